@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with the sanitizers and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs="$(nproc)"
+
+cmake --preset asan -DTOMEQUEST_WERROR=ON >/dev/null
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan -j"$jobs"
+
+# Release build for the benchmarks' smoke run and the real-window test.
+cmake --preset release -DTOMEQUEST_WERROR=ON >/dev/null
+cmake --build --preset release -j"$jobs"
+ctest --preset release -L release -j"$jobs" --no-tests=ignore
+
+# The save-text loader under libFuzzer for a bounded time.
+if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
+  cmake --preset fuzz -DTOMEQUEST_WERROR=ON >/dev/null
+  cmake --build --preset fuzz -j"$jobs"
+  bash fuzz/run.sh build/fuzz
+fi
+echo "all tests passed"

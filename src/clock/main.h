@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+#include "clock/main_screen.h"
+#include "stats/main_stats.h"
+
+namespace tq {
+
+// The clock and hero-statistics manager. This half owns the game's clock: the one-second step
+// and the tick, derived from the frame times.
+class Main : public MainStats {
+public:
+    explicit Main(UI& ui) : MainStats(ui) {}
+
+    // Called once per rendered frame with its duration in seconds.
+    void Update(double dt);
+
+    void TimeCheckLeave();
+    void AutoSave();
+    void SpeedUpCheck();
+    void TimeShiKe();
+    void Grow();
+    void 刷新显示();
+    void MainMenuSelect(int ID);
+
+    // Game start: the title screen's two buttons.
+    void NewGame();
+    void ContinueGame();
+
+    float TimeCheck1 = 0;
+    float TimeCheck2 = 0;
+    float ClickCheck = 0;
+    int64_t now = 0;
+    int32_t SpeedCheck = 0;
+    int64_t Time1 = 0;
+    int64_t Time2 = 0;
+    int32_t AutoSaveCount = 0;
+    int32_t 运行时长 = 0;
+
+    MainScreen screen;
+
+private:
+    void CountDownActiveSkills();
+    void CountDownSummonActives();
+};
+
+}  // namespace tq

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+
+namespace tq {
+
+// The fighter in one battle area. Statistics are written by the hero stat computation whenever
+// the hero is recomputed; the combat state by the battle.
+struct Hero {
+    int32_t Area = 0;
+    int32_t ID = 0;
+    int32_t BaseJob = 0;
+    int32_t Position = 0;
+    int32_t Maho = 0;
+    int32_t Heavy = 0;
+    int32_t Relive = 3;
+    int32_t reliveCount = 0;
+    int32_t Critical = 0;
+    int32_t Evasion = 0;
+    int32_t High = 0;
+    int64_t CriticalDMG = 100;
+    int32_t Healed = 0;
+    int32_t AddAt = 0;
+    int32_t AddAt3 = 0;
+    int32_t CounterX = 0;
+    double HP = 10;
+    double MHP = 10;
+    double ATK = 1;
+    double DEF = 0;
+    double HighMax = 0;
+    double ATKBuffSK = 100;
+    double MHPBuffSK = 100;
+    double ATKBuffY = 100;
+    double MHPBuffY = 100;
+    double ATKBuffRD = 100;
+    double MHPBuffRD = 100;
+    int32_t CounterBuff = 0;
+    int32_t Heat = 0;
+    int32_t Illusion = 0;
+    bool IsHit = false;
+    bool isReviving = false;
+    bool IsKnockback = false;
+    int32_t 不消耗幻影率 = 0;
+};
+
+// The current boss. Its remaining HP lives in GameData::BossHP so that it is saved.
+struct Boss {
+    int64_t Lv = 1;
+    int32_t Range = 1;
+    int32_t AtkMode = 0;
+    int32_t IMG = 1;
+    int32_t CriticalDEF = 0;
+    int32_t CriticalDMGDown = 0;
+    int32_t UseTurn = 0;
+    int32_t Death = 0;
+    int32_t Fear = 0;
+    float Speed = 0;
+    float Hit = 1;
+    double MHP = 100;
+    double ATK = 3;
+    double DEF = 0;
+};
+
+}  // namespace tq

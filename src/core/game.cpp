@@ -1,0 +1,31 @@
+#include "core/game.h"
+
+namespace tq {
+
+Game::Game(platform::Platform& platform, uint32_t engineSeed)
+    : platform(platform),
+      engine(engineSeed),
+      help(ui),
+      setting(ui),
+      save(ui),
+      main(ui),
+      war(ui),
+      heroData(ui),
+      summon(ui) {
+    // The registry is filled before any manager's first frame.
+    ui.gameData = &gameData;
+    ui.platform = &platform;
+    ui.engine = &engine;
+    ui.help = &help;
+    ui.useSetting = &setting;
+    ui.useSave = &save;
+    ui.useMain = &main;
+    ui.useWar = &war;
+    ui.useHeroData = &heroData;
+    ui.useSummon = &summon;
+
+    engine.AddUpdate([this](double dt) { main.Update(dt); });
+    save.SaveCheck();
+}
+
+}  // namespace tq

@@ -1,0 +1,75 @@
+#include "core/registry.h"
+
+#include <chrono>
+#include <cstring>
+#include <random>
+
+#include "platform/digest.h"
+
+namespace tq {
+
+int32_t UI::SkillLv(int32_t ID) const {
+    const GameData& d = *gameData;
+    auto at = [](const Int32Array& a, int32_t i) { return i >= 0 && i < static_cast<int32_t>(a.size()) ? a[i] : 0; };
+    if (ID < 100) return at(d.SkillLv0, ID);
+    if (ID < 200) return at(d.SkillLv1, ID - 100);
+    if (ID < 300) return at(d.SkillLv2, ID - 200);
+    return 0;
+}
+
+int32_t UI::角色实际站位(int32_t AreaID, int32_t Position) const {
+    if (Position >= 1 && Position <= 3) return Position;
+    const int32_t formation = gameData->Formation;
+    if (formation < 0 || formation > 2 || AreaID < 1 || AreaID > 8) return 0;
+    // Last area of the front and middle rows for each formation kind.
+    static constexpr int32_t kFrontEnd[3] = {2, 3, 3};
+    static constexpr int32_t kMiddleEnd[3] = {5, 5, 6};
+    if (AreaID <= kFrontEnd[formation]) return 1;
+    if (AreaID <= kMiddleEnd[formation]) return 2;
+    return 3;
+}
+
+std::string UI::GenerateSeed() {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::mt19937 generator(static_cast<uint32_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<int> pick(0, 61);
+    std::string seed(8, ' ');
+    for (char& c : seed) c = kAlphabet[pick(generator)];
+    return seed;
+}
+
+int32_t SeededRandomNumber(const std::string& seed, int64_t counter, int32_t Max, int32_t ID) {
+    const std::string text = seed + "-" + std::to_string(counter) + std::to_string(ID);
+    const auto digest = platform::Sha256(text);
+    const uint32_t bits = static_cast<uint32_t>(digest[0]) | static_cast<uint32_t>(digest[1]) << 8 |
+                          static_cast<uint32_t>(digest[2]) << 16 | static_cast<uint32_t>(digest[3]) << 24;
+    const int32_t h = static_cast<int32_t>(bits);
+    int32_t value;
+    if (Max == 0)
+        value = h;
+    else if (Max == -1)
+        value = 0;
+    else
+        value = h % Max;  // truncating, sign of h; Max == -1 handled above (INT32_MIN % -1 traps)
+    // Absolute value plus one with 32-bit wrap-around: |INT32_MIN| stays INT32_MIN.
+    const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    return static_cast<int32_t>(magnitude + 1u);
+}
+
+int32_t UI::BattleRandomNumber(int32_t Max, int32_t ID) const {
+    return SeededRandomNumber(gameData->Seed, gameData->BossLv, Max, ID);
+}
+
+int32_t UI::CardRandomNumber(int32_t Max, int32_t ID) const {
+    return SeededRandomNumber(gameData->Seed, gameData->CardCount, Max, ID);
+}
+
+int32_t UI::BoxRandomNumber(int32_t Max, int32_t Type, int32_t ID) const {
+    const auto& all = gameData->TreasureAll;
+    const int64_t counter = Type >= 0 && Type < static_cast<int32_t>(all.size()) ? all[Type] : 0;
+    return SeededRandomNumber(gameData->Seed, counter, Max, ID);
+}
+
+}  // namespace tq

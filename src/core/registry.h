@@ -1,0 +1,124 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "core/game_data.h"
+
+namespace tq {
+
+namespace engine {
+class Engine;
+}
+namespace platform {
+struct Platform;
+}
+
+class Main;
+class War;
+class HeroData;
+class SkillData;
+class Tactics;
+class ReStart;
+class Summon;
+class Treasure;
+class Anima;
+class QuizManager;
+class Setting;
+class Save;
+class ADbuff;
+class Net;
+class Help;
+
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+    bool operator==(const Vec2&) const = default;
+};
+
+// RGBA colour of texts and rows, 0..255 per channel.
+struct Color {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Color&) const = default;
+};
+
+// The registry through which every manager of one game finds the live record, the other managers
+// and the shared rules. Each Game owns one; nothing here is process-wide.
+class UI {
+public:
+    GameData* gameData = nullptr;
+    Main* useMain = nullptr;
+    War* useWar = nullptr;
+    HeroData* useHeroData = nullptr;
+    SkillData* useSkillData = nullptr;
+    Tactics* useTactics = nullptr;
+    ReStart* useReStart = nullptr;
+    Summon* useSummon = nullptr;
+    Treasure* useTreasure = nullptr;
+    Anima* useAnima = nullptr;
+    QuizManager* useQuiz = nullptr;
+    Setting* useSetting = nullptr;
+    Save* useSave = nullptr;
+    ADbuff* useADbuff = nullptr;
+    Net* useNet = nullptr;
+    Help* help = nullptr;
+
+    // The game's services: the outside world and the engine loop.
+    platform::Platform* platform = nullptr;
+    engine::Engine* engine = nullptr;
+
+    static constexpr int32_t HeroMax = 40;
+    static constexpr int32_t SkillMax = 208;
+    static constexpr int32_t TreasureMax0 = 33;
+    static constexpr int32_t TreasureMax1 = 1057;
+
+    // Anchor of each formation slot relative to the battle area, per formation; entry 0 unused.
+    static constexpr std::array<std::array<Vec2, 9>, 3> formationPosUP = {{
+        {{{0, 0}, {54, 90}, {46, -27}, {166, 114}, {152, 26}, {142, -64}, {273, 98}, {259, 8},
+          {284, -75}}},
+        {{{0, 0}, {53, 119}, {68, 29}, {40, -64}, {163, 64}, {154, -58}, {273, 98}, {259, 8},
+          {284, -75}}},
+        {{{0, 0}, {50, 121}, {60, 29}, {40, -64}, {161, 121}, {171, 29}, {153, -58}, {271, 76},
+          {271, -40}}},
+    }};
+
+    // Shared text and row colours.
+    static constexpr Color Green{0, 200, 0, 255};
+    static constexpr Color Red{230, 40, 40, 255};
+    static constexpr Color DeepGreen{0, 120, 40, 255};
+    static constexpr Color DeepRed{150, 0, 0, 255};
+    static constexpr Color Grey50{128, 128, 128, 255};
+    static constexpr Color Transparent{0, 0, 0, 0};
+    static constexpr Color LvUnlock{255, 230, 120, 255};
+    static constexpr Color LvLock{140, 140, 140, 255};
+    static constexpr Color 点击伤害色{255, 200, 60, 255};
+
+    // Level of party skill ID (0..299); 0 for ids from 300 on.
+    int32_t SkillLv(int32_t ID) const;
+    // Effective row (1 front, 2 middle, 3 back) of a fighter in area AreaID with position class
+    // Position; 0 for a formation outside 0..2 or an area outside 1..8.
+    int32_t 角色实际站位(int32_t AreaID, int32_t Position) const;
+
+    // Eight characters from A-Z, a-z, 0-9, drawn by a time-seeded generator.
+    static std::string GenerateSeed();
+
+    // Seeded draws: pure functions of the run's Seed, a progress counter and the caller's id.
+    int32_t BattleRandomNumber(int32_t Max, int32_t ID) const;
+    int32_t CardRandomNumber(int32_t Max, int32_t ID) const;
+    int32_t BoxRandomNumber(int32_t Max, int32_t Type, int32_t ID) const;
+};
+
+// The seeded draw itself: SHA-256 of seed + "-" + counter + id, first four bytes little-endian.
+int32_t SeededRandomNumber(const std::string& seed, int64_t counter, int32_t Max, int32_t ID);
+
+// Upper limit: val when it compares below max, otherwise max (a NaN val passes through).
+template <class T>
+    requires std::is_arithmetic_v<T>
+T 上限(T val, T max) {
+    if (val < max) return val;
+    if (val != val) return val;  // NaN compares false both ways
+    return max;
+}
+
+}  // namespace tq

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+#include "core/registry.h"
+
+namespace tq {
+
+// What the title screen and the settings panel show from the save manager.
+struct SaveScreen {
+    bool continueButtonVisible = false;
+    bool newGameButtonVisible = false;
+    bool AllowMenuVisible = false;  // the first-start panel
+    std::string saveWayText;        // "存档路径：" + path, in the settings panel
+};
+
+// Writes the record as the checked save text, keeps the previous file as the backup, and reads
+// the newest valid copy back.
+class Save {
+public:
+    static constexpr const char* kDirectory = "Save";
+    static constexpr const char* kCurrentFile = "SaveDataV2.sav";
+    static constexpr const char* kTempFile = "SaveDataV2.sav.tmp";
+    static constexpr const char* kBackupFile = "SaveDataV2.bak";
+    static constexpr const char* kLegacyFile = "SaveData.sav";
+    // A save text larger than this is refused like a damaged one, without being read whole.
+    static constexpr size_t kMaxSaveBytes = 16u << 20;
+
+    explicit Save(UI& ui) : ui(ui) {}
+
+    // Returns whether the text reached "SaveDataV2.sav".
+    bool SaveGame();
+    // Fills the live record from the best available file. Returns false when no file could be
+    // used and the player was sent back to a new game.
+    bool LoadGame();
+    bool SaveExists();
+    void SaveCheck();
+    void ShowSaveWay();
+    static std::string MD5校验(const std::string& plainText);
+    bool TryLoadNewSave(const std::string& path);
+    // Parses a checked save text into `into`; false (with the log line) when it is refused.
+    bool TryParseSaveText(const std::string& text, GameData& into);
+    // The whole checked text of the live record, as written to the file.
+    std::string BuildSaveText();
+
+    std::string DirectoryPath() const;
+    std::string PathOf(const char* file) const;
+
+    UI& ui;
+    bool SaveChange = false;
+    SaveScreen screen;
+
+private:
+    bool FileChecksOut(const std::string& path);
+    void SetAsideDamagedFiles();
+};
+
+}  // namespace tq

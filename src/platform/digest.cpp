@@ -1,0 +1,50 @@
+#include "platform/digest.h"
+
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+namespace tq::platform {
+namespace {
+
+// One-shot digest through the EVP interface; the output buffer must hold the digest size.
+void Digest(const EVP_MD* md, std::string_view bytes, unsigned char* out, size_t outSize) {
+    unsigned int length = 0;
+    // An empty view may carry a null pointer, which the library need not accept.
+    const char* data = bytes.empty() ? "" : bytes.data();
+    if (md == nullptr || EVP_Digest(data, bytes.size(), out, &length, md, nullptr) != 1)
+        throw std::runtime_error("digest computation failed");
+    if (length != outSize) throw std::runtime_error("digest has an unexpected length");
+}
+
+std::string HexLower(const unsigned char* bytes, size_t count) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(count * 2);
+    for (size_t i = 0; i < count; ++i) {
+        hex += kDigits[bytes[i] >> 4];
+        hex += kDigits[bytes[i] & 0x0f];
+    }
+    return hex;
+}
+
+}  // namespace
+
+std::string Md5Hex(std::string_view bytes) {
+    std::array<unsigned char, 16> digest{};
+    Digest(EVP_md5(), bytes, digest.data(), digest.size());
+    return HexLower(digest.data(), digest.size());
+}
+
+std::array<uint8_t, 32> Sha256(std::string_view bytes) {
+    std::array<uint8_t, 32> digest{};
+    Digest(EVP_sha256(), bytes, digest.data(), digest.size());
+    return digest;
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    const auto digest = Sha256(bytes);
+    return HexLower(digest.data(), digest.size());
+}
+
+}  // namespace tq::platform

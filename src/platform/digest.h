@@ -1,0 +1,16 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tq::platform {
+
+// 32 lowercase hexadecimal digits of the MD5 of the bytes.
+std::string Md5Hex(std::string_view bytes);
+// The raw SHA-256 digest of the bytes.
+std::array<uint8_t, 32> Sha256(std::string_view bytes);
+// 64 lowercase hexadecimal digits of the SHA-256 of the bytes.
+std::string Sha256Hex(std::string_view bytes);
+
+}  // namespace tq::platform

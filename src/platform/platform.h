@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/log.h"
+
+namespace tq::platform {
+
+// The outside world as one game sees it. The desktop build and the tests each supply their own.
+struct Platform {
+    FileSystem& files;
+    Clock& clock;
+    Log& log;
+};
+
+}  // namespace tq::platform
