@@ -7,12 +7,12 @@ jobs="$(nproc)"
 
 cmake --preset asan -DTOMEQUEST_WERROR=ON >/dev/null
 cmake --build --preset asan -j"$jobs"
-ctest --preset asan -j"$jobs"
+ctest --preset asan -LE window -j"$jobs"
 
-# Release build for the benchmarks' smoke run and the real-window test.
+# The real-window tests run the release game under Xvfb.
 cmake --preset release -DTOMEQUEST_WERROR=ON >/dev/null
 cmake --build --preset release -j"$jobs"
-ctest --preset release -L release -j"$jobs" --no-tests=ignore
+ctest --preset release -L window --no-tests=ignore
 
 # The save-text loader under libFuzzer for a bounded time.
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then

@@ -26,6 +26,8 @@ public:
     // Game start: the title screen's two buttons.
     void NewGame();
     void ContinueGame();
+    // Shows the menu tabs that the progress has unlocked (sys_menu.cpp).
+    void ShowSysMenu();
 
     float TimeCheck1 = 0;
     float TimeCheck2 = 0;

@@ -18,6 +18,12 @@ struct MainScreen {
     // The six main pages; exactly one is shown.
     int openPage = 0;
     std::array<bool, 6> MainMenu{true, false, false, false, false, false};
+    // Menu tabs and buttons that the progress unlocks; shown once, never hidden again (except
+    // the hero sub-tab Menu1_0).
+    struct SysMenu {
+        bool Menu5 = false, Menu3 = false, Menu2_3 = false, Menu2_4 = false, Menu1_0 = false,
+             Menu4 = false, teamButtons = false, Menu5_3 = false, Menu4_3 = false;
+    } sysMenu;
     // How many times the open page's list was redrawn (only the open page is touched).
     std::array<int, 6> pageRefreshCount{};
 };
