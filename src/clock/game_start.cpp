@@ -34,7 +34,13 @@ void Main::ContinueGame() {
         save.SaveChange = false;  // a migrated save reloads the scene
         return;
     }
+    StartLoadedGame();
+}
+
+void Main::StartLoadedGame() {
     screen.开始界面Visible = false;
+    ShowSysMenu();
+    刷新显示();
     已初始化 = true;
 }
 

@@ -26,6 +26,8 @@ public:
     // Game start: the title screen's two buttons.
     void NewGame();
     void ContinueGame();
+    // Everything the continue button does after the save was loaded into the live record.
+    void StartLoadedGame();
     // Shows the menu tabs that the progress has unlocked (sys_menu.cpp).
     void ShowSysMenu();
 
