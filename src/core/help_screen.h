@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/registry.h"
+
+namespace tq {
+
+// What the message surfaces show; Help writes them, the front end draws them every frame and
+// binds their close buttons to Help's Close* methods. Each surface is independent: showing one
+// leaves the others as they are, and none of them blocks the game.
+struct HelpScreen {
+    // The message popup (helpPanel with its text helpPanelTxt).
+    struct Popup {
+        bool visible = false;
+        std::string text;  // may hold rich-text colour tags and line breaks
+    } popup;
+
+    // The related-topic button under the popup text (RelationButton with its label RelationTxt).
+    // Drawn inside the popup, so it is seen only while the popup is.
+    struct RelationButton {
+        bool visible = false;
+        std::string label;
+        bool hasAction = false;  // pressing opens `topic`; false after HelpClear
+        std::string topic;
+    } relation;
+
+    // The tutorial panel (TeachPanel with its text TeachPanelTxt).
+    struct Teach {
+        bool visible = false;
+        std::string text;
+    } teach;
+
+    // The level-list panel (helpListPanel): a title (EFTitle) over rows (EFList), each row's
+    // text in its child "LvTxt".
+    struct ListRow {
+        std::string LvTxt;
+        Color color;  // UI::LvUnlock for reached rows, UI::LvLock for the others
+    };
+    struct List {
+        bool visible = false;
+        std::string title;
+        std::vector<ListRow> rows;
+    } list;
+};
+
+}  // namespace tq
