@@ -12,7 +12,7 @@ namespace tq::platform {
 // Deleting a file that does not exist is a no-op. Every failure throws FileError naming the
 // path and the system's reason.
 class DesktopFileSystem : public FileSystem {
-public:
+  public:
     // The directory is not touched here; CreateDirectory makes it when it is first needed.
     explicit DesktopFileSystem(std::string dataDirectory);
 
@@ -29,7 +29,7 @@ public:
     void WriteAllText(const std::string& path, const std::string& text) override;
     void CreateDirectory(const std::string& path) override;
 
-private:
+  private:
     std::string dataDirectory_;
 };
 
