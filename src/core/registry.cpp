@@ -45,7 +45,10 @@ int32_t SeededRandomNumber(const std::string& seed, int64_t counter, int32_t Max
     const auto digest = platform::Sha256(text);
     const uint32_t bits = static_cast<uint32_t>(digest[0]) | static_cast<uint32_t>(digest[1]) << 8 |
                           static_cast<uint32_t>(digest[2]) << 16 | static_cast<uint32_t>(digest[3]) << 24;
-    const int32_t h = static_cast<int32_t>(bits);
+    return ReduceSeededHash(static_cast<int32_t>(bits), Max);
+}
+
+int32_t ReduceSeededHash(int32_t h, int32_t Max) {
     int32_t value;
     if (Max == 0)
         value = h;

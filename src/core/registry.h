@@ -111,6 +111,9 @@ public:
 
 // The seeded draw itself: SHA-256 of seed + "-" + counter + id, first four bytes little-endian.
 int32_t SeededRandomNumber(const std::string& seed, int64_t counter, int32_t Max, int32_t ID);
+// Its last steps on the hash h: the remainder by Max (h itself for 0, 0 for -1), then the
+// absolute value plus one, wrapping at 32 bits.
+int32_t ReduceSeededHash(int32_t h, int32_t Max);
 
 // Upper limit: val when it compares below max, otherwise max (a NaN val passes through).
 template <class T>

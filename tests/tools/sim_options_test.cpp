@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "sim_options.h"
+
+namespace tq::sim {
+namespace {
+
+std::optional<SimOptions> Parse(std::vector<std::string> args, std::string* error = nullptr) {
+    std::string e;
+    auto o = ParseSimOptions(args, e);
+    if (error) *error = e;
+    return o;
+}
+
+TEST(SimOptionsTest, ReadsEveryOption) {
+    const auto o = Parse({"--data-dir", "/tmp/x", "--state", "s.json", "--seconds", "12.5", "--dt",
+                          "0.25", "--seed", "42", "--clock", "2026-06-01T08:30:00", "--save",
+                          "--dump", "-", "--screen", "screen.json"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_EQ(o->start, StartMode::State);
+    EXPECT_EQ(o->stateFile, "s.json");
+    EXPECT_EQ(o->seconds, 12.5);
+    EXPECT_EQ(o->dt, 0.25);
+    EXPECT_EQ(o->seed, 42u);
+    ASSERT_TRUE(o->localClockTicks);
+    EXPECT_EQ(*o->localClockTicks, 639'158'994'000'000'000);
+    EXPECT_TRUE(o->save);
+    EXPECT_EQ(o->dumpFile, "-");
+    EXPECT_EQ(o->screenFile, "screen.json");
+}
+
+TEST(SimOptionsTest, DefaultsForANewGame) {
+    const auto o = Parse({"--new"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->dataDir, ".");
+    EXPECT_EQ(o->seconds, 0);
+    EXPECT_DOUBLE_EQ(o->dt, 1.0 / 60);
+    EXPECT_FALSE(o->save);
+    EXPECT_FALSE(o->localClockTicks);
+}
+
+TEST(SimOptionsTest, RefusesBadArguments) {
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"--seconds", "5"},
+        {"--new", "--continue"},
+        {"--new", "--state", "x"},
+        {"--new", "--seconds"},
+        {"--new", "--seconds", "-1"},
+        {"--new", "--seconds", "ten"},
+        {"--new", "--dt", "0"},
+        {"--new", "--dt", "nan"},
+        {"--new", "--seed", "-3"},
+        {"--new", "--seed", "99999999999"},
+        {"--new", "--clock", "2026-06-01"},
+        {"--new", "--clock", "2026-06-01T08:30:00Z"},
+        {"--new", "--verbose"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(Parse(args, &error)) << ::testing::PrintToString(args);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace tq::sim

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/game_data_fields.h"
+#include "platform/digest.h"
+#include "support/test_platform.h"
+
+namespace tq {
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string out;
+};
+
+// Runs the real headless runner binary; stderr (the game's log) is dropped unless asked for.
+RunResult RunSim(const std::string& args, bool keepStderr = false) {
+    const std::string command =
+        std::string(TOMEQUEST_SIM_PATH) + " " + args + (keepStderr ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string out;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(SimRunTest, NewGameDumpsEveryKeyInOrderAndWritesAVerifiableSave) {
+    testing::TempDir dir;
+    const auto r = RunSim("--data-dir " + dir.path() + " --new --seconds 10 --save --dump -");
+    ASSERT_EQ(r.exitCode, 0);
+    const auto dump = nlohmann::ordered_json::parse(r.out);
+    std::vector<std::string> expected;
+    GameData d;
+    ForEachField(d, [&](const char* key, auto&) { expected.push_back(key); });
+    std::vector<std::string> keys;
+    for (const auto& item : dump.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(dump["PlayTime"], 10);
+    EXPECT_EQ(dump["HeroLv"][1], 1);
+
+    const std::string raw = ReadFile(dir.path() + "/Save/SaveDataV2.sav");
+    ASSERT_TRUE(raw.starts_with("\xEF\xBB\xBF"));
+    const size_t at = raw.rfind("Check");
+    ASSERT_NE(at, std::string::npos);
+    const std::string body = raw.substr(3, at - 3);
+    EXPECT_EQ(raw.substr(at + 5), platform::Md5Hex(body + TOMEQUEST_SAVE_SALT));
+    EXPECT_EQ(nlohmann::ordered_json::parse(body), dump);
+}
+
+TEST(SimRunTest, SameSeedAndClockReplayExactly) {
+    testing::TempDir a, b;
+    const std::string common = " --new --seconds 30 --seed 7 --clock 2026-06-01T08:00:00 --dump -";
+    const auto first = RunSim("--data-dir " + a.path() + common);
+    const auto second = RunSim("--data-dir " + b.path() + common);
+    ASSERT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, second.out);
+}
+
+TEST(SimRunTest, ContinueAndStateStartWhereTheRecordLeftOff) {
+    testing::TempDir dir;
+    ASSERT_EQ(RunSim("--data-dir " + dir.path() + " --new --seconds 4 --save").exitCode, 0);
+    const auto resumed = RunSim("--data-dir " + dir.path() + " --continue --seconds 3 --dump -");
+    ASSERT_EQ(resumed.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(resumed.out)["PlayTime"], 7);
+
+    const std::string state = dir.path() + "/state.json";
+    std::ofstream(state) << R"({"PlayTime":100,"BossLv":40,"HeroLv":[0,5]})";
+    const auto fromState = RunSim("--data-dir " + dir.path() + " --state " + state +
+                                  " --seconds 2 --dump - --screen " + dir.path() + "/screen.json");
+    ASSERT_EQ(fromState.exitCode, 0);
+    const auto dump = nlohmann::json::parse(fromState.out);
+    EXPECT_EQ(dump["PlayTime"], 102);
+    EXPECT_EQ(dump["BossLv"], 40);
+    EXPECT_EQ(dump["HeroLv"].size(), 100u);
+    const auto screen = nlohmann::json::parse(ReadFile(dir.path() + "/screen.json"));
+    EXPECT_EQ(screen["Main"]["开始界面"], false);
+    EXPECT_EQ(screen["Main"]["ExpTxt"], "EXP 0");
+}
+
+TEST(SimRunTest, BadArgumentsPrintUsageAndExitWithTwo) {
+    for (const char* args : {"", "--new --dt 0", "--bogus", "--continue --new"}) {
+        const auto r = RunSim(args, true);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.out.find("usage: tomequest-sim"), std::string::npos) << args;
+    }
+}
+
+TEST(SimRunTest, ABadStateFileFailsWithALogLine) {
+    testing::TempDir dir;
+    const std::string state = dir.path() + "/state.json";
+    std::ofstream(state) << R"({"PlayTime":"soon"})";
+    const auto r = RunSim("--data-dir " + dir.path() + " --state " + state, true);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("状态文件无效"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace tq
