@@ -1,0 +1,55 @@
+#pragma once
+#include "core/registry.h"
+
+namespace tq::app {
+
+// The portrait screen: every screen is laid out in 540 x 960 logical units, scaled uniformly to
+// fit the window and centred, with bars on the sides that are too long.
+class Layout {
+public:
+    static constexpr float kLogicalWidth = 540;
+    static constexpr float kLogicalHeight = 960;
+
+    Layout() = default;
+    Layout(int windowWidth, int windowHeight) { SetWindowSize(windowWidth, windowHeight); }
+
+    // A window of zero or negative size (minimised) keeps the last usable layout.
+    void SetWindowSize(int windowWidth, int windowHeight);
+
+    float Scale() const { return scale_; }
+    // Window position of the logical origin.
+    Vec2 Offset() const { return offset_; }
+
+    Vec2 ToWindow(Vec2 logical) const;
+    Vec2 ToLogical(Vec2 window) const;
+    // Whether a window position falls on the logical screen and not on a bar.
+    bool OnScreen(Vec2 window) const;
+
+private:
+    float scale_ = 1;
+    Vec2 offset_{};
+};
+
+// The window size to open with: the logical size, shrunk uniformly when the usable desktop
+// area is smaller, never below a quarter of it.
+struct WindowSize {
+    int width;
+    int height;
+};
+WindowSize InitialWindowSize(int usableWidth, int usableHeight);
+
+// The battle area: the upper part of the screen, with the boss on the left and the eight hero
+// areas on the right, placed at the formation anchors (whose y axis points up).
+struct BattleLayout {
+    static constexpr float kTop = 0;
+    static constexpr float kHeight = 440;
+    // Logical position of the formation anchors' origin.
+    static constexpr Vec2 kFormationOrigin{196, 250};
+    static constexpr Vec2 kBossCentre{100, 220};
+
+    // Centre of the hero area of one slot (1..8) in a formation (0..2); a formation outside
+    // 0..2 is drawn as formation 0.
+    static Vec2 HeroAreaCentre(int formation, int slot);
+};
+
+}  // namespace tq::app
