@@ -101,7 +101,11 @@ class TempFile {
   public:
     explicit TempFile(const std::string& target) {
         const std::filesystem::path t(target);
-        std::string name = (t.parent_path() / ("." + t.filename().string() + ".XXXXXX")).string();
+        // Appended piece by piece: GCC 12 reports a false -Wrestrict on "." + std::string.
+        std::string hidden(".");
+        hidden += t.filename().string();
+        hidden += ".XXXXXX";
+        std::string name = (t.parent_path() / hidden).string();
         std::vector<char> buffer(name.begin(), name.end());
         buffer.push_back('\0');
         const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
