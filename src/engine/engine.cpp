@@ -1,17 +1,59 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tq::engine {
 
-Engine::Engine(uint32_t seed) : seed_(seed) {}
+Engine::Engine(uint32_t seed) : seed_(seed), random_(seed), tweens_(random_) {
+    tree_.SetDestroyListener([this](const std::vector<Node*>&) { tweens_.OnNodesDestroyed(); });
+}
+
+Engine::~Engine() {
+    // Routines may destroy nodes while they unwind; tweens must not be told about it any more.
+    scheduler_.StopAll();
+    tree_.SetDestroyListener(nullptr);
+}
 
 void Engine::Frame(double dt) {
     if (paused_) return;
+    if (inFrame_) throw std::logic_error("Engine::Frame called from inside a frame");
+    inFrame_ = true;
+    struct Guard {
+        Engine& e;
+        ~Guard() {
+            e.scheduler_.EndFrame();
+            e.tree_.FlushDestroyed();
+            e.inFrame_ = false;
+        }
+    } guard{*this};
+
     ++frameCount_;
-    // Copy so that an update may add or remove updates without invalidating the walk.
-    const auto current = updates_;
-    for (const auto& u : current) u.fn(dt);
+    unscaledDeltaTime_ = std::max(0.0, dt);
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    time_ += deltaTime_;
+    unscaledTime_ += unscaledDeltaTime_;
+    tweens_.BeginFrame(frameCount_);
+    scheduler_.BeginFrame(frameCount_, deltaTime_, unscaledDeltaTime_);
+
+    RunUpdates();
+    tweens_.Advance(deltaTime_, unscaledDeltaTime_);
+    scheduler_.RunRoutines();
+    scheduler_.RunEndOfFrame();
+}
+
+void Engine::RunUpdates() {
+    // Walk by id so that updates may add or remove updates: new ones wait for the next frame,
+    // removed ones stop at once.
+    const int lastId = nextId_;
+    for (int next = 0;;) {
+        auto it = std::lower_bound(updates_.begin(), updates_.end(), next,
+                                   [](const Update& u, int id) { return u.id < id; });
+        if (it == updates_.end() || it->id >= lastId) break;
+        next = it->id + 1;
+        auto fn = it->fn;  // the update may remove itself
+        fn(deltaTime_);
+    }
 }
 
 int Engine::AddUpdate(UpdateFn fn) {

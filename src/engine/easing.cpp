@@ -1,0 +1,27 @@
+#include "engine/easing.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tq::engine {
+
+double Evaluate(Ease ease, double t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+        case Ease::InCubic: return t * t * t;
+        case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+        case Ease::InOutSine: return -(std::cos(std::numbers::pi * t) - 1) / 2;
+        case Ease::OutBack: {
+            constexpr double c1 = 1.70158, c3 = c1 + 1;
+            const double u = t - 1;
+            return 1 + c3 * u * u * u + c1 * u * u;
+        }
+    }
+    return t;
+}
+
+}  // namespace tq::engine

@@ -1,0 +1,213 @@
+// Playing one tween: start values, eased values per loop, end values, shake paths, sequences.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/node.h"
+#include "engine/random.h"
+#include "engine/tween_manager.h"
+
+namespace tq::engine {
+
+namespace {
+using detail::TweenCore;
+using detail::TweenKind;
+
+// A tween lands on the frame that reaches its end even when the frame times add up a hair short.
+constexpr double kTimeEpsilon = 1e-9;
+
+Vec2 Lerp(Vec2 a, Vec2 b, double p) {
+    if (p == 0) return a;
+    if (p == 1) return b;
+    return {static_cast<float>(a.x + (static_cast<double>(b.x) - a.x) * p),
+            static_cast<float>(a.y + (static_cast<double>(b.y) - a.y) * p)};
+}
+}  // namespace
+
+void TweenManager::Evaluate(TweenCore& t) {
+    if (t.ended) return;
+    if (KilledWithNode(t)) return;
+    double local = t.elapsed - t.delay;
+    if (local < -kTimeEpsilon) return;
+    local = std::max(local, 0.0);
+    if (!t.started) StartCore(t);
+    if (t.kind == TweenKind::Sequence) {
+        EvaluateSequence(t, local, false);
+        if (t.ended) return;
+    }
+    if (local >= t.TotalDuration() - kTimeEpsilon) {
+        ApplyEnd(t);
+        FinishCore(t, true);
+        return;
+    }
+    ApplyAt(t, local);
+    if (!t.ended && t.onUpdate) t.onUpdate();
+}
+
+bool TweenManager::KilledWithNode(TweenCore& t) {
+    if ((t.target && t.target->Destroyed()) || (t.link && t.link->Destroyed())) {
+        FinishCore(t, false);
+        return true;
+    }
+    return false;
+}
+
+void TweenManager::EvaluateSequence(TweenCore& t, double local, bool toEnd) {
+    for (size_t i = 0; i < t.items.size(); ++i) {
+        auto& item = t.items[i];
+        if (item.done) continue;
+        if (!toEnd && local < item.at - kTimeEpsilon) break;  // the items are sorted by time
+        if (!item.tween) {
+            item.done = true;
+            if (item.callback) item.callback();
+        } else {
+            auto child = item.tween;
+            if (toEnd) {
+                KillCore(*child, true);
+            } else {
+                child->elapsed = local - item.at;
+                Evaluate(*child);
+            }
+            if (child->ended) item.done = true;
+        }
+        if (t.ended) return;  // a callback killed the sequence
+    }
+}
+
+void TweenManager::StartCore(TweenCore& t) {
+    t.started = true;
+    switch (t.kind) {
+        case TweenKind::Sequence: {
+            // Children may have been configured after they were added; measure them now.
+            for (const auto& item : t.items)
+                if (item.tween)
+                    t.duration = std::max(t.duration,
+                                          item.at + item.tween->delay + item.tween->TotalDuration());
+            return;
+        }
+        case TweenKind::Delay:
+        case TweenKind::Value: return;
+        default: break;
+    }
+    t.from = Read(t);
+    if (t.relative) t.to = t.from + t.to;
+    t.by = t.to - t.from;
+}
+
+Vec2 TweenManager::Read(const TweenCore& t) const {
+    const Node& n = *t.target;
+    switch (t.kind) {
+        case TweenKind::Move:
+        case TweenKind::Shake: return n.position;
+        case TweenKind::MoveX: return {n.position.x, 0};
+        case TweenKind::MoveY: return {n.position.y, 0};
+        case TweenKind::Scale: return n.scale;
+        case TweenKind::Rotate: return {n.rotation, 0};
+        case TweenKind::Fade: return {n.alpha, 0};
+        default: return t.from;
+    }
+}
+
+void TweenManager::Write(TweenCore& t, Vec2 v) {
+    if (t.kind == TweenKind::Value) {
+        if (t.setter) t.setter(v.x);
+        return;
+    }
+    if (!t.target) return;
+    Node& n = *t.target;
+    switch (t.kind) {
+        case TweenKind::Move:
+        case TweenKind::Shake: n.position = v; break;
+        case TweenKind::MoveX: n.position.x = v.x; break;
+        case TweenKind::MoveY: n.position.y = v.x; break;
+        case TweenKind::Scale: n.scale = v; break;
+        case TweenKind::Rotate: n.rotation = v.x; break;
+        case TweenKind::Fade: n.alpha = v.x; break;
+        default: break;
+    }
+}
+
+void TweenManager::ApplyAt(TweenCore& t, double local) {
+    if (t.kind == TweenKind::Delay || t.kind == TweenKind::Sequence) return;
+    if (t.kind == TweenKind::Shake) {
+        if (t.shakePoints.empty()) BuildShake(t);
+        Write(t, t.from + ShakeOffset(t, local));
+        return;
+    }
+    const double d = t.duration;
+    if (d <= 0) return;
+    auto loop = static_cast<int64_t>(std::floor(local / d));
+    if (t.loops > 0) loop = std::min<int64_t>(loop, t.loops - 1);
+    const double within = (local - static_cast<double>(loop) * d) / d;
+    Vec2 a = t.from, b = t.to;
+    if (t.loopType == LoopType::Incremental) {
+        const auto k = static_cast<float>(loop);
+        a = a + t.by * k;
+        b = b + t.by * k;
+    }
+    const bool backwards = t.loopType == LoopType::Yoyo && loop % 2 == 1;
+    Write(t, Lerp(a, b, engine::Evaluate(t.ease, backwards ? 1 - within : within)));
+}
+
+void TweenManager::ApplyEnd(TweenCore& t) {
+    switch (t.kind) {
+        case TweenKind::Delay:
+        case TweenKind::Sequence: return;
+        case TweenKind::Shake: Write(t, t.from); return;
+        default: break;
+    }
+    const int loops = t.loops < 0 ? 1 : t.loops;
+    switch (t.loopType) {
+        case LoopType::Restart: Write(t, t.to); break;
+        case LoopType::Yoyo: Write(t, loops % 2 == 1 ? t.to : t.from); break;
+        case LoopType::Incremental: Write(t, t.to + t.by * static_cast<float>(loops - 1)); break;
+    }
+}
+
+void TweenManager::BuildShake(TweenCore& t) {
+    // Swing points alternate roughly to the opposite side, each direction straying by up to
+    // `randomness` degrees; with fadeOut the swings shrink linearly and the later ones take longer.
+    const int n = std::max(2, static_cast<int>(static_cast<float>(t.vibrato) *
+                                               static_cast<float>(t.duration)));
+    float magnitude = t.strength;
+    const float decrease = magnitude / static_cast<float>(n);
+    std::vector<double> weights(n);
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        weights[i] = t.fadeOut ? static_cast<double>(i + 1) / n : 1.0 / n;
+        sum += weights[i];
+    }
+    t.shakeEnds.assign(n, 0);
+    double acc = 0;
+    for (int i = 0; i < n; ++i) {
+        acc += weights[i];
+        t.shakeEnds[i] = i == n - 1 ? t.duration : t.duration * acc / sum;
+    }
+    t.shakePoints.assign(n, Vec2{});
+    float angle = random_.Range(0.0f, 360.0f);
+    for (int i = 0; i < n - 1; ++i) {
+        if (i > 0) angle = angle - 180 + random_.Range(-t.randomness, t.randomness);
+        const double rad = static_cast<double>(angle) * std::numbers::pi / 180.0;
+        t.shakePoints[i] = {static_cast<float>(std::cos(rad) * magnitude),
+                            static_cast<float>(std::sin(rad) * magnitude)};
+        if (t.fadeOut) magnitude -= decrease;
+    }
+}
+
+Vec2 TweenManager::ShakeOffset(const TweenCore& t, double local) const {
+    double segStart = 0;
+    Vec2 from{};
+    for (size_t i = 0; i < t.shakeEnds.size(); ++i) {
+        const double segEnd = t.shakeEnds[i];
+        if (local < segEnd) {
+            const double span = segEnd - segStart;
+            return Lerp(from, t.shakePoints[i], span > 0 ? (local - segStart) / span : 1);
+        }
+        segStart = segEnd;
+        from = t.shakePoints[i];
+    }
+    return {};
+}
+
+}  // namespace tq::engine

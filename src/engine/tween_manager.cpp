@@ -1,0 +1,265 @@
+#include "engine/tween_manager.h"
+
+#include <algorithm>
+
+#include "engine/node.h"
+
+namespace tq::engine {
+
+namespace {
+using detail::TweenCore;
+using detail::TweenKind;
+
+// Ended tweens keep their handles valid but drop their callbacks, which may hold their own handle.
+void Release(TweenCore& t) {
+    t.onComplete = nullptr;
+    t.onUpdate = nullptr;
+    t.onKill = nullptr;
+    t.setter = nullptr;
+    for (auto& item : t.items) {
+        item.callback = nullptr;
+        if (item.tween) Release(*item.tween);
+    }
+    t.items.clear();
+}
+
+void Orphan(TweenCore& t) {
+    t.owner = nullptr;
+    t.ended = true;
+    for (auto& item : t.items)
+        if (item.tween) Orphan(*item.tween);
+}
+
+bool Contains(const TweenCore& outer, const TweenCore& inner) {
+    for (const auto& item : outer.items)
+        if (item.tween && (item.tween.get() == &inner || Contains(*item.tween, inner))) return true;
+    return false;
+}
+
+bool TargetGone(const TweenCore& t) {
+    return (t.target && t.target->Destroyed()) || (t.link && t.link->Destroyed());
+}
+}  // namespace
+
+TweenManager::~TweenManager() {
+    for (auto& t : tweens_) {
+        Release(*t);
+        Orphan(*t);
+    }
+}
+
+std::shared_ptr<TweenCore> TweenManager::Create(TweenKind kind, Node* target, double duration) {
+    auto t = std::make_shared<TweenCore>();
+    t->owner = this;
+    t->kind = kind;
+    t->target = target;
+    t->duration = std::max(0.0, duration);
+    t->ease = defaultEase_;
+    t->createdFrame = frame_;
+    if (target && target->Destroyed()) t->ended = true;
+    tweens_.push_back(t);
+    return t;
+}
+
+Tween TweenManager::Move(Node& node, Vec2 to, double duration) {
+    auto t = Create(TweenKind::Move, &node, duration);
+    t->to = to;
+    return Tween(t);
+}
+
+Tween TweenManager::MoveX(Node& node, float x, double duration) {
+    auto t = Create(TweenKind::MoveX, &node, duration);
+    t->to = {x, 0};
+    return Tween(t);
+}
+
+Tween TweenManager::MoveY(Node& node, float y, double duration) {
+    auto t = Create(TweenKind::MoveY, &node, duration);
+    t->to = {y, 0};
+    return Tween(t);
+}
+
+Tween TweenManager::Scale(Node& node, Vec2 to, double duration) {
+    auto t = Create(TweenKind::Scale, &node, duration);
+    t->to = to;
+    return Tween(t);
+}
+
+Tween TweenManager::Rotate(Node& node, float degrees, double duration) {
+    auto t = Create(TweenKind::Rotate, &node, duration);
+    t->to = {degrees, 0};
+    return Tween(t);
+}
+
+Tween TweenManager::Fade(Node& node, float alpha, double duration) {
+    auto t = Create(TweenKind::Fade, &node, duration);
+    t->to = {alpha, 0};
+    return Tween(t);
+}
+
+Tween TweenManager::Shake(Node& node, double duration, float strength, int vibrato,
+                          float randomness, bool fadeOut) {
+    auto t = Create(TweenKind::Shake, &node, duration);
+    t->strength = strength;
+    t->vibrato = vibrato;
+    t->randomness = randomness;
+    t->fadeOut = fadeOut;
+    return Tween(t);
+}
+
+Tween TweenManager::Value(float from, float to, double duration, std::function<void(float)> onValue) {
+    auto t = Create(TweenKind::Value, nullptr, duration);
+    t->from = {from, 0};
+    t->to = {to, 0};
+    t->setter = std::move(onValue);
+    return Tween(t);
+}
+
+Tween TweenManager::DelayedCall(double seconds, std::function<void()> fn) {
+    auto t = Create(TweenKind::Delay, nullptr, seconds);
+    t->onComplete = std::move(fn);
+    return Tween(t);
+}
+
+Sequence TweenManager::NewSequence() { return Sequence(Create(TweenKind::Sequence, nullptr, 0)); }
+
+bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child) {
+    if (sequence.kind != TweenKind::Sequence || sequence.started || sequence.ended) return false;
+    if (child.owner != this || child.adopted || child.started || child.ended) return false;
+    if (&child == &sequence || Contains(child, sequence)) return false;
+    child.adopted = true;
+    return true;
+}
+
+int TweenManager::Kill(std::string_view id, bool complete) {
+    std::vector<std::shared_ptr<TweenCore>> hit;
+    for (auto& t : tweens_)
+        if (!t->ended && !t->adopted && t->id == id) hit.push_back(t);
+    for (auto& t : hit) KillCore(*t, complete);
+    return static_cast<int>(hit.size());
+}
+
+int TweenManager::KillTarget(const Node& node, bool complete) {
+    std::vector<std::shared_ptr<TweenCore>> hit;
+    for (auto& t : tweens_)
+        if (!t->ended && !t->adopted && (t->target == &node || t->link == &node)) hit.push_back(t);
+    for (auto& t : hit) KillCore(*t, complete);
+    return static_cast<int>(hit.size());
+}
+
+int TweenManager::KillAll(bool complete) {
+    std::vector<std::shared_ptr<TweenCore>> hit;
+    for (auto& t : tweens_)
+        if (!t->ended && !t->adopted) hit.push_back(t);
+    for (auto& t : hit) KillCore(*t, complete);
+    return static_cast<int>(hit.size());
+}
+
+bool TweenManager::IsTweening(std::string_view id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [id](const auto& t) { return !t->ended && !t->adopted && t->id == id; });
+}
+
+size_t TweenManager::ActiveCount() const {
+    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) {
+        return !t->ended && !t->adopted;
+    }));
+}
+
+void TweenManager::OnNodesDestroyed() {
+    // Sequences lose the steps whose node is gone and play on; a tween bound to a gone node dies.
+    std::vector<std::shared_ptr<TweenCore>> gone;
+    std::vector<std::shared_ptr<TweenCore>> stack;
+    for (auto& t : tweens_)
+        if (!t->ended && !t->adopted) stack.push_back(t);
+    while (!stack.empty()) {
+        auto t = std::move(stack.back());
+        stack.pop_back();
+        if (t->ended) continue;
+        if (TargetGone(*t)) {
+            gone.push_back(t);
+            continue;
+        }
+        for (auto& item : t->items)
+            if (item.tween && !item.done) stack.push_back(item.tween);
+    }
+    for (auto& t : gone) FinishCore(*t, false);
+}
+
+void TweenManager::Advance(double dt, double unscaledDt) {
+    struct Guard {
+        TweenManager& m;
+        ~Guard() {
+            m.advancing_ = false;
+            m.Compact();
+        }
+    } guard{*this};
+    advancing_ = true;
+    // First count the frame's time for every tween, then play them: a callback that throws cannot
+    // make the tweens behind it lose this frame.
+    const size_t n = tweens_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto& t = *tweens_[i];
+        if (t.ended || t.adopted || t.createdFrame >= frame_) continue;
+        t.elapsed += t.unscaled ? unscaledDt : dt;
+        t.advancedFrame = frame_;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        auto t = tweens_[i];  // a copy: callbacks may add tweens and move the vector
+        if (t->ended || t->adopted || t->advancedFrame != frame_) continue;
+        Evaluate(*t);
+    }
+}
+
+void TweenManager::Compact() {
+    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) {
+        if (t->adopted) return true;
+        if (!t->ended) return false;
+        Release(*t);
+        return true;
+    });
+}
+
+void TweenManager::KillCore(TweenCore& t, bool complete) {
+    if (t.ended) return;
+    if (!complete) {
+        FinishCore(t, false);
+        return;
+    }
+    if (!t.started) StartCore(t);
+    if (t.kind == TweenKind::Sequence) {
+        EvaluateSequence(t, 0, true);
+        if (t.ended) return;
+    } else {
+        ApplyEnd(t);
+    }
+    FinishCore(t, true);
+}
+
+void TweenManager::FinishCore(TweenCore& t, bool completed) {
+    if (t.ended) return;
+    t.ended = true;
+    t.completed = completed;
+    if (completed) {
+        if (t.onUpdate) t.onUpdate();
+        auto done = std::move(t.onComplete);
+        t.onComplete = nullptr;
+        if (done) done();
+    }
+    if (t.kind == TweenKind::Sequence) StopChildren(t);
+    auto killed = std::move(t.onKill);
+    t.onKill = nullptr;
+    if (killed) killed();
+}
+
+void TweenManager::StopChildren(TweenCore& t) {
+    for (auto& item : t.items) {
+        item.done = true;
+        if (item.tween && !item.tween->ended) {
+            item.tween->ended = true;
+            StopChildren(*item.tween);
+        }
+    }
+}
+
+}  // namespace tq::engine

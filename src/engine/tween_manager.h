@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/easing.h"
+#include "engine/geometry.h"
+#include "engine/tween.h"
+
+namespace tq::engine {
+
+class Node;
+class Random;
+
+// The engine's tweens. A tween created at game time t (during a frame or between frames) is first
+// advanced by the next frame and completes in the frame where its accumulated time reaches
+// t + delay + duration x loops: it then lands exactly on its end value, runs OnUpdate, OnComplete
+// once and OnKill. Tweens advance in the order they were created, so callbacks of tweens that end
+// in the same frame run in that order. Start values are read when the tween starts (its first
+// advance after the delay), so appended steps of a sequence start from where the previous ended.
+// A node-bound tween is killed (without completing) when its node or the node it is linked to is
+// destroyed.
+class TweenManager {
+public:
+    explicit TweenManager(Random& random) : random_(random) {}
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    Tween Move(Node& node, Vec2 to, double duration);
+    Tween MoveX(Node& node, float x, double duration);
+    Tween MoveY(Node& node, float y, double duration);
+    Tween Scale(Node& node, Vec2 to, double duration);
+    Tween Scale(Node& node, float to, double duration) { return Scale(node, Vec2{to, to}, duration); }
+    Tween Rotate(Node& node, float degrees, double duration);
+    Tween Fade(Node& node, float alpha, double duration);
+    // Shakes the node's position around where it stands when the shake starts and puts it back
+    // there exactly at the end. vibrato: direction changes per second; randomness: how far (in
+    // degrees, 0..180) each new direction strays from the opposite of the last; fadeOut: the
+    // swings shrink to nothing and slow down towards the end. The directions are drawn from the
+    // engine's random generator when the shake starts. The path is linear between swing points
+    // (the ease is not used).
+    Tween Shake(Node& node, double duration, float strength, int vibrato = 10,
+                float randomness = 90, bool fadeOut = true);
+    // Calls onValue with the eased value from `from` to `to` on each advance.
+    Tween Value(float from, float to, double duration, std::function<void(float)> onValue);
+    // Calls fn once `seconds` of game time have passed (unscaled time with SetUnscaled()).
+    Tween DelayedCall(double seconds, std::function<void()> fn);
+    Sequence NewSequence();
+
+    // Kills every tween with this id (not those inside a sequence); returns how many.
+    int Kill(std::string_view id, bool complete = false);
+    // Kills every tween that writes this node or is linked to it.
+    int KillTarget(const Node& node, bool complete = false);
+    int KillAll(bool complete = false);
+    bool IsTweening(std::string_view id) const;
+    size_t ActiveCount() const;
+
+    // The ease of tweens created from now on when none is set; out-quad at first.
+    void SetDefaultEase(Ease ease) { defaultEase_ = ease; }
+
+    // Driven by the engine.
+    void BeginFrame(uint64_t frame) { frame_ = frame; }
+    void Advance(double dt, double unscaledDt);
+    // The tree's destroy listener: kills the tweens tied to nodes just destroyed.
+    void OnNodesDestroyed();
+
+    // Used by the handles.
+    void KillCore(detail::TweenCore& t, bool complete);
+    bool Adopt(detail::TweenCore& sequence, detail::TweenCore& child);
+
+private:
+    std::shared_ptr<detail::TweenCore> Create(detail::TweenKind kind, Node* target, double duration);
+    void Evaluate(detail::TweenCore& t);
+    bool KilledWithNode(detail::TweenCore& t);
+    void EvaluateSequence(detail::TweenCore& t, double local, bool toEnd);
+    void StartCore(detail::TweenCore& t);
+    void ApplyAt(detail::TweenCore& t, double local);
+    void ApplyEnd(detail::TweenCore& t);
+    void Write(detail::TweenCore& t, Vec2 v);
+    Vec2 Read(const detail::TweenCore& t) const;
+    void BuildShake(detail::TweenCore& t);
+    Vec2 ShakeOffset(const detail::TweenCore& t, double local) const;
+    void FinishCore(detail::TweenCore& t, bool completed);
+    void StopChildren(detail::TweenCore& t);
+    void Compact();
+
+    Random& random_;
+    std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+    uint64_t frame_ = 0;
+    Ease defaultEase_ = Ease::OutQuad;
+    bool advancing_ = false;
+};
+
+}  // namespace tq::engine
