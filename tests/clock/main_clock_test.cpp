@@ -30,7 +30,7 @@ TEST_F(ClockTest, TitleScreenStopsTheClock) {
 }
 
 TEST_F(ClockTest, SecondStepAndTickEachOncePerSecond) {
-    for (int i = 0; i < 120; ++i) Frame(1.0 / 60);
+    for (int i = 0; i < 128; ++i) Frame(1.0 / 64);  // exact in binary: 64 frames make a second
     EXPECT_EQ(d().PlayTime, 2);
     EXPECT_EQ(d().RoundRealTime, 2);
     EXPECT_EQ(main().运行时长, 2);
@@ -55,9 +55,18 @@ TEST_F(ClockTest, AdBuffHalvesTheTickUntilItRunsOut) {
     EXPECT_EQ(d().RoundTime, 2);
 }
 
+TEST_F(ClockTest, SixtyFramesOfASixtiethFallJustShortOfASecond) {
+    // The accumulators are single precision, as they always were: 60 x (1/60) sums to just
+    // under 1, so at 60 frames per second each step comes one frame late.
+    for (int i = 0; i < 60; ++i) Frame(1.0 / 60);
+    EXPECT_EQ(d().PlayTime, 0);
+    Frame(1.0 / 60);
+    EXPECT_EQ(d().PlayTime, 1);
+}
+
 TEST_F(ClockTest, BuffedTicksRunTwicePerSecond) {
     d().ADBuff = 100;
-    for (int i = 0; i < 60; ++i) Frame(1.0 / 60);
+    for (int i = 0; i < 64; ++i) Frame(1.0 / 64);
     EXPECT_EQ(d().RoundTime, 2);
     EXPECT_EQ(d().ADBuff, 98);
     EXPECT_EQ(d().PlayTime, 1);

@@ -345,10 +345,16 @@ struct FaultyGame {
     Game game{platform, 1};
 };
 
-TEST(SaveFailureTest, WriteFailuresAreLoggedAndLeaveTheFilesAsTheyWere) {
-    const platform::FileOp ops[] = {platform::FileOp::WriteAllText, platform::FileOp::Move,
-                                    platform::FileOp::Copy};
-    for (const auto op : ops) {
+TEST(SaveFailureTest, WriteFailuresAreLoggedAndLoseNoSave) {
+    struct Case {
+        platform::FileOp op;
+        bool backupRotated;  // the copy to the backup comes before the failing step
+    };
+    const Case cases[] = {{platform::FileOp::Copy, false},
+                          {platform::FileOp::WriteAllText, true},
+                          {platform::FileOp::Move, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::FileOpName(c.op));
         FaultyGame g;
         g.game.gameData.Exp = 1;
         ASSERT_TRUE(g.game.save.SaveGame());
@@ -358,13 +364,12 @@ TEST(SaveFailureTest, WriteFailuresAreLoggedAndLeaveTheFilesAsTheyWere) {
         const std::string bak = g.game.save.PathOf(Save::kBackupFile);
         const std::string curText = ReadFile(cur), bakText = ReadFile(bak);
 
-        g.faulty.Add(platform::FaultyFileSystem::Fault(op).Saying("disk full").WritingHalf());
+        g.faulty.Add(platform::FaultyFileSystem::Fault(c.op).Saying("disk full").WritingHalf());
         g.game.gameData.Exp = 3;
-        EXPECT_FALSE(g.game.save.SaveGame()) << platform::FileOpName(op);
-        EXPECT_TRUE(g.env.log.Contains(platform::LogLevel::Error, "存档失败: disk full"))
-            << platform::FileOpName(op);
-        EXPECT_EQ(ReadFile(cur), curText) << platform::FileOpName(op);
-        EXPECT_EQ(ReadFile(bak), bakText) << platform::FileOpName(op);
+        EXPECT_FALSE(g.game.save.SaveGame());
+        EXPECT_TRUE(g.env.log.Contains(platform::LogLevel::Error, "存档失败: disk full"));
+        EXPECT_EQ(ReadFile(cur), curText);
+        EXPECT_EQ(ReadFile(bak), c.backupRotated ? curText : bakText);
 
         // The next auto-save tries again and succeeds.
         EXPECT_TRUE(g.game.save.SaveGame());

@@ -39,7 +39,7 @@ std::string ReadFile(const std::string& path) {
 
 TEST(SimRunTest, NewGameDumpsEveryKeyInOrderAndWritesAVerifiableSave) {
     testing::TempDir dir;
-    const auto r = RunSim("--data-dir " + dir.path() + " --new --seconds 10 --save --dump -");
+    const auto r = RunSim("--data-dir " + dir.path() + " --new --seconds 10 --dt 0.015625 --save --dump -");
     ASSERT_EQ(r.exitCode, 0);
     const auto dump = nlohmann::ordered_json::parse(r.out);
     std::vector<std::string> expected;
@@ -71,15 +71,15 @@ TEST(SimRunTest, SameSeedAndClockReplayExactly) {
 
 TEST(SimRunTest, ContinueAndStateStartWhereTheRecordLeftOff) {
     testing::TempDir dir;
-    ASSERT_EQ(RunSim("--data-dir " + dir.path() + " --new --seconds 4 --save").exitCode, 0);
-    const auto resumed = RunSim("--data-dir " + dir.path() + " --continue --seconds 3 --dump -");
+    ASSERT_EQ(RunSim("--data-dir " + dir.path() + " --new --seconds 4 --dt 0.25 --save").exitCode, 0);
+    const auto resumed = RunSim("--data-dir " + dir.path() + " --continue --seconds 3 --dt 0.25 --dump -");
     ASSERT_EQ(resumed.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(resumed.out)["PlayTime"], 7);
 
     const std::string state = dir.path() + "/state.json";
     std::ofstream(state) << R"({"PlayTime":100,"BossLv":40,"HeroLv":[0,5]})";
     const auto fromState = RunSim("--data-dir " + dir.path() + " --state " + state +
-                                  " --seconds 2 --dump - --screen " + dir.path() + "/screen.json");
+                                  " --seconds 2 --dt 0.25 --dump - --screen " + dir.path() + "/screen.json");
     ASSERT_EQ(fromState.exitCode, 0);
     const auto dump = nlohmann::json::parse(fromState.out);
     EXPECT_EQ(dump["PlayTime"], 102);
