@@ -1,10 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
-
-#include "combat/battle_records.h"
 #include <string>
 
+#include "combat/battle_records.h"
+#include "combat/boss_tuple.h"
+#include "combat/war_screen.h"
 #include "core/registry.h"
 
 namespace tq {
@@ -35,6 +36,34 @@ public:
 
     // Icons 1..4 count down the active skills, icons 5..17 the summon actives 2..14.
     std::array<CounterIcon, 18> ActiveSkillIcon{};
+
+    WarScreen screen;
+
+    // The boss ladder (boss_ladder.cpp).
+    // Hands out the drops of the boss just beaten and brings the next level, or ends the ladder.
+    void NewBoss();
+    // Re-applies the current level's statistics after a game is started, continued or reset.
+    void 刷新Boss能力();
+    // Redraws the HP display of the boss (Target 0) or of the hero in area Target (1..8).
+    void ShowHP(int32_t Target);
+    void ShowAllHP();
+
+    // Party-wide status operations (freeze_wave.cpp).
+    // Ends every running active and summon active and clears the heroes' battle stacks.
+    void 冻结波动();
+    void 消耗反击(int32_t Target);
+    void 消耗热血(int32_t Target);
+    void 消耗幻影(int32_t Target);
+
+private:
+    // The boss level text of the current difficulty.
+    void ShowBossLv();
+    // Copies a boss level's statistics into the boss record and shows its picture.
+    void SetBossStats(const BossTuple& t);
+    // The Normal ladder has no boss for the current level in this run.
+    bool LadderEnded() const;
+    void ShowLadderEnd();
+    void BossTutorials();
 };
 
 }  // namespace tq
