@@ -55,6 +55,7 @@ struct TweenCore {
 
     std::vector<SequenceItem> items;  // Sequence
     double lastAppendAt = 0;
+    double sequenceTime = 0;  // how far the steps have been played
 
     uint64_t createdFrame = 0;
     uint64_t advancedFrame = 0;

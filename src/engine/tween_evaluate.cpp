@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/random.h"
@@ -54,6 +55,28 @@ bool TweenManager::KilledWithNode(TweenCore& t) {
 }
 
 void TweenManager::EvaluateSequence(TweenCore& t, double local, bool toEnd) {
+    if (!toEnd) {
+        // A frame that crosses several step boundaries plays them in time order, as shorter
+        // frames would: stop at each boundary on the way.
+        std::vector<double> stops;
+        for (const auto& item : t.items) {
+            if (item.done) continue;
+            stops.push_back(item.at);
+            if (item.tween) stops.push_back(item.at + item.tween->delay + item.tween->TotalDuration());
+        }
+        std::sort(stops.begin(), stops.end());
+        for (double stop : stops) {
+            if (stop <= t.sequenceTime || stop >= local) continue;
+            PlaySequenceAt(t, stop, false);
+            t.sequenceTime = stop;
+            if (t.ended) return;
+        }
+        t.sequenceTime = local;
+    }
+    PlaySequenceAt(t, local, toEnd);
+}
+
+void TweenManager::PlaySequenceAt(TweenCore& t, double local, bool toEnd) {
     for (size_t i = 0; i < t.items.size(); ++i) {
         auto& item = t.items[i];
         if (item.done) continue;

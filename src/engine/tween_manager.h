@@ -76,6 +76,7 @@ private:
     void Evaluate(detail::TweenCore& t);
     bool KilledWithNode(detail::TweenCore& t);
     void EvaluateSequence(detail::TweenCore& t, double local, bool toEnd);
+    void PlaySequenceAt(detail::TweenCore& t, double local, bool toEnd);
     void StartCore(detail::TweenCore& t);
     void ApplyAt(detail::TweenCore& t, double local);
     void ApplyEnd(detail::TweenCore& t);
