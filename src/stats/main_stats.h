@@ -1,7 +1,24 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "core/registry.h"
+#include "stats/jobs.h"
 
 namespace tq {
+
+namespace stats {
+class StatLevels;
+}
+
+// The job detail panel (opened from a hero row); the front end draws it from this state.
+struct JobPanel {
+    bool visible = false;
+    int32_t heroId = 0;             // the shown hero; its picture is the hero picture of this id
+    std::string jobName;            // HeroJob of the shown hero
+    bool heroSkillButton = false;   // the button to the hero's skills, once GameStage > 6
+    std::string text;
+};
 
 // The hero-statistics half of the clock and statistics manager Main: party-wide multipliers and
 // the per-hero computation. Main derives from it, so both halves read as one manager.
@@ -12,10 +29,84 @@ public:
     UI& ui;
     // Set by every change that affects hero statistics; the next hero turn recomputes all heroes.
     bool HeroNeedRefresh = false;
-    // Set once a new or continued game has finished its setup.
+    // Set once a new or continued game has finished its setup; until then a hero refresh also
+    // writes the hero's identity fields.
     bool 已初始化 = false;
+
+    // ---- Party-wide multipliers (global_multipliers: grow_set.cpp, ambition_rate.cpp,
+    // tome_stone_rate.cpp). None is saved; all are rebuilt by the first refresh.
+
+    // Presence flags: a hero of that job or trait stands in the party.
+    bool 存在战士 = false, 存在盗贼 = false, 存在黑魔 = false, 存在白魔 = false;
+    bool 存在武斗家系 = false, 存在干扰 = false, 存在诗人 = false, 存在乐理 = false;
+    bool 存在龙骑 = false, 存在附魔 = false, 存在时魔 = false, 存在赤魔 = false;
+    bool 存在刚毅 = false, 存在巫师 = false, 存在牧师 = false, 存在占星 = false;
+    bool 存在预言 = false, 存在明星 = false, 存在猎人 = false, 存在贤者 = false;
+    bool 存在圣歌 = false, 存在战士系 = false, 存在盗贼系 = false, 存在枪兵系 = false;
+    // Slots (1..8) of heroes 6, 14, 22, 30 and 38 while skill 79 is learned; 0 otherwise.
+    int32_t 骑士位置 = 0, 重骑士位置 = 0, 瓦尔基里位置 = 0, 白骑士位置 = 0, 将军位置 = 0;
+    int32_t 召唤总等级 = 0;
+    double ATKDB = 0;
+    double DEFDB = 0;
+    int32_t DeathDef = 0;
+    int32_t FearDef = 0;
+    int32_t HealCriticalX = 100;
+    float HitDown = 0;
+    float HitDown3 = 0;
+    double Exp倍率 = 100;
     double LeaderGrow = 0;
     double LeaderMax = 1000000;
+    int64_t 额外等级 = 0;
+    int32_t 爆发率 = 0;
+    int64_t 野望倍率 = 100;
+    int64_t 哲学倍率 = 100, 神话倍率 = 100, 战纪倍率 = 100, 诗学倍率 = 100;
+    int64_t 法典倍率 = 100, 禁书倍率 = 100, 传承倍率 = 100;
+
+    // Recomputes every party-wide value except the Ambition and tome stone percentages. Reads
+    // the id and base job of the eight battle heroes, so it runs after they were refreshed.
+    void GrowSet();
+    void 野望倍率刷新();
+    void 神典石倍率刷新();
+
+    // ---- Per-hero statistics (hero_refresh.cpp, hero_refresh_all.cpp).
+
+    // Recomputes the battle hero of slot AreaID (1..8) from HeroSet[AreaID].
+    void 刷新单体角色能力(int32_t AreaID);
+    // Refreshes every slot holding an owned hero, then the party-wide values; clears
+    // HeroNeedRefresh.
+    void 刷新角色能力All();
+    // Puts hero HeroID into slot AreaID: identity, revive time, row class, magic and armour
+    // flags from the race values, and a full HP bar.
+    void 能力初始化(int32_t AreaID, int32_t HeroID);
+    // The armour skill "盔甲": the MHP skill-zone percentage it adds for heavy (Type 1) or
+    // light (Type 2) armour.
+    double S20盔甲(int32_t Type) const;
+    // The belief and will treasures of base job JobID: the extra-zone ATK percentage they add.
+    double 信念效果(int32_t JobID) const;
+
+    // ---- Jobs (jobs.cpp, job_panel.cpp).
+    RaceTuple 种族值(int32_t ID) const;
+    static std::string HeroJob(int32_t ID) { return tq::HeroJob(ID); }
+    static std::string HeroCharacteristic(int32_t ID) { return tq::HeroCharacteristic(ID); }
+    double 成长率(int32_t HeroID, int32_t BaseJob, int32_t Type) const;
+    // Shows the job description as a message popup.
+    void JobInf(int32_t ID);
+    // Opens the job detail panel for hero JobID.
+    void JobInfOpen(int32_t JobID);
+    JobPanel jobPanel;
+
+    // The presence flags as pf:: bits (stats/stat_terms.h).
+    uint32_t PartyFlagBits() const;
+
+private:
+    void SetPresenceFlags(uint32_t bits);
+    double S20盔甲(const stats::StatLevels& lv, int32_t Type) const;
+    double 信念效果(const stats::StatLevels& lv, int32_t JobID) const;
+
+    // Leadership rate and cap before the bonuses of GrowSet step 12; carried while Ambition 0
+    // is not learned.
+    double leaderGrowBase_ = 0;
+    double leaderMaxBase_ = 1000000;
 };
 
 }  // namespace tq

@@ -1,0 +1,14 @@
+#pragma once
+#include <span>
+
+#include "stats/stat_terms.h"
+
+namespace tq::stats {
+
+// Slots of the two sums the enemy reduction rows add to.
+inline constexpr uint8_t kReduceAtk = 0;
+inline constexpr uint8_t kReduceDef = 1;
+
+std::span<const Term> EnemyReductionTerms();
+
+}  // namespace tq::stats
