@@ -33,11 +33,11 @@ void Engine::Frame(double dt) {
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
     unscaledTime_ += unscaledDeltaTime_;
-    tweens_.BeginFrame(frameCount_);
+    tweens_.BeginFrame(frameCount_, deltaTime_, unscaledDeltaTime_);
     scheduler_.BeginFrame(frameCount_, deltaTime_, unscaledDeltaTime_);
 
     RunUpdates();
-    tweens_.Advance(deltaTime_, unscaledDeltaTime_);
+    tweens_.Advance();
     scheduler_.RunRoutines();
     scheduler_.RunEndOfFrame();
 }

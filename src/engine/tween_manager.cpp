@@ -186,24 +186,21 @@ void TweenManager::OnNodesDestroyed() {
     for (auto& t : gone) FinishCore(*t, false);
 }
 
-void TweenManager::Advance(double dt, double unscaledDt) {
+void TweenManager::BeginFrame(uint64_t frame, double dt, double unscaledDt) {
+    frame_ = frame;
+    for (auto& t : tweens_) {
+        if (t->ended || t->adopted || t->createdFrame >= frame_) continue;
+        t->elapsed += t->unscaled ? unscaledDt : dt;
+        t->advancedFrame = frame_;
+    }
+}
+
+void TweenManager::Advance() {
     struct Guard {
         TweenManager& m;
-        ~Guard() {
-            m.advancing_ = false;
-            m.Compact();
-        }
+        ~Guard() { m.Compact(); }
     } guard{*this};
-    advancing_ = true;
-    // First count the frame's time for every tween, then play them: a callback that throws cannot
-    // make the tweens behind it lose this frame.
     const size_t n = tweens_.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto& t = *tweens_[i];
-        if (t.ended || t.adopted || t.createdFrame >= frame_) continue;
-        t.elapsed += t.unscaled ? unscaledDt : dt;
-        t.advancedFrame = frame_;
-    }
     for (size_t i = 0; i < n; ++i) {
         auto t = tweens_[i];  // a copy: callbacks may add tweens and move the vector
         if (t->ended || t->adopted || t->advancedFrame != frame_) continue;

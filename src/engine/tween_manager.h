@@ -61,9 +61,10 @@ public:
     // The ease of tweens created from now on when none is set; out-quad at first.
     void SetDefaultEase(Ease ease) { defaultEase_ = ease; }
 
-    // Driven by the engine.
-    void BeginFrame(uint64_t frame) { frame_ = frame; }
-    void Advance(double dt, double unscaledDt);
+    // Driven by the engine: BeginFrame counts the frame's time for every tween (so that nothing
+    // thrown later in the frame can make a tween lose it), Advance plays them.
+    void BeginFrame(uint64_t frame, double dt, double unscaledDt);
+    void Advance();
     // The tree's destroy listener: kills the tweens tied to nodes just destroyed.
     void OnNodesDestroyed();
 
@@ -92,7 +93,6 @@ private:
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
     uint64_t frame_ = 0;
     Ease defaultEase_ = Ease::OutQuad;
-    bool advancing_ = false;
 };
 
 }  // namespace tq::engine

@@ -104,6 +104,27 @@ TEST(Engine, AThrowingTweenCallbackLeavesFrameWithoutLosingOtherTweensTime) {
     EXPECT_EQ(e.Tweens().ActiveCount(), 0u);
 }
 
+TEST(Engine, AThrowingUpdateSkipsTheRestOfTheFrameButNoTimeIsLost) {
+    Engine e(1);
+    Node& n = e.Root().AddChild("n");
+    e.Tweens().MoveX(n, 1, 0.2).SetEase(Ease::Linear);
+    uint64_t waited = 0;
+    struct Local {
+        static Routine Wait(Engine& e, uint64_t& done) {
+            co_await Seconds(0.2);
+            done = e.FrameCount();
+        }
+    };
+    auto h = e.Start(Local::Wait(e, waited));
+    const int id = e.AddUpdate([](double) { throw std::runtime_error("update"); });
+    EXPECT_THROW(e.Frame(0.1), std::runtime_error);
+    EXPECT_EQ(n.position.x, 0);
+    e.RemoveUpdate(id);
+    e.Frame(0.1);
+    EXPECT_EQ(n.position.x, 1);
+    EXPECT_EQ(waited, 2u);
+}
+
 TEST(Engine, FrameFromInsideAFrameIsRefused) {
     Engine e(1);
     e.AddUpdate([&](double) { e.Frame(0.1); });
