@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "clock/main.h"
+#include "combat/war.h"
 #include "core/help.h"
 #include "persistence/save.h"
 #include "platform/platform.h"
@@ -12,8 +15,9 @@ void Main::NewGame() {
     d.HeroLv[1] = d.HeroLv[2] = d.HeroLv[3] = 1;
     d.BossLv = 1;
     d.BossHP = 300;
-    // The boss refresh, the refresh of all heroes and the full heal join here with the boss
-    // ladder, the hero statistics and the battle.
+    ui.useWar->刷新Boss能力();
+    刷新角色能力All();
+    // The full heal (War::全回复) joins here with the battle's damage rules.
     已初始化 = true;
     d.DateYMD = {ui.platform->clock.UtcTicks(), true};
     ui.help->GetTeach(
@@ -26,7 +30,8 @@ void Main::NewGame() {
 void Main::ContinueGame() {
     Save& save = *ui.useSave;
     if (!save.LoadGame()) {
-        // Nothing could be loaded: the damaged files were set aside and the player starts anew.
+        // Nothing could be loaded: the damaged files were set aside and the player starts anew,
+        // rather than playing on the starting record and overwriting them at the next save.
         NewGame();
         return;
     }
@@ -38,10 +43,58 @@ void Main::ContinueGame() {
 }
 
 void Main::StartLoadedGame() {
+    GameData& d = *ui.gameData;
+    处理旧问题();
     screen.开始界面Visible = false;
+    DateCheck();
+    // With ADAllow set, the ad buff start control is shown here once the ad subsystem exists.
+    ui.useWar->刷新Boss能力();
+    // Twice: the second pass sees the presence flags that the first one set.
+    刷新角色能力All();
+    刷新角色能力All();
     ShowSysMenu();
-    刷新显示();
+    // The screen-sleep setting is applied here once the settings manager offers it.
+    // The party's placement on the battle area and the full heal (War::全回复) join here with
+    // the battle subsystem.
+    计算离线();
+    screen.ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
     已初始化 = true;
+}
+
+void Main::处理旧问题() {
+    GameData& d = *ui.gameData;
+    auto capAt = [&](int64_t limit, bool atOrAbove) {
+        for (int64_t* lv : {&d.BossMaxLv, &d.BossLv})
+            if (atOrAbove ? *lv >= limit + 1 : *lv > limit) *lv = limit;
+    };
+    if (d.GameStage < 16)
+        capAt(149, true);  // 150 or more become 149
+    else if (d.GameStage == 16)
+        capAt(250, false);
+    else if (d.GameStage == 17)
+        capAt(300, false);
+
+    if (d.Round > 1 && d.YabouLv[0] == 0 && d.Yabou == 0) d.Yabou = 15;
+
+    if (d.GameStage < 32) {
+        // Each test reads the levels as they were before this step.
+        const Int32Array before = d.SummonLv;
+        const std::pair<int, int> prerequisites[] = {{23, 19}, {24, 23}, {25, 24}, {26, 25}};
+        for (const auto& [summon, needs] : prerequisites)
+            if (before[summon] > 0 && before[needs] == 0) d.SummonLv[needs] = 1;
+    }
+}
+
+void Main::DateCheck() {
+    GameData& d = *ui.gameData;
+    constexpr int64_t kGameDayOffset = 8 * 3600 * kTicksPerSecond;  // the game day runs on UTC+8
+    const int64_t nowUtc = ui.platform->clock.UtcTicks();
+    const int64_t today = (nowUtc + kGameDayOffset) / kTicksPerDay;
+    const int64_t last = (d.DateYMD.ticks + kGameDayOffset) / kTicksPerDay;
+    if (d.DateYMD.IsEmpty() || last < today) {
+        d.DateYMD = {nowUtc, true};
+        d.ADTimes = 0;
+    }
 }
 
 }  // namespace tq

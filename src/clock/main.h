@@ -28,6 +28,12 @@ public:
     void ContinueGame();
     // Everything the continue button does after the save was loaded into the live record.
     void StartLoadedGame();
+    void 处理旧问题();
+    void DateCheck();
+    void 计算离线();
+    double 每秒离线经验();
+    // The app came back to the foreground.
+    void OnResume();
     // Shows the menu tabs that the progress has unlocked (sys_menu.cpp).
     void ShowSysMenu();
 

@@ -23,8 +23,10 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useWar = &war;
     ui.useHeroData = &heroData;
     ui.useSummon = &summon;
+    heroData.RegisterHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });
+    engine.OnResume([this] { main.OnResume(); });
     save.SaveCheck();
 }
 

@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "clock/main.h"
+#include "combat/war.h"
+#include "core/help.h"
+#include "platform/platform.h"
+#include "summons/summon.h"
+
+namespace tq {
+
+namespace {
+// A device clock below this reading (2026-05-10 04:01:24) is rejected for offline gains.
+constexpr int64_t kClockFloorTicks = 639'139'824'840'000'000;
+constexpr int64_t kMinimumAbsence = 6;
+constexpr int64_t kCreditCap = 43'200;  // 12 hours
+
+template <class T>
+void DropBy(T& counter, int64_t away) {
+    if (counter > 0) counter = static_cast<T>(std::max<int64_t>(0, counter - away));
+}
+}  // namespace
+
+void Main::计算离线() {
+    GameData& d = *ui.gameData;
+    if (d.LeaveTime == 0) return;  // a game that has never run a second
+    const int64_t t = ui.platform->clock.LocalTicks();
+    now = t / kTicksPerSecond;
+    if (t < kClockFloorTicks) {
+        ui.help->GetHelp("系统时间与实际时间相差过大，无法获得离线收益");
+        return;
+    }
+    if (d.LeaveTime < now) {
+        // The absence is taken as a 32-bit count of seconds, and clamped there rather than wrapped.
+        const auto away = static_cast<int32_t>(std::min<int64_t>(now - d.LeaveTime, INT32_MAX));
+        if (away < kMinimumAbsence) return;
+        const int64_t credit = std::min<int64_t>(away, kCreditCap);
+        const int64_t doubled = 2 * credit;
+        int64_t gain;
+        // Each tick of ad buff left doubles one second of absence, at two ticks a second.
+        if (d.ADBuff < doubled) {
+            gain = credit + d.ADBuff / 2;
+            d.ADBuff = 0;
+        } else {
+            gain = doubled;
+            d.ADBuff -= static_cast<int32_t>(doubled);
+        }
+        const double e = 每秒离线经验();
+        d.Exp += e * static_cast<double>(gain);
+
+        // Cooldowns and running actives count the whole absence, not only the credited part.
+        War& war = *ui.useWar;
+        for (int k = 0; k <= 4; ++k) {
+            DropBy(d.ActiveSkillCD[k], away);
+            DropBy(war.ActiveSkill[k], away);
+        }
+        DropBy(d.ActiveSkillCD[5], away);
+        for (int k = 2; k <= 14; ++k) DropBy(war.ActiveSummonSk[k], away);
+
+        const Summon& summon = *ui.useSummon;
+        if (summon.AetherGrow > 0)
+            d.Aether = 上限(d.Aether + summon.AetherGrow * static_cast<double>(gain), summon.AetherMax);
+        if (LeaderGrow > 0) d.Leader = 上限(d.Leader + LeaderGrow * static_cast<double>(gain), LeaderMax);
+
+        ui.help->GetHelp("你离开了" + std::to_string(away) + "秒，获得了" + std::to_string(gain) +
+                         "秒的离线收益（上限12小时）\n获得了" +
+                         ui.help->ShowNum(e * static_cast<double>(gain)) + "Exp");
+    } else if (d.LeaveTime > now) {
+        ui.help->GetHelp("系统时间错误，直到" + std::to_string((d.LeaveTime - now) / 60) +
+                         "分钟后，无法获得离线收益");
+    }
+}
+
+double Main::每秒离线经验() {
+    const GameData& d = *ui.gameData;
+    std::array<double, 3> best{d.DamageRecordData[0], d.DamageRecordData[1], d.DamageRecordData[2]};
+    const auto nonZero = std::count_if(best.begin(), best.end(), [](double v) { return v != 0; });
+    double base = 0;
+    if (nonZero == 1) {
+        base = *std::max_element(best.begin(), best.end());
+    } else if (nonZero >= 2) {
+        // The median of the three; with one zero among them that is the smaller non-zero value.
+        std::sort(best.begin(), best.end());
+        base = best[1];
+    }
+    if (d.Hard > 0) {
+        base *= 0.7;
+    } else if (d.BossLv > 250) {
+        base *= 0.75;
+    } else if (d.BossLv > 120) {
+        base *= 0.8;
+    } else if (d.BossLv > 60) {
+        base *= 0.9;
+    }
+    return base * Exp倍率 / 200;
+}
+
+void Main::OnResume() {
+    计算离线();
+    // The finished-ad rewards (ADClose 1 and 2) are shown here once the ad subsystem exists.
+}
+
+}  // namespace tq
