@@ -82,18 +82,24 @@ void Main::TimeShiKe() {
     刷新显示();
 }
 
+namespace {
+// One tick of a running active: count it down and show what is left, or hide its icon.
+void CountDown(int32_t& remaining, CounterIcon& icon) {
+    if (remaining > 0) {
+        --remaining;
+        icon.visible = true;
+        icon.text = std::to_string(remaining);
+    } else {
+        icon.visible = false;
+    }
+}
+}  // namespace
+
 void Main::CountDownActiveSkills() {
     GameData& d = *ui.gameData;
     War& war = *ui.useWar;
     for (int k = 1; k <= 4; ++k) {
-        CounterIcon& icon = war.ActiveSkillIcon[k];
-        if (war.ActiveSkill[k] > 0) {
-            --war.ActiveSkill[k];
-            icon.visible = true;
-            icon.text = std::to_string(war.ActiveSkill[k]);
-        } else {
-            icon.visible = false;
-        }
+        CountDown(war.ActiveSkill[k], war.ActiveSkillIcon[k]);
         if (d.ActiveSkillCD[k] > 0) --d.ActiveSkillCD[k];
     }
 }
@@ -101,14 +107,7 @@ void Main::CountDownActiveSkills() {
 void Main::CountDownSummonActives() {
     War& war = *ui.useWar;
     for (int k = 2; k <= 14; ++k) {
-        CounterIcon& icon = war.ActiveSkillIcon[k + 3];
-        if (war.ActiveSummonSk[k] > 0) {
-            --war.ActiveSummonSk[k];
-            icon.visible = true;
-            icon.text = std::to_string(war.ActiveSummonSk[k]);
-        } else {
-            icon.visible = false;
-        }
+        CountDown(war.ActiveSummonSk[k], war.ActiveSkillIcon[k + 3]);
         // With star weapon 13, summon actives fire by themselves (Summon::SummonAutoUse) once the
         // summon subsystem exists.
     }
