@@ -17,7 +17,8 @@ void Main::NewGame() {
     d.BossHP = 300;
     ui.useWar->刷新Boss能力();
     刷新角色能力All();
-    // The full heal (War::全回复) joins here with the battle's damage rules.
+    ui.useWar->全回复();
+    ui.useWar->PlaceParty();
     已初始化 = true;
     d.DateYMD = {ui.platform->clock.UtcTicks(), true};
     ui.help->GetTeach(
@@ -54,8 +55,8 @@ void Main::StartLoadedGame() {
     刷新角色能力All();
     ShowSysMenu();
     // The screen-sleep setting is applied here once the settings manager offers it.
-    // The party's placement on the battle area and the full heal (War::全回复) join here with
-    // the battle subsystem.
+    ui.useWar->PlaceParty();
+    ui.useWar->全回复();
     计算离线();
     screen.ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
     已初始化 = true;

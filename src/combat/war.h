@@ -48,6 +48,11 @@ public:
     void ShowHP(int32_t Target);
     void ShowAllHP();
 
+    // Heals every hero to full, fallen ones included, and redraws all HP displays.
+    void 全回复();
+    // Puts each battle area at its formation slot and shows the heroes that stand there.
+    void PlaceParty();
+
     // Party-wide status operations (freeze_wave.cpp).
     // Ends every running active and summon active and clears the heroes' battle stacks.
     void 冻结波动();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/registry.h"
+
 namespace tq {
 
 // What the battle area shows of the boss and the heroes; War writes it, the front end draws it.
@@ -26,6 +28,11 @@ struct WarScreen {
     };
     StackIcon 灼伤图标;  // burn stacks on the boss
     StackIcon 冻伤图标;  // frost stacks on the boss
+
+    // Per battle area 1..8 (index 0 unused): where the area stands in the current formation and
+    // whether an owned hero stands in it.
+    std::array<Vec2, 9> heroAreaPos{};
+    std::array<bool, 9> heroVisible{};
 
     // Per battle area 1..8 (index 0 unused): the hero's HP bar fill 0..1 and its stack icons.
     std::array<float, 9> HeroHPSlider{};

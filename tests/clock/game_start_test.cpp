@@ -35,12 +35,21 @@ TEST_F(GameStartTest, NewGameOwnsTheFirstThreeHeroesAndShowsTheOpeningTutorial) 
     EXPECT_TRUE(help().teach.visible);
     EXPECT_TRUE(help().teach.text.starts_with("左侧为敌人，右侧为我方单位"));
     EXPECT_EQ(t.game->war.screen.boss.BossLvTxt, "Lv 1");
+    // Heroes 1, 2 and 3 stand in slots 1, 5 and 7 of the default line-up, healed to full.
+    const auto& war = t.game->war;
+    for (int slot = 1; slot <= 8; ++slot) {
+        EXPECT_EQ(war.screen.heroVisible[slot], slot == 1 || slot == 5 || slot == 7) << slot;
+        EXPECT_EQ(war.screen.heroAreaPos[slot], UI::formationPosUP[0][slot]) << slot;
+        EXPECT_EQ(war.Hero[slot].HP, war.Hero[slot].MHP) << slot;
+    }
 }
 
 TEST_F(GameStartTest, ContinueRestoresTheSavedRun) {
     main().NewGame();
     d().BossLv = 40;
     d().Exp = 1234;
+    d().Formation = 2;
+    d().HeroLv[8] = 3;
     ASSERT_TRUE(t.game->save.SaveGame());
     t.Reload();
     main().ContinueGame();
@@ -49,6 +58,11 @@ TEST_F(GameStartTest, ContinueRestoresTheSavedRun) {
     EXPECT_EQ(main().screen.ExpTxt, "EXP 1234");
     EXPECT_EQ(t.game->war.screen.boss.BossLvTxt, "Lv 40");
     EXPECT_TRUE(main().已初始化);
+    const auto& war = t.game->war;
+    EXPECT_EQ(war.screen.heroAreaPos[4], UI::formationPosUP[2][4]);
+    EXPECT_TRUE(war.screen.heroVisible[3]);  // hero 8, now owned
+    EXPECT_FALSE(war.screen.heroVisible[2]);  // hero 6, not owned
+    for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(war.Hero[slot].HP, war.Hero[slot].MHP);
 }
 
 TEST_F(GameStartTest, OldProblemsAreRepaired) {

@@ -1,0 +1,23 @@
+#include "combat/war.h"
+
+namespace tq {
+
+void War::全回复() {
+    for (int area = 1; area <= 8; ++area) {
+        Hero[area].HP = Hero[area].MHP;
+        Hero[area].reliveCount = 0;  // fallen heroes stand again at once
+    }
+    ShowAllHP();
+}
+
+void War::PlaceParty() {
+    const GameData& d = *ui.gameData;
+    const int32_t formation = d.Formation >= 0 && d.Formation <= 2 ? d.Formation : 0;
+    for (int slot = 1; slot <= 8; ++slot) {
+        screen.heroAreaPos[slot] = UI::formationPosUP[formation][slot];
+        const int32_t id = d.HeroSet[slot];
+        screen.heroVisible[slot] = id > 0 && id <= UI::HeroMax && d.HeroLv[id] > 0;
+    }
+}
+
+}  // namespace tq
