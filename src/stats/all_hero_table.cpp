@@ -181,7 +181,7 @@ constexpr Term kAllHeroes[] = {
 
 }  // namespace
 
-std::span<const Term> FlatAdditionTerms() { return kFlat; }
-std::span<const Term> AllHeroTerms() { return kAllHeroes; }
+const TermTable& FlatAdditionTerms() { return CompiledTerms<kFlat>::table; }
+const TermTable& AllHeroTerms() { return CompiledTerms<kAllHeroes>::table; }
 
 }  // namespace tq::stats

@@ -80,10 +80,14 @@ constexpr std::array<Term, kCommonRows> CommonRows(int b) {
     };
 }
 
-constexpr std::array<std::array<Term, kCommonRows>, 9> kCommon = {
-    std::array<Term, kCommonRows>{}, CommonRows(1), CommonRows(2), CommonRows(3), CommonRows(4),
-    CommonRows(5), CommonRows(6), CommonRows(7), CommonRows(8),
-};
+constexpr auto kCommon1 = CommonRows(1);
+constexpr auto kCommon2 = CommonRows(2);
+constexpr auto kCommon3 = CommonRows(3);
+constexpr auto kCommon4 = CommonRows(4);
+constexpr auto kCommon5 = CommonRows(5);
+constexpr auto kCommon6 = CommonRows(6);
+constexpr auto kCommon7 = CommonRows(7);
+constexpr auto kCommon8 = CommonRows(8);
 
 constexpr Term kSkills1[] = {  // 战士
     Per(S0(5), Atk(10)),
@@ -179,20 +183,40 @@ constexpr Term kSkills8[] = {  // 武斗家
     Per(S0(91), AddAt(1)), Capped(S1(58), 10, AddAt(1)),
 };
 
-constexpr std::span<const Term> kSkills[9] = {
-    {}, kSkills1, kSkills2, kSkills3, kSkills4, kSkills5, kSkills6, kSkills7, kSkills8,
+constexpr const TermTable* kCommon[9] = {
+    &kNoTerms,
+    &CompiledTerms<kCommon1>::table,
+    &CompiledTerms<kCommon2>::table,
+    &CompiledTerms<kCommon3>::table,
+    &CompiledTerms<kCommon4>::table,
+    &CompiledTerms<kCommon5>::table,
+    &CompiledTerms<kCommon6>::table,
+    &CompiledTerms<kCommon7>::table,
+    &CompiledTerms<kCommon8>::table,
+};
+
+constexpr const TermTable* kSkills[9] = {
+    &kNoTerms,
+    &CompiledTerms<kSkills1>::table,
+    &CompiledTerms<kSkills2>::table,
+    &CompiledTerms<kSkills3>::table,
+    &CompiledTerms<kSkills4>::table,
+    &CompiledTerms<kSkills5>::table,
+    &CompiledTerms<kSkills6>::table,
+    &CompiledTerms<kSkills7>::table,
+    &CompiledTerms<kSkills8>::table,
 };
 
 }  // namespace
 
-std::span<const Term> BaseJobCommonTerms(int32_t baseJob) {
-    if (baseJob < 1 || baseJob > 8) return {};
-    return kCommon[static_cast<size_t>(baseJob)];
+const TermTable& BaseJobCommonTerms(int32_t baseJob) {
+    if (baseJob < 1 || baseJob > 8) return kNoTerms;
+    return *kCommon[baseJob];
 }
 
-std::span<const Term> BaseJobSkillTerms(int32_t baseJob) {
-    if (baseJob < 1 || baseJob > 8) return {};
-    return kSkills[baseJob];
+const TermTable& BaseJobSkillTerms(int32_t baseJob) {
+    if (baseJob < 1 || baseJob > 8) return kNoTerms;
+    return *kSkills[baseJob];
 }
 
 }  // namespace tq::stats

@@ -56,6 +56,6 @@ constexpr Term kRows[] = {
 
 }  // namespace
 
-std::span<const Term> EnemyReductionTerms() { return kRows; }
+const TermTable& EnemyReductionTerms() { return CompiledTerms<kRows>::table; }
 
 }  // namespace tq::stats

@@ -9,6 +9,6 @@ namespace tq::stats {
 inline constexpr uint8_t kReduceAtk = 0;
 inline constexpr uint8_t kReduceDef = 1;
 
-std::span<const Term> EnemyReductionTerms();
+const TermTable& EnemyReductionTerms();
 
 }  // namespace tq::stats

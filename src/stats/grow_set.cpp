@@ -32,7 +32,7 @@ struct Party {
 void EnemyReductions(const Party& p, double& atkdb, double& defdb) {
     const StatLevels& lv = p.lv;
     const TermContext ctx{lv, p.f};
-    double sum[2] = {0, 0};
+    double sum[kStatSlots] = {};
     ApplyTerms(EnemyReductionTerms(), ctx, sum);
     sum[kReduceAtk] += p.TV(7) * p.T(7);
     const int32_t z12 = lv(Z(12));

@@ -42,21 +42,22 @@ enum : uint8_t {
 };
 }  // namespace hs
 
-using HeroWork = std::array<double, hs::Count>;
+static_assert(hs::Count < kStatSlots);
+using HeroWork = std::array<double, kStatSlots>;
 
 // Flat additions to the ATK and MHP bases, for every hero.
-std::span<const Term> FlatAdditionTerms();
+const TermTable& FlatAdditionTerms();
 // Skill-zone, Ambition-zone and secondary terms for every hero.
-std::span<const Term> AllHeroTerms();
+const TermTable& AllHeroTerms();
 // Terms of the hero's actual row (1 front, 2 middle, 3 back); empty for any other row.
-std::span<const Term> RowTerms(int32_t row);
+const TermTable& RowTerms(int32_t row);
 // Terms of the magic flag (1 magic, 0 physical) and of the armour class (1 heavy, 0 light).
-std::span<const Term> MagicTerms(int32_t magic);
-std::span<const Term> ArmourTerms(int32_t heavy);
+const TermTable& MagicTerms(int32_t magic);
+const TermTable& ArmourTerms(int32_t heavy);
 // The base job's block (its own star weapon, zodiac, Ptolemy, job artifact and Leadership
 // entry, then its skill terms); empty for base jobs outside 1..8.
-std::span<const Term> BaseJobCommonTerms(int32_t baseJob);
-std::span<const Term> BaseJobSkillTerms(int32_t baseJob);
+const TermTable& BaseJobCommonTerms(int32_t baseJob);
+const TermTable& BaseJobSkillTerms(int32_t baseJob);
 
 // One grant of the hero block. Amount = ka x min(level a, capA) + kb x level b + c. A grant on
 // critical rate, evasion, pursuit I, heal received, counter, critical damage or defence

@@ -139,25 +139,25 @@ constexpr Term kLight[] = {
 
 }  // namespace
 
-std::span<const Term> RowTerms(int32_t row) {
+const TermTable& RowTerms(int32_t row) {
     switch (row) {
-        case 1: return kFront;
-        case 2: return kMiddle;
-        case 3: return kBack;
-        default: return {};
+        case 1: return CompiledTerms<kFront>::table;
+        case 2: return CompiledTerms<kMiddle>::table;
+        case 3: return CompiledTerms<kBack>::table;
+        default: return kNoTerms;
     }
 }
 
-std::span<const Term> MagicTerms(int32_t magic) {
-    if (magic == 1) return kMagic;
-    if (magic == 0) return kPhysical;
-    return {};
+const TermTable& MagicTerms(int32_t magic) {
+    if (magic == 1) return CompiledTerms<kMagic>::table;
+    if (magic == 0) return CompiledTerms<kPhysical>::table;
+    return kNoTerms;
 }
 
-std::span<const Term> ArmourTerms(int32_t heavy) {
-    if (heavy == 1) return kHeavy;
-    if (heavy == 0) return kLight;
-    return {};
+const TermTable& ArmourTerms(int32_t heavy) {
+    if (heavy == 1) return CompiledTerms<kHeavy>::table;
+    if (heavy == 0) return CompiledTerms<kLight>::table;
+    return kNoTerms;
 }
 
 }  // namespace tq::stats

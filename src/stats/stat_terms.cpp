@@ -47,21 +47,35 @@ int32_t StatLevels::Trait(int32_t heroId) const {
     return row.size() > 6 ? row[6] : 0;
 }
 
-void ApplyTerms(std::span<const Term> terms, const TermContext& ctx, double* w) {
-    for (const Term& t : terms) {
+void ApplyTerms(const TermTable& terms, const TermContext& ctx, double* w) {
+    for (const SimpleTerm1& t : terms.one) {
+        const int32_t n = ctx.lv(t.src);
+        if (n >= t.from) w[t.stat] += t.amount * n;
+    }
+    for (const SimpleTerm2& t : terms.two) {
+        const int32_t n = ctx.lv(t.src);
+        if (n < t.from) continue;
+        w[t.s0] += t.a0 * n;
+        w[t.s1] += t.a1 * n;
+    }
+    const uint32_t flags = ctx.flags;
+    for (const Term& t : terms.general) {
         const int32_t n = ctx.lv(t.src);
         if (n < t.from || n > t.to) continue;
-        if ((ctx.flags & t.all) != t.all) continue;
-        if (t.any != 0 && (ctx.flags & t.any) == 0) continue;
-        if ((ctx.flags & t.none) != 0) continue;
+        if ((flags & t.all) != t.all || (flags & t.none) != 0) continue;
+        if (t.any != 0 && (flags & t.any) == 0) continue;
         if (t.notHero != 0 && t.notHero == ctx.heroId) continue;
         int32_t g = 0;
         if (t.gate.src != Src::None) {
             g = ctx.lv(t.gate);
             if (g < t.gateMin || g > t.gateMax) continue;
         }
-        const double scale = ctx.scale[static_cast<size_t>(t.scale)];
+        double m;
         switch (t.mode) {
+            case Mode::PerLevel: m = n; break;
+            case Mode::Total: m = 1; break;
+            case Mode::Capped: m = std::min<int32_t>(n, t.p1); break;
+            case Mode::DivCap: m = std::min<int32_t>(n / t.p1, t.p2); break;
             case Mode::CritTo10:
                 w[t.e[0].stat] += std::min(n, 10);
                 if (n > 10) w[t.e[1].stat] += 5.0 * n - 50;
@@ -69,22 +83,17 @@ void ApplyTerms(std::span<const Term> terms, const TermContext& ctx, double* w) 
             case Mode::Product100:
                 for (const Eff& e : t.e)
                     if (e.stat != kNoStat)
-                        w[e.stat] += static_cast<double>(
-                            static_cast<int64_t>(n) * g * static_cast<int64_t>(e.amount) / 100);
+                        w[e.stat] += static_cast<double>(static_cast<int64_t>(n) * g *
+                                                         static_cast<int64_t>(e.amount) / 100);
                 continue;
-            default:
-                break;
+            default: continue;
         }
-        double m = 0;
-        switch (t.mode) {
-            case Mode::PerLevel: m = n; break;
-            case Mode::Total: m = 1; break;
-            case Mode::Capped: m = std::min<int32_t>(n, t.p1); break;
-            case Mode::DivCap: m = std::min<int32_t>(n / t.p1, t.p2); break;
-            default: break;
-        }
-        for (const Eff& e : t.e)
-            if (e.stat != kNoStat) w[e.stat] += e.amount * m * scale;
+        m *= ctx.scale[static_cast<size_t>(t.scale)];
+        w[t.e[0].stat] += t.e[0].amount * m;
+        if (t.e[1].stat == kNoStat) continue;
+        w[t.e[1].stat] += t.e[1].amount * m;
+        if (t.e[2].stat == kNoStat) continue;
+        w[t.e[2].stat] += t.e[2].amount * m;
     }
 }
 

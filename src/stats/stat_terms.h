@@ -76,7 +76,10 @@ enum class Mode : uint8_t {
 // Extra factor on every amount of a term.
 enum class Scale : uint8_t { None, Road, Summon, Count };
 
-inline constexpr uint8_t kNoStat = 0xff;
+// Every array a term writes into has kStatSlots entries. The last one is the sink: a row whose
+// column has no effect (as one base job's star weapon at level 9) writes its 0 there.
+inline constexpr size_t kStatSlots = 32;
+inline constexpr uint8_t kNoStat = kStatSlots - 1;
 
 struct Eff {
     uint8_t stat = kNoStat;
@@ -204,7 +207,75 @@ struct TermContext {
     std::array<double, static_cast<size_t>(Scale::Count)> scale{1, 1, 1};
 };
 
-// Adds the effects of every applicable row to w (indexed by the rows' stat numbers).
-void ApplyTerms(std::span<const Term> terms, const TermContext& ctx, double* w);
+// A row with no condition but its source's first level, no scale and a per-level amount: most
+// rows are of this kind, and they get a loop of their own.
+struct SimpleTerm1 {
+    Lv src;
+    int16_t from = 1;
+    uint8_t stat = kNoStat;
+    double amount = 0;
+};
+struct SimpleTerm2 {
+    Lv src;
+    int16_t from = 1;
+    uint8_t s0 = kNoStat, s1 = kNoStat;
+    double a0 = 0, a1 = 0;
+};
+
+// A table as the evaluator reads it: its simple rows with one and with two effects, and every
+// other row. Built from a Term table at compile time (CompiledTerms).
+struct TermTable {
+    std::span<const SimpleTerm1> one;
+    std::span<const SimpleTerm2> two;
+    std::span<const Term> general;
+};
+
+constexpr int SimpleEffects(const Term& t) {
+    if (t.mode != Mode::PerLevel || t.scale != Scale::None || t.to != kNoLimit || t.all != 0 ||
+        t.any != 0 || t.none != 0 || t.gate.src != Src::None || t.notHero != 0 ||
+        t.e[2].stat != kNoStat)
+        return 0;
+    return t.e[1].stat == kNoStat ? 1 : 2;
+}
+
+template <const auto& Rows>
+struct CompiledTerms {
+    static constexpr size_t Count(int kind) {
+        size_t n = 0;
+        for (const Term& t : Rows)
+            if (SimpleEffects(t) == kind) ++n;
+        return n;
+    }
+    static constexpr std::array<SimpleTerm1, Count(1)> one = [] {
+        std::array<SimpleTerm1, Count(1)> out{};
+        size_t i = 0;
+        for (const Term& t : Rows)
+            if (SimpleEffects(t) == 1) out[i++] = {t.src, t.from, t.e[0].stat, t.e[0].amount};
+        return out;
+    }();
+    static constexpr std::array<SimpleTerm2, Count(2)> two = [] {
+        std::array<SimpleTerm2, Count(2)> out{};
+        size_t i = 0;
+        for (const Term& t : Rows)
+            if (SimpleEffects(t) == 2)
+                out[i++] = {t.src, t.from, t.e[0].stat, t.e[1].stat, t.e[0].amount,
+                            t.e[1].amount};
+        return out;
+    }();
+    static constexpr std::array<Term, Count(0)> general = [] {
+        std::array<Term, Count(0)> out{};
+        size_t i = 0;
+        for (const Term& t : Rows)
+            if (SimpleEffects(t) == 0) out[i++] = t;
+        return out;
+    }();
+    static constexpr TermTable table{one, two, general};
+};
+
+inline constexpr TermTable kNoTerms{};
+
+// Adds the effects of every applicable row to w (indexed by the rows' stat numbers; kStatSlots
+// entries).
+void ApplyTerms(const TermTable& terms, const TermContext& ctx, double* w);
 
 }  // namespace tq::stats
