@@ -88,6 +88,10 @@ TEST(SimRunTest, ContinueAndStateStartWhereTheRecordLeftOff) {
     const auto screen = nlohmann::json::parse(ReadFile(dir.path() + "/screen.json"));
     EXPECT_EQ(screen["Main"]["开始界面"], false);
     EXPECT_EQ(screen["Main"]["ExpTxt"], "EXP 0");
+    EXPECT_EQ(screen["War"]["boss"]["BossLvTxt"], "Lv 40");
+    EXPECT_EQ(screen["War"]["heroes"][0]["id"], 1);
+    EXPECT_EQ(screen["War"]["heroes"][0]["visible"], true);   // hero 1 at level 5
+    EXPECT_EQ(screen["War"]["heroes"][1]["visible"], false);  // hero 6 is not owned
 }
 
 TEST(SimRunTest, BadArgumentsPrintUsageAndExitWithTwo) {

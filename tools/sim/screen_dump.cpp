@@ -50,15 +50,48 @@ Json DumpSave(const SaveScreen& s) {
 }
 
 Json DumpWar(const War& war) {
+    const WarScreen& s = war.screen;
     Json icons = Json::array();
     for (const auto& icon : war.ActiveSkillIcon)
         icons.push_back({{"visible", icon.visible}, {"text", icon.text}});
-    return {{"ActiveSkillIcon", icons}};
+    Json heroes = Json::array();
+    for (int area = 1; area <= 8; ++area)
+        heroes.push_back({{"area", area},
+                          {"id", war.Hero[area].ID},
+                          {"visible", s.heroVisible[area]},
+                          {"pos", {s.heroAreaPos[area].x, s.heroAreaPos[area].y}},
+                          {"HP", war.Hero[area].HP},
+                          {"MHP", war.Hero[area].MHP},
+                          {"ATK", war.Hero[area].ATK},
+                          {"HeroHPSlider", s.HeroHPSlider[area]},
+                          {"反击图标", s.反击图标[area]},
+                          {"热血图标", s.热血图标[area]},
+                          {"幻影图标", s.幻影图标[area]}});
+    return {{"boss",
+             {{"visible", s.boss.visible},
+              {"IMG", s.boss.IMG},
+              {"BossLvTxt", s.boss.BossLvTxt},
+              {"BossHPTxt", s.boss.BossHPTxt},
+              {"BossHPSlider", s.boss.BossHPSlider}}},
+            {"通关文字", s.通关文字},
+            {"灼伤图标", {{"visible", s.灼伤图标.visible}, {"text", s.灼伤图标.text}}},
+            {"冻伤图标", {{"visible", s.冻伤图标.visible}, {"text", s.冻伤图标.text}}},
+            {"heroes", heroes},
+            {"ActiveSkillIcon", icons}};
+}
+
+Json DumpJobPanel(const JobPanel& p) {
+    return {{"visible", p.visible},
+            {"heroId", p.heroId},
+            {"jobName", p.jobName},
+            {"heroSkillButton", p.heroSkillButton},
+            {"text", p.text}};
 }
 }  // namespace
 
 nlohmann::ordered_json DumpScreens(const Game& game) {
     return {{"Main", DumpMain(game.main.screen)},
+            {"JobPanel", DumpJobPanel(game.main.jobPanel)},
             {"Help", DumpHelp(game.help.screen)},
             {"Save", DumpSave(game.save.screen)},
             {"War", DumpWar(game.war)}};
