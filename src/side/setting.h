@@ -1,11 +1,34 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/registry.h"
 
 namespace tq {
 
-// The settings manager.
+// What the settings panel shows; Setting writes it, the front end draws it and binds the
+// controls to Setting's methods.
+struct SettingScreen {
+    static constexpr int kTeachButtons = 23;
+
+    bool visible = false;     // the settings panel
+    bool set1Switch = false;  // "never sleep" switch
+    int set2Dropdown = 0;     // number format entry
+    bool set3Switch = true;   // boss attack animation switch
+    std::string versionText;  // "V" + version name + " VersionCode " + VerCode
+    // The tutorial topic buttons; the first three are always there, the others appear as the
+    // tutorial progresses.
+    std::array<bool, kTeachButtons> teachButtonVisible{true, true, true};
+    // Screen sleep mode for the platform to apply: true keeps the screen from dimming or
+    // sleeping, false leaves it to the system.
+    bool neverSleep = false;
+    // Set by OnCloseGame; the platform ends the program at the end of the frame.
+    bool quitRequested = false;
+};
+
+// The settings manager: the three player options, the version text, the tutorial list, the help
+// switch and the quit button.
 class Setting {
 public:
     // Version code of this program; stamped into every save it writes.
@@ -13,6 +36,32 @@ public:
 
     explicit Setting(UI& ui) : ui(ui) {}
     UI& ui;
+    SettingScreen screen;
+
+    // When the manager starts: the version text from the app's version name.
+    void Start(const std::string& versionName);
+
+    // Opens the panel with the controls showing the record's settings, the tutorial buttons the
+    // progress has reached and the save path.
+    void ShowSetMenu();
+    void CloseSetMenu() { screen.visible = false; }
+
+    // The three controls changed: write the record at once (it is saved by the next auto-save).
+    void Set1(bool on);
+    void Set2(int index);
+    void Set3(bool on);
+
+    // Applies Set1 to the screen sleep mode.
+    void ScreenSleep();
+    // Shows each tutorial button 3..22 whose index is at most GameStage; never hides one.
+    void ShowTeachList();
+
+    // The help topic of the control just pressed, and a named topic.
+    void SwitchHelp();
+    void SwitchHelpName(const std::string& name);
+
+    // Quits the program; no save is written here, the last auto-save stands.
+    void OnCloseGame();
 };
 
 }  // namespace tq

@@ -59,15 +59,16 @@ TEST(Layout, InitialWindowShrinksToTheDesktop) {
 }
 
 TEST(BattleLayout, HeroAreasFollowTheFormationAnchors) {
-    // Formation 0 slot 1 is anchored at (54, 90); the anchors' y axis points up the screen.
+    // Formation 0 slot 1 is anchored at (54, 90) from the area's centre; the anchors' y axis
+    // points up the screen.
     const Vec2 a = BattleLayout::HeroAreaCentre(0, 1);
-    EXPECT_FLOAT_EQ(a.x, BattleLayout::kFormationOrigin.x + 54);
-    EXPECT_FLOAT_EQ(a.y, BattleLayout::kFormationOrigin.y - 90);
+    EXPECT_FLOAT_EQ(a.x, BattleLayout::kCentre.x + 54 * BattleLayout::kNodeScale);
+    EXPECT_FLOAT_EQ(a.y, BattleLayout::kCentre.y - 90 * BattleLayout::kNodeScale);
     // Every area of every formation lies inside the battle area, right of the boss.
     for (int f = 0; f < 3; ++f)
         for (int slot = 1; slot <= 8; ++slot) {
             const Vec2 p = BattleLayout::HeroAreaCentre(f, slot);
-            EXPECT_GT(p.x, BattleLayout::kBossCentre.x + 60);
+            EXPECT_GT(p.x, BattleLayout::kBossCentre.x + 90);
             EXPECT_LT(p.x + 30, Layout::kLogicalWidth);
             EXPECT_GT(p.y - 40, BattleLayout::kTop);
             EXPECT_LT(p.y + 40, BattleLayout::kTop + BattleLayout::kHeight);

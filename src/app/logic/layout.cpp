@@ -38,8 +38,7 @@ WindowSize InitialWindowSize(int usableWidth, int usableHeight) {
 Vec2 BattleLayout::HeroAreaCentre(int formation, int slot) {
     if (formation < 0 || formation > 2) formation = 0;
     slot = std::clamp(slot, 1, 8);
-    const Vec2 anchor = UI::formationPosUP[formation][slot];
-    return {kFormationOrigin.x + anchor.x, kFormationOrigin.y - anchor.y};
+    return AreaToScreen(UI::formationPosUP[formation][slot]);
 }
 
 }  // namespace tq::app

@@ -39,14 +39,23 @@ struct WindowSize {
 WindowSize InitialWindowSize(int usableWidth, int usableHeight);
 
 // The battle area: the upper part of the screen, with the boss on the left and the eight hero
-// areas on the right, placed at the formation anchors (whose y axis points up).
+// areas on the right. The battle's nodes and the formation anchors are placed in the area's own
+// units: origin at the area's centre, x to the right, y upwards, drawn at kNodeScale logical
+// units per unit so that the anchors' spread fits the portrait width.
 struct BattleLayout {
     static constexpr float kTop = 0;
     static constexpr float kHeight = 440;
-    // Logical position of the formation anchors' origin.
-    static constexpr Vec2 kFormationOrigin{196, 250};
+    static constexpr Vec2 kCentre{Layout::kLogicalWidth / 2, 230};
+    static constexpr float kNodeScale = 0.8f;
+    // The area's size in its own units.
+    static constexpr float kAreaWidth = Layout::kLogicalWidth / kNodeScale;
+    static constexpr float kAreaHeight = kHeight / kNodeScale;
     static constexpr Vec2 kBossCentre{100, 220};
 
+    // Logical screen position of a point of the area.
+    static Vec2 AreaToScreen(Vec2 area) {
+        return {kCentre.x + area.x * kNodeScale, kCentre.y - area.y * kNodeScale};
+    }
     // Centre of the hero area of one slot (1..8) in a formation (0..2); a formation outside
     // 0..2 is drawn as formation 0.
     static Vec2 HeroAreaCentre(int formation, int slot);

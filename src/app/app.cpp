@@ -1,0 +1,312 @@
+#include "app/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <filesystem>
+
+#include "app/authored_texts.h"
+#include "app/font_loader.h"
+#include "app/picture_cache.h"
+#include "app/screens.h"
+
+namespace tq::app {
+namespace {
+
+bool HasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+std::string AssetDirectory() {
+    std::string dir;
+    if (char* base = SDL_GetBasePath()) {
+        dir = base;
+        SDL_free(base);
+    }
+    return dir + "assets";
+}
+
+// Moves Dear ImGui's logical-space drawing onto the window: every vertex and clip rectangle is
+// scaled and offset by the layout, so the renderer draws at the window's own resolution.
+void ToWindowSpace(ImDrawData& data, const Layout& layout, int windowW, int windowH) {
+    const float s = layout.Scale();
+    const Vec2 o = layout.Offset();
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        ImDrawList* list = data.CmdLists[n];
+        for (ImDrawVert& v : list->VtxBuffer) {
+            v.pos.x = v.pos.x * s + o.x;
+            v.pos.y = v.pos.y * s + o.y;
+        }
+        for (ImDrawCmd& cmd : list->CmdBuffer) {
+            cmd.ClipRect = ImVec4(cmd.ClipRect.x * s + o.x, cmd.ClipRect.y * s + o.y,
+                                  cmd.ClipRect.z * s + o.x, cmd.ClipRect.w * s + o.y);
+        }
+    }
+    data.DisplayPos = ImVec2(0, 0);
+    data.DisplaySize = ImVec2(static_cast<float>(windowW), static_cast<float>(windowH));
+    data.FramebufferScale = ImVec2(1, 1);
+}
+
+void ApplyStyle() {
+    ImGuiStyle& style = ImGui::GetStyle();
+    ImGui::StyleColorsLight(&style);
+    style.WindowRounding = 8;
+    style.FrameRounding = 0;  // square frames reach the renderer as rectangles, which it fills fast
+    style.GrabRounding = 0;
+    style.WindowBorderSize = 1;
+    style.FramePadding = ImVec2(10, 6);
+    style.ItemSpacing = ImVec2(8, 8);
+    style.WindowPadding = ImVec2(14, 12);
+    style.Colors[ImGuiCol_Button] = ImVec4(0.93f, 0.84f, 0.62f, 1);
+    style.Colors[ImGuiCol_ButtonHovered] = ImVec4(0.98f, 0.90f, 0.70f, 1);
+    style.Colors[ImGuiCol_ButtonActive] = ImVec4(0.85f, 0.72f, 0.45f, 1);
+    style.Colors[ImGuiCol_Text] = ImVec4(0.12f, 0.11f, 0.10f, 1);
+}
+
+}  // namespace
+
+void ChooseRenderer() {
+    if (SDL_getenv("SDL_RENDER_DRIVER") || SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION")) return;
+    if (HasGpuDevice()) return;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
+App::App(platform::Platform& platform, uint32_t engineSeed)
+    : platform_(platform), game_(std::make_unique<Game>(platform, engineSeed)) {
+    game_->setting.Start(TOMEQUEST_VERSION_NAME);
+}
+
+App::~App() {
+    pictures_.reset();
+    if (imguiReady_) {
+        ImGui_ImplSDLRenderer_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool App::Open() {
+    platform::Log& log = platform_.log;
+    ChooseRenderer();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        log.Error(std::string("无法打开窗口: ") + SDL_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const WindowSize size = InitialWindowSize(usable.w, usable.h);
+    const std::string title(texts::kWindowTitle);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size.width, size.height, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        log.Error(std::string("无法打开窗口: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 135, 240);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        log.Error(std::string("无法创建渲染器: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    log.Info(std::string("渲染器: ") + info.name);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of the window layout is kept between runs
+    io.LogFilename = nullptr;
+    ApplyStyle();
+    ImGui_ImplSDL2_InitForSDLRenderer(window_);
+    ImGui_ImplSDLRenderer_Init(renderer_);
+    imguiReady_ = true;
+
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    layout_.SetWindowSize(w, h);
+    fonts_ = std::make_unique<Fonts>(log);
+    fonts_->Build(layout_.Scale());
+    pictures_ = std::make_unique<PictureCache>(renderer_, AssetDirectory(), log);
+    ApplyScreenSleep();
+    return true;
+}
+
+bool App::Done() const { return windowClosed_ || game_->setting.screen.quitRequested; }
+
+void App::SetBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    // Going to the background stops the clock; coming back runs the resume handler.
+    if (background)
+        game_->engine.Pause();
+    else
+        game_->engine.Resume();
+}
+
+void App::HandleEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        ImGui_ImplSDL2_ProcessEvent(&e);
+        if (e.type == SDL_QUIT) windowClosed_ = true;
+        if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) continue;
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE: windowClosed_ = true; break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackground(false); break;
+            default: break;
+        }
+    }
+}
+
+void App::ApplyScreenSleep() {
+    const bool never = game_->setting.screen.neverSleep;
+    if (sleepApplied_ && never == neverSleep_) return;
+    // SDL keeps the screen awake by default; "off" hands the decision back to the system.
+    never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    neverSleep_ = never;
+    sleepApplied_ = true;
+}
+
+void App::Frame(double dt) {
+    clock_.dt = static_cast<float>(dt);
+    clock_.now += clock_.dt;
+    HandleEvents();
+    if (!background_) game_->Frame(dt);
+    ApplyScreenSleep();
+    Draw();
+    Render();
+}
+
+void App::Draw() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    layout_.SetWindowSize(w, h);
+    if (fonts_->Build(layout_.Scale())) {
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        ImGui_ImplSDLRenderer_CreateFontsTexture();
+    }
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // Screens are laid out in logical units; the pointer is brought into the same space.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight);
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    if (io.MousePos.x > -FLT_MAX / 2) {
+        const Vec2 p = layout_.ToLogical({io.MousePos.x, io.MousePos.y});
+        io.MousePos = ImVec2(p.x, p.y);
+    }
+    ImGui::NewFrame();
+
+    fills_.BeginFrame(renderer_, layout_);
+    ViewContext view{*game_, *fonts_, *pictures_, clock_, fills_, allowMenuDismissed_};
+    if (game_->main.screen.开始界面Visible)
+        DrawTitleScreen(view);
+    else
+        DrawMainScreen(view);
+    DrawSettingsPanel(view);
+    DrawHelpPanels(view);
+    ImGui::Render();
+}
+
+void App::Render() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    ImDrawData* data = ImGui::GetDrawData();
+    ToWindowSpace(*data, layout_, w, h);
+    SDL_SetRenderDrawColor(renderer_, 8, 8, 12, 255);  // the bars beside the portrait screen
+    SDL_RenderClear(renderer_);
+    ImGui_ImplSDLRenderer_RenderDrawData(data);
+    SDL_RenderPresent(renderer_);
+}
+
+void App::Run() {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    constexpr double kFrame = 1.0 / 60;
+    while (!Done()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
+        last = now;
+        Frame(dt);
+        // Vsync paces most displays; this keeps the software renderer and hidden windows at 60
+        // frames or fewer (10 in the background).
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+        const double budget = background_ ? 0.1 : kFrame;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+}
+
+namespace {
+
+constexpr ImGuiWindowFlags kFixed = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                    ImGuiWindowFlags_NoSavedSettings |
+                                    ImGuiWindowFlags_NoBackground;
+
+// The window's own background as one fast fill with a thin frame.
+void PanelBackground(ViewContext& view, ImU32 background, bool frame) {
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    const ImVec2 min = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    const ImVec2 max(min.x + size.x, min.y + size.y);
+    // The whole window, not only its padded content area.
+    draw.PushClipRect(min, max, false);
+    view.fills.Add(draw, min, max, background);
+    if (frame) draw.AddRect(min, max, IM_COL32(120, 110, 96, 255), 0, 0, 2);
+    draw.PopClipRect();
+}
+
+}  // namespace
+
+bool BeginPanel(ViewContext& view, const char* id, ImVec2 pos, ImVec2 size, ImU32 background) {
+    ImGui::SetNextWindowPos(pos);
+    ImGui::SetNextWindowSize(size);
+    const bool open = ImGui::Begin(id, nullptr, kFixed);
+    PanelBackground(view, background, true);
+    return open;
+}
+
+bool BeginAutoPanel(ViewContext& view, const char* id, ImVec2 pos, float width, float maxHeight) {
+    ImGui::SetNextWindowPos(pos);
+    ImGui::SetNextWindowSizeConstraints(ImVec2(width, 60), ImVec2(width, maxHeight));
+    const bool open = ImGui::Begin(id, nullptr, kFixed | ImGuiWindowFlags_AlwaysAutoResize);
+    PanelBackground(view, look::kPanel, true);
+    return open;
+}
+
+bool BeginScreen(ViewContext& view, const char* id, ImU32 background) {
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight));
+    const bool open = ImGui::Begin(id, nullptr,
+                                   kFixed | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                       ImGuiWindowFlags_NoScrollbar |
+                                       ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleVar(3);
+    PanelBackground(view, background, false);
+    return open;
+}
+
+}  // namespace tq::app

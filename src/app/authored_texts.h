@@ -1,0 +1,64 @@
+#pragma once
+// Authored content of the desktop front end: the labels of its own screens (title, page tabs,
+// settings controls, the first-start panel, the tutorial list). The game's own messages come
+// from the managers; these are the fixed captions around them, written for this front end in
+// the game's voice and gathered here so that they are reviewed in one place.
+#include <array>
+#include <string_view>
+
+namespace tq::app::texts {
+
+inline constexpr std::string_view kGameTitle = "《神典远征》";
+inline constexpr std::string_view kWindowTitle = "神典远征";
+inline constexpr std::string_view kContinue = "继续游戏";
+inline constexpr std::string_view kNewGame = "新游戏";
+
+// The first-start panel (shown on a start without any save).
+inline constexpr std::string_view kAllowMenuTitle = "欢迎";
+inline constexpr std::string_view kAllowMenuText =
+    "这是一款放置类角色扮演游戏。\n"
+    "游戏进度每5秒自动保存在本机，\n"
+    "存档位置可在设置中查看。";
+inline constexpr std::string_view kAllowMenuOk = "知道了";
+
+// The six main pages, in MainMenu order.
+inline constexpr std::array<std::string_view, 6> kPageTabs = {"角色", "技能", "战术",
+                                                              "神器", "召唤", "野望"};
+// What an empty page says until its lists exist.
+inline constexpr std::string_view kEmptyPage = "（本页内容尚未开放）";
+
+// The battle area's caption once the ladder has ended for this run.
+inline constexpr std::string_view kClearedCaption = "本轮的敌人已全部打倒";
+
+inline constexpr std::string_view kSettingsButton = "设置";
+inline constexpr std::string_view kClose = "关闭";
+
+// The settings panel.
+inline constexpr std::string_view kSettingsTitle = "设置";
+inline constexpr std::string_view kSet1Label = "屏幕常亮";
+inline constexpr std::string_view kSet2Label = "数字显示";
+inline constexpr std::array<std::string_view, 3> kSet2Entries = {"中文单位（万、亿）",
+                                                                 "英文单位（M、B、T）",
+                                                                 "科学计数（1.235e7）"};
+inline constexpr std::string_view kSet3Label = "敌人攻击动画";
+inline constexpr std::string_view kTeachListLabel = "教程";
+inline constexpr std::string_view kQuit = "退出游戏";
+
+// The tutorial list of the settings panel: button k opens the teaching text that the tutorial
+// shows on reaching stage k (button 0: the opening one), so a player can read it again.
+struct TeachEntry {
+    std::string_view label;
+    std::string_view topic;  // help topic name (the routine is topic + "help")
+};
+inline constexpr std::array<TeachEntry, 23> kTeachList = {{
+    {"基本操作", "基本操作"},   {"技能", "技能"},         {"敌人", "敌人"},
+    {"攻击范围", "攻击范围"},   {"防御力", "防御力"},     {"时之沙重置", "时之沙重置"},
+    {"哲学神典石", "哲学神典石"}, {"职业强化", "职业强化"}, {"治疗职业", "治疗职业"},
+    {"神话神典石", "神话神典石"}, {"队伍编辑", "队伍编辑"}, {"随机攻击", "随机攻击"},
+    {"召唤兽", "召唤兽"},       {"会心防御", "会心防御"}, {"战纪神典石", "战纪神典石"},
+    {"即死", "即死"},           {"特殊神器", "特殊神器"}, {"诗学神典石", "诗学神典石"},
+    {"恐惧", "恐惧"},           {"冻结波动", "冻结波动"}, {"Hard难度", "Hard难度"},
+    {"禁书神典石", "禁书神典石"}, {"传承神典石", "传承神典石"},
+}};
+
+}  // namespace tq::app::texts

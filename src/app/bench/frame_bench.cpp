@@ -1,0 +1,114 @@
+// Cost of the real front end under the software renderer, at the portrait size 540 x 960:
+// - the time from the program's start to the first title screen on the window,
+// - the processor time of one main-screen frame (input, game frame, drawing, presenting),
+// - the resident memory.
+// Needs a display; run it under Xvfb:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/<dir>/src/app/tomequest-frame-bench
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "platform/desktop/desktop_file_system.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/log.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Kilobytes of a /proc/self/status line such as "VmRSS:".
+double StatusMegabytes(const std::string& key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;
+    return -1;
+}
+
+struct Session {
+    std::string dir;
+    tq::platform::MemoryLog log;
+    std::unique_ptr<tq::platform::DesktopFileSystem> files;
+    tq::platform::SystemClock clock;
+    std::unique_ptr<tq::platform::Platform> platform;
+    std::unique_ptr<tq::app::App> app;
+    double startupMs = 0;
+};
+
+Session* gSession = nullptr;  // the one window of this benchmark program
+
+void SetCounters(benchmark::State& state) {
+    state.counters["start_to_title_ms"] = gSession->startupMs;
+    state.counters["rss_MB"] = StatusMegabytes("VmRSS:");
+    state.counters["peak_rss_MB"] = StatusMegabytes("VmHWM:");
+}
+
+void BM_TitleScreenFrame(benchmark::State& state) {
+    for (auto _ : state) gSession->app->Frame(1.0 / 60);
+    SetCounters(state);
+}
+
+void BM_MainScreenFrame(benchmark::State& state) {
+    tq::Game& game = gSession->app->game();
+    if (game.main.screen.开始界面Visible) game.main.NewGame();
+    game.help.CloseTeach();  // the bare main screen, battle area and page
+    for (auto _ : state) gSession->app->Frame(1.0 / 60);
+    SetCounters(state);
+}
+
+void BM_MainScreenWithSettingsFrame(benchmark::State& state) {
+    tq::Game& game = gSession->app->game();
+    game.setting.ShowSetMenu();
+    for (auto _ : state) gSession->app->Frame(1.0 / 60);
+    game.setting.CloseSetMenu();
+    SetCounters(state);
+}
+
+BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_MainScreenWithSettingsFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Clock::time_point start = Clock::now();
+    // The renderer that tests and machines without a GPU use.
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+
+    Session session;
+    char pattern[] = "/tmp/tomequest-bench-XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    session.dir = pattern;
+    session.files = std::make_unique<tq::platform::DesktopFileSystem>(session.dir);
+    session.platform = std::make_unique<tq::platform::Platform>(
+        tq::platform::Platform{*session.files, session.clock, session.log});
+    session.app = std::make_unique<tq::app::App>(*session.platform, 1);
+    if (!session.app->Open()) {
+        std::fprintf(stderr, "no window (is DISPLAY set?)\n");
+        return 1;
+    }
+    session.app->Frame(1.0 / 60);  // the first title screen, presented
+    session.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::printf("start to first title screen: %.1f ms\n", session.startupMs);
+    gSession = &session;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("resident memory: %.1f MB now, %.1f MB peak\n", StatusMegabytes("VmRSS:"),
+                StatusMegabytes("VmHWM:"));
+    gSession = nullptr;
+    session.app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(session.dir, ec);
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/logic/glyph_set.h"
+#include "platform/log.h"
+
+struct ImFont;
+
+namespace tq::app {
+
+// A font file and the face inside it (a collection holds several; the Simplified Chinese face
+// of Noto Sans CJK is not the first).
+struct FontFace {
+    std::string path;
+    int index = 0;
+    std::string family;
+};
+
+// The font fontconfig picks for Simplified Chinese, or the smaller WenQuanYi Micro Hei when the
+// pick cannot show Chinese. Nothing when no installed font covers Chinese.
+std::optional<FontFace> FindChineseFont();
+
+// The fonts of every screen, rebuilt when the window's scale changes so that text is rasterised
+// at the size it is shown.
+class Fonts {
+public:
+    static constexpr float kBodySize = 18;
+    static constexpr float kTitleSize = 56;
+
+    explicit Fonts(platform::Log& log);
+
+    // Builds the atlas for a display scale (window pixels per logical unit). Returns whether the
+    // atlas changed, so the renderer uploads it again.
+    bool Build(float scale);
+    float BuiltScale() const { return builtScale_; }
+
+    ImFont* body = nullptr;
+    ImFont* title = nullptr;
+    bool chinese = false;  // false: the built-in Latin font stands in
+
+private:
+    platform::Log& log_;
+    std::optional<FontFace> face_;
+    std::vector<uint16_t> bodyRanges_;
+    std::vector<uint16_t> titleRanges_;
+    float builtScale_ = 0;
+};
+
+}  // namespace tq::app

@@ -1,0 +1,102 @@
+// The message surfaces: the popup with its related-topic button, the tutorial panel and the
+// level-list panel. None of them blocks the game; each closes on its own button.
+#include <algorithm>
+#include <string>
+
+#include "app/authored_texts.h"
+#include "app/logic/layout.h"
+#include "app/rich_text_view.h"
+#include "app/screens.h"
+
+namespace tq::app {
+namespace {
+
+enum class HelpAction { None, ClosePopup, PressRelation, CloseTeach, CloseList };
+
+// The message surfaces' bindings, all in one place.
+void Bind(ViewContext& view, HelpAction action) {
+    Help& help = view.game.help;
+    switch (action) {
+        case HelpAction::ClosePopup: help.CloseHelp(); break;
+        case HelpAction::PressRelation: help.PressRelationButton(); break;
+        case HelpAction::CloseTeach: help.CloseTeach(); break;
+        case HelpAction::CloseList: help.CloseHelpList(); break;
+        case HelpAction::None: break;
+    }
+}
+
+constexpr float kPanelX = 30;
+constexpr float kPanelWidth = Layout::kLogicalWidth - 2 * kPanelX;
+constexpr float kTextWidth = kPanelWidth - 28;
+
+// A text that takes at most maxHeight and scrolls beyond it.
+void ScrollingText(const char* id, const std::string& text, float maxHeight) {
+    const float height = std::min(MeasureRichText(text, kTextWidth).y, maxHeight);
+    if (height < maxHeight) {
+        RichText(text, kTextWidth, look::kDarkText);
+        return;
+    }
+    ImGui::BeginChild(id, ImVec2(kPanelWidth - 20, height), false);
+    RichText(text, kTextWidth - 16, look::kDarkText);
+    ImGui::EndChild();
+}
+
+bool CloseButton(const char* id) {
+    ImGui::SetCursorPosX((kPanelWidth - 120) / 2);
+    const std::string label = std::string(texts::kClose) + "##" + id;
+    return ImGui::Button(label.c_str(), ImVec2(120, 36));
+}
+
+void DrawPopup(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
+    if (!screen.popup.visible) return;
+    BeginAutoPanel(view, "##helpPanel", ImVec2(kPanelX, 300), kPanelWidth, 900);
+    ScrollingText("##helpPanelTxt", screen.popup.text, 480);
+    if (screen.relation.visible) {
+        const std::string label = screen.relation.label + "##relation";
+        if (ImGui::Button(label.c_str())) action = HelpAction::PressRelation;
+    }
+    if (CloseButton("popup")) action = HelpAction::ClosePopup;
+    ImGui::End();
+}
+
+void DrawTeach(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
+    if (!screen.teach.visible) return;
+    BeginAutoPanel(view, "##teachPanel", ImVec2(kPanelX, 130), kPanelWidth, 900);
+    ScrollingText("##TeachPanelTxt", screen.teach.text, 620);
+    if (CloseButton("teach")) action = HelpAction::CloseTeach;
+    ImGui::End();
+}
+
+void DrawList(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
+    if (!screen.list.visible) return;
+    BeginAutoPanel(view, "##helpListPanel", ImVec2(kPanelX, 100), kPanelWidth, 900);
+    RichText(screen.list.title, kTextWidth, look::kDarkText);
+    ImGui::Separator();
+    ImGui::BeginChild("##EFList", ImVec2(kTextWidth, std::min(520.0f, 30.0f * screen.list.rows.size() + 8)),
+                      false);
+    for (const auto& row : screen.list.rows) {
+        // Rows on a dark strip so both level colours read well.
+        const ImVec2 p = ImGui::GetCursorScreenPos();
+        ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + kTextWidth - 12, p.y + 26),
+                                                  IM_COL32(50, 50, 58, 255), 4);
+        ImGui::SetCursorScreenPos(ImVec2(p.x + 6, p.y + 3));
+        RichText(row.LvTxt, kTextWidth - 24,
+                 IM_COL32(row.color.r, row.color.g, row.color.b, row.color.a));
+    }
+    ImGui::EndChild();
+    if (CloseButton("list")) action = HelpAction::CloseList;
+    ImGui::End();
+}
+
+}  // namespace
+
+void DrawHelpPanels(ViewContext& view) {
+    const HelpScreen& screen = view.game.help.screen;
+    HelpAction action = HelpAction::None;
+    DrawTeach(view, screen, action);
+    DrawList(view, screen, action);
+    DrawPopup(view, screen, action);
+    Bind(view, action);
+}
+
+}  // namespace tq::app

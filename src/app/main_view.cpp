@@ -1,0 +1,108 @@
+// The main screen: counters and the battle area above, the six page tabs, the open page below.
+#include <string>
+
+#include "app/authored_texts.h"
+#include "app/logic/layout.h"
+#include "app/placeholder_art.h"
+#include "app/rich_text_view.h"
+#include "app/screens.h"
+
+namespace tq::app {
+namespace {
+
+constexpr float kTabsTop = BattleLayout::kTop + BattleLayout::kHeight;
+constexpr float kTabsHeight = 52;
+constexpr float kPageTop = kTabsTop + kTabsHeight;
+
+struct MainAction {
+    enum Kind { None, SelectPage, OpenSettings } kind = None;
+    int page = 0;
+};
+
+// The main screen's bindings, all in one place.
+void Bind(ViewContext& view, const MainAction& action) {
+    switch (action.kind) {
+        case MainAction::SelectPage: view.game.main.MainMenuSelect(action.page); break;
+        case MainAction::OpenSettings: view.game.setting.ShowSetMenu(); break;
+        case MainAction::None: break;
+    }
+}
+
+// Which page tabs the progress shows: the first three always, the others once unlocked.
+bool TabVisible(const MainScreen& screen, int page) {
+    switch (page) {
+        case 3: return screen.sysMenu.Menu3;
+        case 4: return screen.sysMenu.Menu4;
+        case 5: return screen.sysMenu.Menu5;
+        default: return true;
+    }
+}
+
+void DrawCounters(ViewContext& view, MainAction& action) {
+    const MainScreen& screen = view.game.main.screen;
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    RichCaption(draw, ImVec2(12, 10), screen.ExpTxt, look::kText, look::kTextSize, false);
+    if (!screen.ADBuffTxt.empty())
+        RichCaption(draw, ImVec2(12, 34), screen.ADBuffTxt, IM_COL32(255, 210, 90, 255),
+                    look::kTextSize, false);
+    // The box counters of box types 0 and 2, right of the Exp counter.
+    float x = 300;
+    for (int type : {0, 2}) {
+        const auto& box = screen.boxes[type];
+        if (!box.visible) continue;
+        RichSpan icon;
+        icon.spriteName = type == 0 ? "Box0" : "Box2";
+        DrawSpriteIcon(draw, ImVec2(x, 10), 20, icon);
+        RichCaption(draw, ImVec2(x + 22, 10), box.count, look::kText, look::kTextSize, false);
+        x += 64;
+    }
+    ImGui::SetCursorPos(ImVec2(Layout::kLogicalWidth - 72, 8));
+    if (Button(texts::kSettingsButton, ImVec2(62, 30))) action = {MainAction::OpenSettings};
+}
+
+void DrawTabs(ViewContext& view, MainAction& action) {
+    const MainScreen& screen = view.game.main.screen;
+    const float width = Layout::kLogicalWidth / 6;
+    view.fills.Add(*ImGui::GetWindowDrawList(), ImVec2(0, kTabsTop),
+                   ImVec2(Layout::kLogicalWidth, kPageTop), IM_COL32(60, 52, 44, 255));
+    for (int page = 0; page < 6; ++page) {
+        if (!TabVisible(screen, page)) continue;
+        ImGui::SetCursorPos(ImVec2(page * width + 3, kTabsTop + 5));
+        const bool open = screen.openPage == page;
+        if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        const std::string label = std::string(texts::kPageTabs[page]) + "##tab" + std::to_string(page);
+        if (ImGui::Button(label.c_str(), ImVec2(width - 6, kTabsHeight - 10)))
+            action = {MainAction::SelectPage, page};
+        if (open) ImGui::PopStyleColor();
+    }
+}
+
+void DrawPage(ViewContext& view) {
+    const MainScreen& screen = view.game.main.screen;
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    view.fills.Add(draw, ImVec2(0, kPageTop),
+                   ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight), look::kPageBackground);
+    // Only the open page is drawn; its lists join with the subsystems that fill them.
+    for (int page = 0; page < 6; ++page) {
+        if (!screen.MainMenu[page]) continue;
+        RichCaption(draw, ImVec2(Layout::kLogicalWidth / 2, kPageTop + 30),
+                    texts::kPageTabs[page], look::kDarkText, look::kTextSize, true);
+        RichCaption(draw, ImVec2(Layout::kLogicalWidth / 2, kPageTop + 200), texts::kEmptyPage,
+                    IM_COL32(140, 130, 120, 255), look::kTextSize, true);
+    }
+}
+
+}  // namespace
+
+void DrawMainScreen(ViewContext& view) {
+    MainAction action;
+    BeginScreen(view, "##main", look::kBackground);
+    DrawBattleArea(view);
+    DrawCounters(view, action);
+    DrawTabs(view, action);
+    DrawPage(view);
+    ImGui::End();
+    Bind(view, action);
+}
+
+}  // namespace tq::app

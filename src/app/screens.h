@@ -1,0 +1,53 @@
+#pragma once
+#include "app/fast_fill.h"
+#include "app/font_loader.h"
+#include "app/picture_cache.h"
+#include "app/widgets.h"
+#include "core/game.h"
+
+namespace tq::app {
+
+// What the screens draw from and with. The game's managers own all screen state; the front end
+// keeps only what a window needs beyond it (fonts, pictures, the input clock).
+struct ViewContext {
+    Game& game;
+    Fonts& fonts;
+    PictureCache& pictures;
+    const FrameClock& clock;
+    FastFills& fills;
+    // The first-start panel was put away: it has no close action in the game yet.
+    bool& allowMenuDismissed;
+};
+
+// Each screen draws itself and binds its buttons to the managers in its own file.
+void DrawTitleScreen(ViewContext& view);
+void DrawMainScreen(ViewContext& view);
+void DrawBattleArea(ViewContext& view);
+void DrawHelpPanels(ViewContext& view);
+void DrawSettingsPanel(ViewContext& view);
+
+// Common looks.
+namespace look {
+// Texts are drawn at the atlas's own sizes only, so glyphs stay sharp.
+inline constexpr float kTextSize = Fonts::kBodySize;
+inline constexpr ImU32 kBackground = IM_COL32(24, 26, 34, 255);
+inline constexpr ImU32 kBattleBackground = IM_COL32(36, 44, 64, 255);
+inline constexpr ImU32 kPageBackground = IM_COL32(232, 226, 212, 255);
+inline constexpr ImU32 kText = IM_COL32(240, 240, 240, 255);
+inline constexpr ImU32 kDarkText = IM_COL32(30, 30, 30, 255);
+inline constexpr ImU32 kHpBack = IM_COL32(60, 20, 20, 255);
+inline constexpr ImU32 kHpFill = IM_COL32(220, 60, 50, 255);
+inline constexpr ImU32 kHeroHpFill = IM_COL32(70, 200, 90, 255);
+inline constexpr ImU32 kPanel = IM_COL32(250, 246, 236, 255);
+}  // namespace look
+
+// A panel window at a fixed logical place, drawn above the screens. Returns Begin()'s result;
+// always pair with ImGui::End().
+bool BeginPanel(ViewContext& view, const char* id, ImVec2 pos, ImVec2 size,
+                ImU32 background = look::kPanel);
+// A panel that takes the height of its content (at most maxHeight).
+bool BeginAutoPanel(ViewContext& view, const char* id, ImVec2 pos, float width, float maxHeight);
+// A whole-screen window that stays behind every panel.
+bool BeginScreen(ViewContext& view, const char* id, ImU32 background);
+
+}  // namespace tq::app

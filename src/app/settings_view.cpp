@@ -1,0 +1,106 @@
+// The settings panel: the three options, the version, the save path, the tutorial list, quit.
+#include <string>
+
+#include "app/authored_texts.h"
+#include "app/logic/layout.h"
+#include "app/rich_text_view.h"
+#include "app/screens.h"
+
+namespace tq::app {
+namespace {
+
+struct SettingsAction {
+    enum Kind { None, Set1, Set2, Set3, Teach, Quit, Close } kind = None;
+    bool on = false;
+    int index = 0;
+};
+
+// The settings panel's bindings, all in one place.
+void Bind(ViewContext& view, const SettingsAction& action) {
+    Setting& setting = view.game.setting;
+    switch (action.kind) {
+        case SettingsAction::Set1: setting.Set1(action.on); break;
+        case SettingsAction::Set2: setting.Set2(action.index); break;
+        case SettingsAction::Set3: setting.Set3(action.on); break;
+        case SettingsAction::Teach:
+            setting.SwitchHelpName(std::string(texts::kTeachList[action.index].topic));
+            break;
+        case SettingsAction::Quit: setting.OnCloseGame(); break;
+        case SettingsAction::Close: setting.CloseSetMenu(); break;
+        case SettingsAction::None: break;
+    }
+}
+
+const ImVec2 kPanelPos(20, 60);
+const ImVec2 kPanelSize(500, 840);
+
+void Caption(float y, std::string_view text, ImU32 colour, float wrap = 460) {
+    ImGui::SetCursorPos(ImVec2(20, y));
+    RichText(text, wrap, colour);
+}
+
+}  // namespace
+
+void DrawSettingsPanel(ViewContext& view) {
+    const SettingScreen& screen = view.game.setting.screen;
+    if (!screen.visible) return;
+    SettingsAction action;
+    BeginPanel(view, "##SetMenu", kPanelPos, kPanelSize);
+
+    ImGui::PushFont(view.fonts.body);
+    Caption(16, texts::kSettingsTitle, look::kDarkText);
+    Caption(46, screen.versionText, IM_COL32(110, 100, 90, 255));
+
+    ImGui::SetCursorPos(ImVec2(20, 90));
+    bool set1 = screen.set1Switch;
+    if (ImGui::Checkbox(std::string(texts::kSet1Label).c_str(), &set1))
+        action = {SettingsAction::Set1, set1};
+
+    Caption(144, texts::kSet2Label, look::kDarkText);
+    ImGui::SetCursorPos(ImVec2(140, 140));
+    ImGui::SetNextItemWidth(320);
+    const int current = screen.set2Dropdown;
+    const std::string preview =
+        current >= 0 && current < 3 ? std::string(texts::kSet2Entries[current]) : std::string();
+    if (ImGui::BeginCombo("##Set2", preview.c_str())) {
+        for (int i = 0; i < 3; ++i) {
+            const std::string entry(texts::kSet2Entries[i]);
+            if (ImGui::Selectable(entry.c_str(), i == current, 0, ImVec2(0, 30)))
+                action = {SettingsAction::Set2, false, i};
+        }
+        ImGui::EndCombo();
+    }
+
+    ImGui::SetCursorPos(ImVec2(20, 190));
+    bool set3 = screen.set3Switch;
+    if (ImGui::Checkbox(std::string(texts::kSet3Label).c_str(), &set3))
+        action = {SettingsAction::Set3, set3};
+
+    Caption(240, view.game.save.screen.saveWayText, IM_COL32(90, 84, 76, 255));
+
+    Caption(318, texts::kTeachListLabel, look::kDarkText);
+    int shown = 0;
+    for (int k = 0; k < SettingScreen::kTeachButtons; ++k) {
+        if (!screen.teachButtonVisible[k]) continue;
+        ImGui::SetCursorPos(ImVec2(20 + (shown % 3) * 156.0f, 350 + (shown / 3) * 44.0f));
+        const std::string label =
+            std::string(texts::kTeachList[k].label) + "##teach" + std::to_string(k);
+        if (ImGui::Button(label.c_str(), ImVec2(148, 36))) action = {SettingsAction::Teach, false, k};
+        ++shown;
+    }
+
+    ImGui::SetCursorPos(ImVec2(40, 770));
+    ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(220, 110, 100, 255));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(235, 130, 120, 255));
+    if (ImGui::Button(std::string(texts::kQuit).c_str(), ImVec2(190, 48)))
+        action = {SettingsAction::Quit};
+    ImGui::PopStyleColor(2);
+    ImGui::SetCursorPos(ImVec2(270, 770));
+    if (ImGui::Button((std::string(texts::kClose) + "##settings").c_str(), ImVec2(190, 48)))
+        action = {SettingsAction::Close};
+    ImGui::PopFont();
+    ImGui::End();
+    Bind(view, action);
+}
+
+}  // namespace tq::app

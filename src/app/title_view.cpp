@@ -1,0 +1,75 @@
+// The title screen: the game's name, continue or new game (whichever the save manager shows),
+// and the first-start panel.
+#include <string>
+
+#include "app/authored_texts.h"
+#include "app/logic/layout.h"
+#include "app/rich_text_view.h"
+#include "app/screens.h"
+
+namespace tq::app {
+namespace {
+
+enum class TitleAction { None, Continue, NewGame, DismissAllowMenu };
+
+// The title screen's bindings, all in one place.
+void Bind(ViewContext& view, TitleAction action) {
+    switch (action) {
+        case TitleAction::Continue: view.game.main.ContinueGame(); break;
+        case TitleAction::NewGame: view.game.main.NewGame(); break;
+        case TitleAction::DismissAllowMenu: view.allowMenuDismissed = true; break;
+        case TitleAction::None: break;
+    }
+}
+
+void CentredTitle(ImFont* font, float y, std::string_view text, ImU32 colour) {
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    const float size = font->FontSize * font->Scale;
+    const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0, text.data(), text.data() + text.size());
+    draw.AddText(font, size, ImVec2((Layout::kLogicalWidth - extent.x) / 2, y), colour,
+                 text.data(), text.data() + text.size());
+}
+
+}  // namespace
+
+void DrawTitleScreen(ViewContext& view) {
+    const SaveScreen& save = view.game.save.screen;
+    TitleAction action = TitleAction::None;
+
+    BeginScreen(view, "##title", look::kBackground);
+    // Bands of night sky behind the name.
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    const ImU32 bands[] = {IM_COL32(44, 50, 88, 255), IM_COL32(36, 40, 70, 255),
+                           IM_COL32(28, 30, 52, 255)};
+    for (int i = 0; i < 3; ++i)
+        view.fills.Add(draw, ImVec2(0, i * 160.0f), ImVec2(Layout::kLogicalWidth, (i + 1) * 160.0f),
+                       bands[i]);
+    CentredTitle(view.fonts.title, 250, texts::kGameTitle, IM_COL32(250, 226, 150, 255));
+
+    const ImVec2 buttonSize(240, 56);
+    const float x = (Layout::kLogicalWidth - buttonSize.x) / 2;
+    ImGui::SetCursorPos(ImVec2(x, 560));
+    if (save.continueButtonVisible && Button(texts::kContinue, buttonSize))
+        action = TitleAction::Continue;
+    ImGui::SetCursorPos(ImVec2(x, 640));
+    if (save.newGameButtonVisible && Button(texts::kNewGame, buttonSize))
+        action = TitleAction::NewGame;
+    ImGui::End();
+
+    if (save.AllowMenuVisible && !view.allowMenuDismissed) {
+        BeginPanel(view, "##allowMenu", ImVec2(60, 380), ImVec2(420, 220));
+        ImGui::PushFont(view.fonts.body);
+        RichText(texts::kAllowMenuTitle, 390, look::kDarkText);
+        const ImVec2 p = ImGui::GetCursorScreenPos();
+        ImGui::GetWindowDrawList()->AddLine(ImVec2(p.x, p.y - 2), ImVec2(p.x + 390, p.y - 2),
+                                            IM_COL32(160, 150, 130, 255), 1);
+        RichText(texts::kAllowMenuText, 390, look::kDarkText);
+        ImGui::SetCursorPos(ImVec2(150, 160));
+        if (Button(texts::kAllowMenuOk, ImVec2(120, 40))) action = TitleAction::DismissAllowMenu;
+        ImGui::PopFont();
+        ImGui::End();
+    }
+    Bind(view, action);
+}
+
+}  // namespace tq::app

@@ -1,0 +1,30 @@
+#include "app/widgets.h"
+
+#include <string>
+
+namespace tq::app {
+
+bool LongPressButton(const char* label, ImVec2 size, LongPressEvent& press,
+                     const FrameClock& clock, bool invisible) {
+    const bool clicked = invisible ? ImGui::InvisibleButton(label, size) : ImGui::Button(label, size);
+    if (ImGui::IsItemActivated()) press.OnPointerDown(clock.now);
+    if (ImGui::IsItemDeactivated()) press.OnPointerUp();
+    if (press.isPointerDown && ImGui::IsItemActive() &&
+        !ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))
+        press.OnPointerExit();
+    press.Update(clock.now, clock.dt);
+    return clicked;
+}
+
+bool Button(std::string_view label, ImVec2 size, bool enabled) {
+    const std::string text(label);
+    if (!enabled) {
+        ImGui::BeginDisabled();
+        ImGui::Button(text.c_str(), size);
+        ImGui::EndDisabled();
+        return false;
+    }
+    return ImGui::Button(text.c_str(), size);
+}
+
+}  // namespace tq::app

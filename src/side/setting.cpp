@@ -1,0 +1,58 @@
+#include "side/setting.h"
+
+#include <algorithm>
+
+#include "core/help.h"
+#include "core/number_format.h"
+#include "persistence/save.h"
+
+namespace tq {
+
+void Setting::Start(const std::string& versionName) {
+    screen.versionText = "V" + versionName + " VersionCode " + std::to_string(VerCode);
+}
+
+void Setting::ShowSetMenu() {
+    const GameData& d = *ui.gameData;
+    screen.set1Switch = d.Set1 == 1;
+    screen.set2Dropdown = d.Set2;
+    screen.set3Switch = d.Set3 == 1;
+    ShowTeachList();
+    if (ui.useSave) ui.useSave->ShowSaveWay();
+    screen.visible = true;
+}
+
+void Setting::Set1(bool on) {
+    ui.gameData->Set1 = on ? 1 : 0;
+    screen.set1Switch = on;
+    ScreenSleep();
+}
+
+void Setting::Set2(int index) {
+    // The drop-down offers the three formats only; anything else would show plain numbers
+    // forever, so it is not taken.
+    if (index < number_format::Chinese || index > number_format::Scientific) return;
+    ui.gameData->Set2 = index;
+    screen.set2Dropdown = index;
+}
+
+void Setting::Set3(bool on) {
+    ui.gameData->Set3 = on ? 1 : 0;
+    screen.set3Switch = on;
+}
+
+void Setting::ScreenSleep() { screen.neverSleep = ui.gameData->Set1 == 1; }
+
+void Setting::ShowTeachList() {
+    const int32_t stage = ui.gameData->GameStage;
+    for (int k = 3; k < SettingScreen::kTeachButtons; ++k)
+        if (k <= stage) screen.teachButtonVisible[k] = true;
+}
+
+void Setting::SwitchHelp() { ui.help->SwitchHelp(""); }
+
+void Setting::SwitchHelpName(const std::string& name) { ui.help->SwitchHelp(name); }
+
+void Setting::OnCloseGame() { screen.quitRequested = true; }
+
+}  // namespace tq

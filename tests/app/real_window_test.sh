@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Plays the real game in a real X window: starts `tomequest` under Xvfb with a fresh data
+# directory, clicks through the first-start panel and "新游戏" with X events, opens the
+# settings, switches the number format and quits through the settings' quit button. Takes a
+# screenshot of each step and checks that the window appeared, that each screen changed where
+# it should and is not blank, and that the game ends with status 0.
+#
+# usage: real_window_test.sh TOMEQUEST_BINARY SCREENSHOT_DIR
+set -uo pipefail
+
+game="$1"
+shots="$2"
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -f "$work/game.log" ]; then
+        echo "--- game log ---" >&2
+        cat "$work/game.log" >&2
+    fi
+    exit 1
+}
+
+# A display number of our own: Xvfb picks a free one and reports it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# Under test the software renderer draws (no GPU behind Xvfb).
+SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+    "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=""
+for _ in $(seq 200); do
+    window="$(timeout 5 xdotool search --classname tomequest 2>/dev/null | head -n1)"
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no game window within 20 s"
+echo "window $window appeared"
+sleep 1
+
+eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
+win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+echo "window at ${win_x},${win_y} size ${win_w}x${win_h}"
+
+# The screens are laid out in 540 x 960 logical units, scaled uniformly and centred.
+to_window() {
+    awk -v w="$win_w" -v h="$win_h" -v x="$1" -v y="$2" 'BEGIN {
+        s = w / 540; if (h / 960 < s) s = h / 960
+        printf "%d %d", (w - 540 * s) / 2 + x * s, (h - 960 * s) / 2 + y * s }'
+}
+
+tap() {  # logical x, y
+    local p
+    p="$(to_window "$1" "$2")"
+    timeout 5 xdotool mousemove --window "$window" $p || fail "mousemove"
+    sleep 0.2
+    timeout 5 xdotool mousedown 1 && sleep 0.1 && timeout 5 xdotool mouseup 1 || fail "click"
+    sleep 0.6
+}
+
+shot() {  # name
+    timeout 10 xwd -root -silent >"$work/screen.xwd" || fail "xwd"
+    convert "xwd:$work/screen.xwd" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
+        "$shots/$1.png" || fail "convert"
+}
+
+colours() { convert "$1" -format '%k' info:; }
+
+# Pixels that differ between two screenshots, in a logical region (x y w h) or everywhere.
+changed() {
+    local a="$1" b="$2" region=""
+    if [ $# -eq 6 ]; then
+        local p q
+        p="$(to_window "$3" "$4")"
+        q="$(to_window "$(($3 + $5))" "$(($4 + $6))")"
+        read -r x0 y0 <<<"$p"
+        read -r x1 y1 <<<"$q"
+        region="-crop $((x1 - x0))x$((y1 - y0))+${x0}+${y0} +repage"
+    fi
+    # shellcheck disable=SC2086
+    convert "$a" $region "$work/a.png" && convert "$b" $region "$work/b.png" || fail "crop"
+    # A colour counts as changed beyond 2 % so that anti-aliasing noise does not.
+    compare -metric AE -fuzz 2% "$work/a.png" "$work/b.png" null: 2>&1 | awk '{print int($1)}'
+}
+
+expect_not_blank() {
+    local n
+    n="$(colours "$shots/$1.png")"
+    [ "$n" -ge 50 ] || fail "$1 looks blank ($n colours)"
+}
+
+expect_changed() {  # what, minimum pixels, compare arguments...
+    local what="$1" min="$2"
+    shift 2
+    local n
+    n="$(changed "$@")"
+    echo "$what: $n pixels changed"
+    [ "$n" -ge "$min" ] || fail "$what: only $n pixels changed"
+}
+
+shot 1-title
+expect_not_blank 1-title
+
+# First start: the first-start panel, then the new game.
+tap 270 560
+tap 270 668
+sleep 1
+shot 2-main
+expect_not_blank 2-main
+expect_changed "title to main screen" 50000 "$shots/1-title.png" "$shots/2-main.png"
+# The page tabs and the page area are new below the battle area.
+expect_changed "page tabs" 2000 "$shots/1-title.png" "$shots/2-main.png" 0 440 540 60
+
+tap 498 22
+shot 3-settings
+expect_not_blank 3-settings
+expect_changed "settings panel" 30000 "$shots/2-main.png" "$shots/3-settings.png" 20 60 500 840
+
+# The number format drop-down: open it, take the third entry (scientific).
+tap 320 214
+shot 4-format-open
+tap 300 328
+shot 5-format-switched
+expect_changed "number format drop-down" 200 "$shots/3-settings.png" "$shots/5-format-switched.png" 160 200 320 30
+
+grep -q '中文字体' "$work/game.log" || fail "no Chinese font was loaded"
+if grep -q '^\[error\]' "$work/game.log"; then fail "the game logged an error"; fi
+
+# Quit through the settings' quit button.
+tap 155 853
+status=""
+for _ in $(seq 100); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+        wait "$game_pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$status" ] || fail "the game did not end after the quit button"
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+
+echo "--- game log ---"
+cat "$work/game.log"
+echo "screenshots in $shots"
+echo "PASS"
