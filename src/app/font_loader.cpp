@@ -117,7 +117,7 @@ bool Fonts::Build(float scale) {
         config.FontNo = face_->index;
         config.OversampleH = 1;  // drawn at its own pixel size: no sub-pixel copies needed
         config.OversampleV = 1;
-        config.PixelSnapH = true;
+        config.PixelSnapH = false;
         body = atlas.AddFontFromMemoryTTF(file, bytes, kBodySize * scale, &config,
                                           reinterpret_cast<const ImWchar*>(bodyRanges_.data()));
         title = atlas.AddFontFromMemoryTTF(file, bytes, kTitleSize * scale, &config,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window: starts `tomequest` under Xvfb with a fresh data
 # directory, clicks through the first-start panel and "新游戏" with X events, opens the
-# settings, switches the number format and quits through the settings' quit button. Takes a
+# settings, switches the number format, shrinks the window and quits through the settings'
+# quit button. Takes a
 # screenshot of each step and checks that the window appeared, that each screen changed where
 # it should and is not blank, and that the game ends with status 0.
 #
@@ -145,6 +146,19 @@ expect_changed "number format drop-down" 200 "$shots/3-settings.png" "$shots/5-f
 
 grep -q '中文字体' "$work/game.log" || fail "no Chinese font was loaded"
 if grep -q '^\[error\]' "$work/game.log"; then fail "the game logged an error"; fi
+
+# A smaller window: the same screen scaled down, and taps still land on its buttons.
+timeout 5 xdotool windowsize "$window" 405 720 || fail "windowsize"
+sleep 1
+eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
+win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+[ "$win_w" -eq 405 ] && [ "$win_h" -eq 720 ] || fail "window is ${win_w}x${win_h} after resizing"
+shot 6-resized
+expect_not_blank 6-resized
+convert "$shots/5-format-switched.png" -resize 405x720 "$work/scaled.png"
+n="$(compare -metric AE -fuzz 25% "$work/scaled.png" "$shots/6-resized.png" null: 2>&1 | awk '{print int($1)}')"
+echo "resized screen against the scaled-down one: $n of $((405 * 720)) pixels differ"
+[ "$n" -lt $((405 * 720 / 10)) ] || fail "the resized screen does not match the scaled-down one"
 
 # Quit through the settings' quit button.
 tap 155 853
