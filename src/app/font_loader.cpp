@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <fstream>
 
 #include "app/authored_texts.h"
@@ -12,17 +13,18 @@
 namespace tq::app {
 namespace {
 
-// Whether a matched font can draw a sample of Chinese text, so a Latin font that fontconfig
-// returns as its last resort is not taken for a Chinese one.
-bool CoversChinese(FcPattern* font) {
+bool Covers(FcPattern* font, std::initializer_list<FcChar32> sample) {
     FcCharSet* charset = nullptr;
     if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) return false;
-    for (FcChar32 c : {0x4E2DU, 0x6587U, 0x6E38U, 0x620FU})  // 中文游戏
+    for (FcChar32 c : sample)
         if (!FcCharSetHasChar(charset, c)) return false;
     return true;
 }
 
-std::optional<FontFace> Match(FcConfig* config, const char* patternText) {
+// A matched font must draw a sample of the text it was asked for, so a Latin font that
+// fontconfig returns as its last resort is not taken for a Chinese one.
+std::optional<FontFace> Match(FcConfig* config, const char* patternText,
+                              std::initializer_list<FcChar32> sample) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(patternText));
     if (!pattern) return std::nullopt;
     FcConfigSubstitute(config, pattern, FcMatchPattern);
@@ -33,7 +35,7 @@ std::optional<FontFace> Match(FcConfig* config, const char* patternText) {
     if (!font) return std::nullopt;
     std::optional<FontFace> face;
     FcChar8* file = nullptr;
-    if (CoversChinese(font) && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
+    if (Covers(font, sample) && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
         face = FontFace{reinterpret_cast<const char*>(file), 0, {}};
         int index = 0;
         if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) face->index = index;
@@ -77,17 +79,31 @@ std::vector<uint16_t> TitleRanges() {
 
 }  // namespace
 
+constexpr std::initializer_list<FcChar32> kChineseSample = {0x4E2D, 0x6587, 0x6E38, 0x620F};
+
 std::optional<FontFace> FindChineseFont() {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return std::nullopt;
-    std::optional<FontFace> face = Match(config, ":lang=zh-cn");
-    if (!face) face = Match(config, "WenQuanYi Micro Hei");
+    std::optional<FontFace> face = Match(config, ":lang=zh-cn", kChineseSample);
+    if (!face) face = Match(config, "WenQuanYi Micro Hei", kChineseSample);
+    FcConfigDestroy(config);
+    return face;
+}
+
+std::optional<FontFace> FindReplacementGlyphFont() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::nullopt;
+    std::optional<FontFace> face = Match(config, "sans-serif:charset=fffd", {0xFFFD});
     FcConfigDestroy(config);
     return face;
 }
 
 Fonts::Fonts(platform::Log& log)
-    : log_(log), face_(FindChineseFont()), bodyRanges_(BodyRanges()), titleRanges_(TitleRanges()) {
+    : log_(log),
+      face_(FindChineseFont()),
+      replacement_(face_ ? FindReplacementGlyphFont() : std::nullopt),
+      bodyRanges_(BodyRanges()),
+      titleRanges_(TitleRanges()) {
     if (face_) {
         log_.Info("中文字体: " + face_->path + " #" + std::to_string(face_->index) + " (" +
                   face_->family + ")");
@@ -120,6 +136,14 @@ bool Fonts::Build(float scale) {
         config.PixelSnapH = false;
         body = atlas.AddFontFromMemoryTTF(file, bytes, kBodySize * scale, &config,
                                           reinterpret_cast<const ImWchar*>(bodyRanges_.data()));
+        if (replacement_) {
+            ImFontConfig merge;
+            merge.MergeMode = true;
+            merge.FontNo = replacement_->index;
+            merge.OversampleH = merge.OversampleV = 1;
+            atlas.AddFontFromFileTTF(replacement_->path.c_str(), kBodySize * scale, &merge,
+                                     reinterpret_cast<const ImWchar*>(kReplacementRange));
+        }
         title = atlas.AddFontFromMemoryTTF(file, bytes, kTitleSize * scale, &config,
                                            reinterpret_cast<const ImWchar*>(titleRanges_.data()));
         // Only the first font frees the shared buffer.

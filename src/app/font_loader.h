@@ -21,6 +21,9 @@ struct FontFace {
 // The font fontconfig picks for Simplified Chinese, or the smaller WenQuanYi Micro Hei when the
 // pick cannot show Chinese. Nothing when no installed font covers Chinese.
 std::optional<FontFace> FindChineseFont();
+// A font with the replacement character U+FFFD, which the Chinese fonts lack: merged into the
+// text font so that a character outside the glyph set (a user name's) shows as "\uFFFD".
+std::optional<FontFace> FindReplacementGlyphFont();
 
 // The fonts of every screen, rebuilt when the window's scale changes so that text is rasterised
 // at the size it is shown.
@@ -43,8 +46,10 @@ public:
 private:
     platform::Log& log_;
     std::optional<FontFace> face_;
+    std::optional<FontFace> replacement_;
     std::vector<uint16_t> bodyRanges_;
     std::vector<uint16_t> titleRanges_;
+    static constexpr uint16_t kReplacementRange[] = {0xFFFD, 0xFFFD, 0};
     float builtScale_ = 0;
 };
 

@@ -55,9 +55,12 @@ TEST(GlyphSet, BasicsCoverDigitsLatinLettersAndTheFallbackGlyph) {
         EXPECT_TRUE(set.Contains(c)) << static_cast<unsigned>(c);
     EXPECT_TRUE(set.Contains(0xFFFD));
     EXPECT_FALSE(set.Contains(0x4E2D));
-    // Control characters such as the line break never take an atlas slot.
-    set.AddText("\n\t");
+    // Characters that draw nothing never take an atlas slot: controls, the byte-order mark of
+    // the save file, a zero-width space.
+    set.AddText("\n\t\xEF\xBB\xBF\xE2\x80\x8B");
     EXPECT_FALSE(set.Contains(U'\n'));
+    EXPECT_FALSE(set.Contains(0xFEFF));
+    EXPECT_FALSE(set.Contains(0x200B));
 }
 
 // The build step scans the real sources: a text the game shows must be in the generated table.

@@ -181,9 +181,17 @@ void GlyphSet::AddRange(char32_t first, char32_t last) {
     for (char32_t cp = first; cp <= last; ++cp) points_.insert(cp);
 }
 
+namespace {
+// Characters that take no glyph: controls, zero-width and direction marks, the byte-order mark.
+bool Invisible(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || (cp >= 0x200B && cp <= 0x200F) ||
+           (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x2064) || cp == 0xFEFF;
+}
+}  // namespace
+
 void GlyphSet::AddText(std::string_view utf8) {
     for (char32_t cp : DecodeUtf8(utf8))
-        if (cp >= 0x20) points_.insert(cp);
+        if (!Invisible(cp)) points_.insert(cp);
 }
 
 void GlyphSet::AddBasics() {

@@ -21,6 +21,8 @@ class GlyphSet {
 public:
     void Add(char32_t cp) { points_.insert(cp); }
     void AddRange(char32_t first, char32_t last);
+    // Every visible character of the text (controls, zero-width marks and the byte-order mark
+    // take no glyph and are left out).
     void AddText(std::string_view utf8);
     // Printable ASCII (digits, Latin letters, punctuation), the replacement character and the
     // ellipsis: what every screen needs besides the game's own texts.
