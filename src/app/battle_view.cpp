@@ -84,19 +84,13 @@ void DrawBoss(ViewContext& view, ImDrawList& draw) {
                     IM_COL32(250, 226, 150, 255), look::kTextSize, true);
 }
 
-// Whether a battle area holds a hero to show: one is placed there and it is unlocked.
-bool HeroShown(const GameData& d, int slot) {
-    const int32_t id = d.HeroSet[slot];
-    return id > 0 && id < static_cast<int32_t>(d.HeroLv.size()) && d.HeroLv[id] > 0;
-}
-
 void DrawHeroes(ViewContext& view, ImDrawList& draw) {
     const GameData& d = view.game.gameData;
     const WarScreen& screen = view.game.war.screen;
     for (int slot = 1; slot <= 8; ++slot) {
-        if (!HeroShown(d, slot)) continue;
+        if (!screen.heroVisible[slot]) continue;
         const int32_t id = d.HeroSet[slot];
-        const Vec2 c = BattleLayout::HeroAreaCentre(d.Formation, slot);
+        const Vec2 c = BattleLayout::AreaToScreen(screen.heroAreaPos[slot]);
         DrawPicture(view, draw, "HeroImg", id, Im(c), kHeroSize, 1, Main::HeroJob(id));
         const float barTop = c.y + kHeroSize / 2 + 4;
         Bar(draw, ImVec2(c.x - kHeroSize / 2, barTop), ImVec2(c.x + kHeroSize / 2, barTop + 6),

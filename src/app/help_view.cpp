@@ -49,8 +49,8 @@ bool CloseButton(const char* id) {
 
 void DrawPopup(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
     if (!screen.popup.visible) return;
-    BeginAutoPanel(view, "##helpPanel", ImVec2(kPanelX, 300), kPanelWidth, 900);
-    ScrollingText("##helpPanelTxt", screen.popup.text, 480);
+    BeginAutoPanel(view, "##helpPanel", ImVec2(kPanelX, 520), kPanelWidth, 430);
+    ScrollingText("##helpPanelTxt", screen.popup.text, 300);
     if (screen.relation.visible) {
         const std::string label = screen.relation.label + "##relation";
         if (ImGui::Button(label.c_str())) action = HelpAction::PressRelation;
@@ -61,8 +61,8 @@ void DrawPopup(ViewContext& view, const HelpScreen& screen, HelpAction& action) 
 
 void DrawTeach(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
     if (!screen.teach.visible) return;
-    BeginAutoPanel(view, "##teachPanel", ImVec2(kPanelX, 130), kPanelWidth, 900);
-    ScrollingText("##TeachPanelTxt", screen.teach.text, 620);
+    BeginAutoPanel(view, "##teachPanel", ImVec2(kPanelX, 500), kPanelWidth, 450);
+    ScrollingText("##TeachPanelTxt", screen.teach.text, 340);
     if (CloseButton("teach")) action = HelpAction::CloseTeach;
     ImGui::End();
 }
