@@ -14,6 +14,7 @@
 #include "app/authored_texts.h"
 #include "app/font_loader.h"
 #include "app/picture_cache.h"
+#include "app/placeholder_textures.h"
 #include "app/screens.h"
 
 namespace tq::app {
@@ -88,6 +89,7 @@ App::App(platform::Platform& platform, uint32_t engineSeed)
 
 App::~App() {
     pictures_.reset();
+    placeholders_.reset();
     if (imguiReady_) {
         ImGui_ImplSDLRenderer_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -144,6 +146,7 @@ bool App::Open() {
     fonts_ = std::make_unique<Fonts>(log);
     fonts_->Build(layout_.Scale());
     pictures_ = std::make_unique<PictureCache>(renderer_, AssetDirectory(), log);
+    placeholders_ = std::make_unique<PlaceholderTextures>(renderer_);
     ApplyScreenSleep();
     return true;
 }
@@ -203,6 +206,7 @@ void App::Draw() {
     if (fonts_->Build(layout_.Scale())) {
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
         ImGui_ImplSDLRenderer_CreateFontsTexture();
+        placeholders_->Clear();  // drawn for the old size
     }
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -217,7 +221,8 @@ void App::Draw() {
     ImGui::NewFrame();
 
     fills_.BeginFrame(renderer_, layout_);
-    ViewContext view{*game_, *fonts_, *pictures_, clock_, fills_, allowMenuDismissed_};
+    ViewContext view{*game_,          *fonts_, *pictures_, *placeholders_, layout_.Scale(),
+                     clock_,          fills_,  allowMenuDismissed_};
     if (game_->main.screen.开始界面Visible)
         DrawTitleScreen(view);
     else
@@ -272,11 +277,22 @@ void PanelBackground(ViewContext& view, ImU32 background, bool frame) {
     // The whole window, not only its padded content area.
     draw.PushClipRect(min, max, false);
     view.fills.Add(draw, min, max, background);
-    if (frame) draw.AddRect(min, max, IM_COL32(120, 110, 96, 255), 0, 0, 2);
+    if (frame) FrameRect(draw, min, max, IM_COL32(120, 110, 96, 255), 2);
     draw.PopClipRect();
 }
 
 }  // namespace
+
+void FrameRect(ImDrawList& draw, ImVec2 min, ImVec2 max, ImU32 colour, float t) {
+    draw.AddRectFilled(min, ImVec2(max.x, min.y + t), colour);
+    draw.AddRectFilled(ImVec2(min.x, max.y - t), max, colour);
+    draw.AddRectFilled(ImVec2(min.x, min.y + t), ImVec2(min.x + t, max.y - t), colour);
+    draw.AddRectFilled(ImVec2(max.x - t, min.y + t), ImVec2(max.x, max.y - t), colour);
+}
+
+void Rule(ImDrawList& draw, ImVec2 start, float width, ImU32 colour) {
+    draw.AddRectFilled(start, ImVec2(start.x + width, start.y + 1), colour);
+}
 
 bool BeginPanel(ViewContext& view, const char* id, ImVec2 pos, ImVec2 size, ImU32 background) {
     ImGui::SetNextWindowPos(pos);

@@ -16,6 +16,7 @@ namespace tq::app {
 
 class Fonts;
 class PictureCache;
+class PlaceholderTextures;
 
 // The desktop front end of one game: the window, the renderer, Dear ImGui and the screens. It
 // drives the game's engine with real frame times and draws the managers' screen state.
@@ -53,6 +54,7 @@ private:
     bool imguiReady_ = false;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<PlaceholderTextures> placeholders_;
     Layout layout_;
     FastFills fills_;
     FrameClock clock_;

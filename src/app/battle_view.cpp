@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include <SDL.h>
+
 #include "app/authored_texts.h"
 #include "app/logic/layout.h"
 #include "app/placeholder_art.h"
@@ -27,15 +29,16 @@ ImU32 Alpha(ImU32 c, float alpha) {
 
 void Bar(ImDrawList& draw, ImVec2 min, ImVec2 max, float fill, ImU32 colour) {
     fill = std::isfinite(fill) ? std::clamp(fill, 0.0f, 1.0f) : 0.0f;
-    draw.AddRectFilled(min, max, look::kHpBack, 2);
-    if (fill > 0)
-        draw.AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * fill, max.y), colour, 2);
-    draw.AddRect(min, max, IM_COL32(0, 0, 0, 180), 2);
+    draw.AddRectFilled(min, max, look::kHpBack);
+    if (fill > 0) draw.AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * fill, max.y), colour);
+    FrameRect(draw, min, max, IM_COL32(0, 0, 0, 180), 1);
 }
 
 // A picture: the PNG of assets/ when there is one, else its placeholder.
+// bake: the picture keeps its size from frame to frame, so its placeholder may be painted once.
 void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, int index,
-                 ImVec2 centre, float size, float alpha, const std::string& jobName = {}) {
+                 ImVec2 centre, float size, float alpha, bool bake,
+                 const std::string& jobName = {}) {
     const PictureCache::Entry& png = view.pictures.Get(key, index);
     if (png.texture) {
         const float aspect = png.height > 0 ? static_cast<float>(png.width) / png.height : 1;
@@ -46,14 +49,34 @@ void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, in
                       Alpha(IM_COL32_WHITE, alpha));
         return;
     }
-    if (key == "BossImg") {
-        DrawBossShape(draw, centre, size, index, alpha);
-    } else if (key == "HeroImg") {
-        DrawHeroBadge(draw, centre, size, jobName, alpha);
-    } else {
-        DrawNamedPlaceholder(draw, ImVec2(centre.x - size / 2, centre.y - size / 2),
-                             ImVec2(centre.x + size / 2, centre.y + size / 2), key, index, alpha);
+    const float text = look::kTextSize;
+    if (key == "BossImg" || key == "HeroImg") {
+        const bool boss = key == "BossImg";
+        auto paint = [&](ImDrawList& to, ImVec2 c, float side, float textSize) {
+            if (boss)
+                DrawBossShape(to, c, side, index, 1, textSize);
+            else
+                DrawHeroBadge(to, c, side, jobName, 1, textSize);
+        };
+        // Fixed pictures are painted once into a texture of their pixel size.
+        const int pixels = static_cast<int>(std::lround(size * view.pixelScale));
+        const std::string id = key + "/" + std::to_string(index) + "/" + jobName;
+        SDL_Texture* texture =
+            bake ? view.placeholders.Get(id, pixels, text * view.pixelScale, paint) : nullptr;
+        if (texture) {
+            draw.AddImage(texture, ImVec2(centre.x - size / 2, centre.y - size / 2),
+                          ImVec2(centre.x + size / 2, centre.y + size / 2), ImVec2(0, 0),
+                          ImVec2(1, 1), Alpha(IM_COL32_WHITE, alpha));
+            return;
+        }
+        if (boss)
+            DrawBossShape(draw, centre, size, index, alpha, text);
+        else
+            DrawHeroBadge(draw, centre, size, jobName, alpha, text);
+        return;
     }
+    DrawNamedPlaceholder(draw, ImVec2(centre.x - size / 2, centre.y - size / 2),
+                         ImVec2(centre.x + size / 2, centre.y + size / 2), key, index, alpha);
 }
 
 void DrawBoss(ViewContext& view, ImDrawList& draw) {
@@ -62,7 +85,7 @@ void DrawBoss(ViewContext& view, ImDrawList& draw) {
     if (screen.boss.visible) {
         RichCaption(draw, ImVec2(c.x, c.y - kBossSize / 2 - 22), screen.boss.BossLvTxt,
                     look::kText, look::kTextSize, true);
-        DrawPicture(view, draw, "BossImg", screen.boss.IMG, Im(c), kBossSize, 1);
+        DrawPicture(view, draw, "BossImg", screen.boss.IMG, Im(c), kBossSize, 1, true);
         const float barTop = c.y + kBossSize / 2 + 14;
         Bar(draw, ImVec2(c.x - 80, barTop), ImVec2(c.x + 80, barTop + 12),
             screen.boss.BossHPSlider, look::kHpFill);
@@ -91,7 +114,7 @@ void DrawHeroes(ViewContext& view, ImDrawList& draw) {
         if (!screen.heroVisible[slot]) continue;
         const int32_t id = d.HeroSet[slot];
         const Vec2 c = BattleLayout::AreaToScreen(screen.heroAreaPos[slot]);
-        DrawPicture(view, draw, "HeroImg", id, Im(c), kHeroSize, 1, Main::HeroJob(id));
+        DrawPicture(view, draw, "HeroImg", id, Im(c), kHeroSize, 1, true, Main::HeroJob(id));
         const float barTop = c.y + kHeroSize / 2 + 4;
         Bar(draw, ImVec2(c.x - kHeroSize / 2, barTop), ImVec2(c.x + kHeroSize / 2, barTop + 6),
             screen.HeroHPSlider[slot], look::kHeroHpFill);
@@ -145,7 +168,8 @@ void DrawNode(ViewContext& view, ImDrawList& draw, const engine::Node& node) {
             if (node.fillMode == engine::FillMode::Vertical)
                 revealMax.y = revealMin.y + size * fill;
             draw.PushClipRect(revealMin, revealMax, true);
-            DrawPicture(view, draw, node.picture.key, node.picture.index, centre, size, alpha);
+            DrawPicture(view, draw, node.picture.key, node.picture.index, centre, size, alpha,
+                        false);
             draw.PopClipRect();
         }
         if (!node.text.empty()) {

@@ -71,14 +71,16 @@ void DrawList(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
     if (!screen.list.visible) return;
     BeginAutoPanel(view, "##helpListPanel", ImVec2(kPanelX, 100), kPanelWidth, 900);
     RichText(screen.list.title, kTextWidth, look::kDarkText);
-    ImGui::Separator();
+    Rule(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos(), kTextWidth,
+         IM_COL32(160, 150, 130, 255));
+    ImGui::Dummy(ImVec2(kTextWidth, 4));
     ImGui::BeginChild("##EFList", ImVec2(kTextWidth, std::min(520.0f, 30.0f * screen.list.rows.size() + 8)),
                       false);
     for (const auto& row : screen.list.rows) {
         // Rows on a dark strip so both level colours read well.
         const ImVec2 p = ImGui::GetCursorScreenPos();
         ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + kTextWidth - 12, p.y + 26),
-                                                  IM_COL32(50, 50, 58, 255), 4);
+                                                  IM_COL32(50, 50, 58, 255));
         ImGui::SetCursorScreenPos(ImVec2(p.x + 6, p.y + 3));
         RichText(row.LvTxt, kTextWidth - 24,
                  IM_COL32(row.color.r, row.color.g, row.color.b, row.color.a));

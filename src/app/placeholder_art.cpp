@@ -97,15 +97,14 @@ ImU32 JobColor(std::string_view jobName) {
 }
 
 void DrawHeroBadge(ImDrawList& draw, ImVec2 centre, float size, std::string_view jobName,
-                   float alpha) {
+                   float alpha, float textSize) {
     const float half = size / 2;
     const ImVec2 min(centre.x - half, centre.y - half);
     const ImVec2 max(centre.x + half, centre.y + half);
     draw.AddRectFilled(min, max, WithAlpha(JobColor(jobName), alpha), size * 0.22f);
     draw.AddRect(min, max, IM_COL32(255, 255, 255, static_cast<int>(200 * alpha)), size * 0.22f,
                  0, 2.0f);
-    // Up to three characters on one line, longer names on two, at the atlas's text size.
-    const float textSize = ImGui::GetFont()->FontSize * ImGui::GetFont()->Scale;
+    // Up to three characters on one line, longer names on two.
     const ImU32 ink = IM_COL32(255, 255, 255, static_cast<int>(255 * alpha));
     if (jobName.size() <= 9) {
         CentredText(draw, centre, textSize, ink, jobName);
@@ -120,7 +119,8 @@ void DrawHeroBadge(ImDrawList& draw, ImVec2 centre, float size, std::string_view
     }
 }
 
-void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex, float alpha) {
+void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex, float alpha,
+                   float textSize) {
     const float radius = size / 2;
     const ImU32 edge = IM_COL32(255, 255, 255, static_cast<int>(220 * alpha));
     if (pictureIndex <= 0) {
@@ -143,8 +143,8 @@ void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex
     }
     // The picture number as a small core mark, so two pictures of one shape still differ.
     Polygon(draw, centre, radius * 0.32f, (pictureIndex / 7) % 4 + 3, inner, edge, 0);
-    CentredText(draw, centre, ImGui::GetFont()->FontSize * ImGui::GetFont()->Scale,
-                IM_COL32(20, 20, 20, static_cast<int>(255 * alpha)), std::to_string(pictureIndex));
+    CentredText(draw, centre, textSize, IM_COL32(20, 20, 20, static_cast<int>(255 * alpha)),
+                std::to_string(pictureIndex));
 }
 
 void DrawNamedPlaceholder(ImDrawList& draw, ImVec2 min, ImVec2 max, std::string_view key,

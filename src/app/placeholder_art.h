@@ -17,9 +17,11 @@ namespace tq::app {
 
 ImU32 JobColor(std::string_view jobName);
 
+// textSize: the height of the writing on the picture, in the draw list's units.
 void DrawHeroBadge(ImDrawList& draw, ImVec2 centre, float size, std::string_view jobName,
-                   float alpha);
-void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex, float alpha);
+                   float alpha, float textSize);
+void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex, float alpha,
+                   float textSize);
 // A picture of the battle's node tree that is neither hero nor boss: a frame with its key.
 void DrawNamedPlaceholder(ImDrawList& draw, ImVec2 min, ImVec2 max, std::string_view key,
                           int index, float alpha);

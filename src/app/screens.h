@@ -2,6 +2,7 @@
 #include "app/fast_fill.h"
 #include "app/font_loader.h"
 #include "app/picture_cache.h"
+#include "app/placeholder_textures.h"
 #include "app/widgets.h"
 #include "core/game.h"
 
@@ -13,6 +14,8 @@ struct ViewContext {
     Game& game;
     Fonts& fonts;
     PictureCache& pictures;
+    PlaceholderTextures& placeholders;
+    float pixelScale;  // window pixels per logical unit
     const FrameClock& clock;
     FastFills& fills;
     // The first-start panel was put away: it has no close action in the game yet.
@@ -47,6 +50,10 @@ bool BeginPanel(ViewContext& view, const char* id, ImVec2 pos, ImVec2 size,
                 ImU32 background = look::kPanel);
 // A panel that takes the height of its content (at most maxHeight).
 bool BeginAutoPanel(ViewContext& view, const char* id, ImVec2 pos, float width, float maxHeight);
+// Lines and frames as filled rectangles: the software renderer draws those exactly and fast,
+// where a thin anti-aliased stroke can lose pieces.
+void FrameRect(ImDrawList& draw, ImVec2 min, ImVec2 max, ImU32 colour, float thickness);
+void Rule(ImDrawList& draw, ImVec2 start, float width, ImU32 colour);
 // A whole-screen window that stays behind every panel.
 bool BeginScreen(ViewContext& view, const char* id, ImU32 background);
 

@@ -60,9 +60,9 @@ void DrawTitleScreen(ViewContext& view) {
         BeginPanel(view, "##allowMenu", ImVec2(60, 380), ImVec2(420, 220));
         ImGui::PushFont(view.fonts.body);
         RichText(texts::kAllowMenuTitle, 390, look::kDarkText);
-        const ImVec2 p = ImGui::GetCursorScreenPos();
-        ImGui::GetWindowDrawList()->AddLine(ImVec2(p.x, p.y - 2), ImVec2(p.x + 390, p.y - 2),
-                                            IM_COL32(160, 150, 130, 255), 1);
+        Rule(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos(), 390,
+             IM_COL32(160, 150, 130, 255));
+        ImGui::Dummy(ImVec2(390, 4));
         RichText(texts::kAllowMenuText, 390, look::kDarkText);
         ImGui::SetCursorPos(ImVec2(150, 160));
         if (Button(texts::kAllowMenuOk, ImVec2(120, 40))) action = TitleAction::DismissAllowMenu;

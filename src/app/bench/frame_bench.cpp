@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "platform/desktop/desktop_file_system.h"
@@ -72,9 +73,29 @@ void BM_MainScreenWithSettingsFrame(benchmark::State& state) {
     SetCounters(state);
 }
 
+// The message surfaces with rich text: colours, inline pictures, wrapping, a level list.
+void BM_MainScreenWithMessagesFrame(benchmark::State& state) {
+    tq::Game& game = gSession->app->game();
+    if (game.main.screen.开始界面Visible) game.main.NewGame();
+    tq::Help& help = game.help;
+    help.GetHelp(
+        "消耗<sprite index=0>野望提升<color=green>全体攻击力</color>，"
+        "当前<color=red>不足</color>\n持有 <sprite name=Leader> 12.5万 与 <sprite name=Ae> 300，"
+        "<sprite index=3> 神典石 x7");
+    help.RelationHelp("战斗中增益");
+    std::vector<std::string> list = {"自动化 等级效果"};
+    for (int k = 1; k <= 12; ++k) list.push_back("Lv" + std::to_string(k) + " 每时刻自动升级一次");
+    help.GetHelpList(list, 4);
+    for (auto _ : state) gSession->app->Frame(1.0 / 60);
+    help.CloseHelp();
+    help.CloseHelpList();
+    SetCounters(state);
+}
+
 BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_MainScreenWithSettingsFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_MainScreenWithMessagesFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 
