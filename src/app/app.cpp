@@ -5,7 +5,6 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -60,7 +59,6 @@ void ToWindowSpace(ImDrawData& data, const Layout& layout, int windowW, int wind
 void ApplyStyle() {
     ImGuiStyle& style = ImGui::GetStyle();
     ImGui::StyleColorsLight(&style);
-    style.WindowRounding = 8;
     style.FrameRounding = 0;  // square frames reach the renderer as rectangles, which it fills fast
     style.GrabRounding = 0;
     style.WindowBorderSize = 1;
@@ -109,6 +107,8 @@ bool App::Open() {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
+    // A click that brings the window to the front also presses what it lands on.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_Rect usable{0, 0, 0, 0};
     SDL_GetDisplayUsableBounds(0, &usable);
     const WindowSize size = InitialWindowSize(usable.w, usable.h);
