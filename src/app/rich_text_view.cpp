@@ -46,8 +46,11 @@ std::vector<Piece> Pieces(const RichLine& line, ImFont* font, float size) {
         while (i < t.size()) {
             const auto b = static_cast<unsigned char>(t[i]);
             size_t j = i + std::min(CharLength(b), t.size() - i);
-            if (IsWordByte(b))
-                while (j < t.size() && IsWordByte(static_cast<unsigned char>(t[j]))) ++j;
+            // A Latin word stays whole; a path may break after each "/".
+            if (IsWordByte(b) && b != '/')
+                while (j < t.size() && IsWordByte(static_cast<unsigned char>(t[j])) &&
+                       t[j - 1] != '/')
+                    ++j;
             const float w = font->CalcTextSizeA(size, 1e9f, 0, t.data() + i, t.data() + j).x;
             out.push_back({&span, i, j, w, b == ' '});
             i = j;
