@@ -5,6 +5,7 @@
 #include "core/help.h"
 #include "persistence/save.h"
 #include "platform/platform.h"
+#include "side/setting.h"
 
 namespace tq {
 
@@ -54,7 +55,7 @@ void Main::StartLoadedGame() {
     刷新角色能力All();
     刷新角色能力All();
     ShowSysMenu();
-    // The screen-sleep setting is applied here once the settings manager offers it.
+    ui.useSetting->ScreenSleep();
     ui.useWar->PlaceParty();
     ui.useWar->全回复();
     计算离线();

@@ -50,6 +50,7 @@ TEST_F(GameStartTest, ContinueRestoresTheSavedRun) {
     d().Exp = 1234;
     d().Formation = 2;
     d().HeroLv[8] = 3;
+    d().Set1 = 1;
     ASSERT_TRUE(t.game->save.SaveGame());
     t.Reload();
     main().ContinueGame();
@@ -58,6 +59,7 @@ TEST_F(GameStartTest, ContinueRestoresTheSavedRun) {
     EXPECT_EQ(main().screen.ExpTxt, "EXP 1234");
     EXPECT_EQ(t.game->war.screen.boss.BossLvTxt, "Lv 40");
     EXPECT_TRUE(main().已初始化);
+    EXPECT_TRUE(t.game->setting.screen.neverSleep);
     const auto& war = t.game->war;
     EXPECT_EQ(war.screen.heroAreaPos[4], UI::formationPosUP[2][4]);
     EXPECT_TRUE(war.screen.heroVisible[3]);  // hero 8, now owned
