@@ -42,7 +42,7 @@ protected:
 
 TEST_F(NormalGolden, Warrior) {
     // Lv = 100 + Y[2] 2 x (100 div 10) = 120; q = 1 + 0.01 x Y[20] 50 = 1.5
-    // growth: base part 0.1 (U[0] 9 >= 7) + 0.02 x A[97] 5 = 0.2;
+    // growth: base-job share 0.1 (U[0] 9 >= 7) + 0.02 x A[97] 5 = 0.2;
     //   ATK 0.2 + 0.05 x 20 = 1.2, MHP 0.2 + 0.05 x 10 = 0.7
     // ATK base = 2.2 x (120 x 0.005 x 1.5 + 0.05) x 70 = 146.3
     //   + S0[11] 10 + S0[19] 4 + S1[3] 2 x 5 + e(Y[26] 12) 700 + A[2] 2 x 4 + T(2) 3 = 881.3
