@@ -221,8 +221,7 @@ void App::Draw() {
     ImGui::NewFrame();
 
     fills_.BeginFrame(renderer_, layout_);
-    ViewContext view{*game_,          *fonts_, *pictures_, *placeholders_, layout_.Scale(),
-                     clock_,          fills_,  allowMenuDismissed_};
+    ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_};
     if (game_->main.screen.开始界面Visible)
         DrawTitleScreen(view);
     else

@@ -62,7 +62,6 @@ private:
     bool background_ = false;
     bool sleepApplied_ = false;
     bool neverSleep_ = false;
-    bool allowMenuDismissed_ = false;
 };
 
 // Sets the software-renderer hints unless the environment chose a renderer itself: taken where

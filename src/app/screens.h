@@ -18,8 +18,6 @@ struct ViewContext {
     float pixelScale;  // window pixels per logical unit
     const FrameClock& clock;
     FastFills& fills;
-    // The first-start panel was put away: it has no close action in the game yet.
-    bool& allowMenuDismissed;
 };
 
 // Each screen draws itself and binds its buttons to the managers in its own file.

@@ -17,7 +17,7 @@ void Bind(ViewContext& view, TitleAction action) {
     switch (action) {
         case TitleAction::Continue: view.game.main.ContinueGame(); break;
         case TitleAction::NewGame: view.game.main.NewGame(); break;
-        case TitleAction::DismissAllowMenu: view.allowMenuDismissed = true; break;
+        case TitleAction::DismissAllowMenu: view.game.save.CloseAllowMenu(); break;
         case TitleAction::None: break;
     }
 }
@@ -56,7 +56,7 @@ void DrawTitleScreen(ViewContext& view) {
         action = TitleAction::NewGame;
     ImGui::End();
 
-    if (save.AllowMenuVisible && !view.allowMenuDismissed) {
+    if (save.AllowMenuVisible) {
         BeginPanel(view, "##allowMenu", ImVec2(60, 380), ImVec2(420, 220));
         ImGui::PushFont(view.fonts.body);
         RichText(texts::kAllowMenuTitle, 390, look::kDarkText);

@@ -34,6 +34,8 @@ public:
     bool LoadGame();
     bool SaveExists();
     void SaveCheck();
+    // The first-start panel's button.
+    void CloseAllowMenu() { screen.AllowMenuVisible = false; }
     void ShowSaveWay();
     static std::string MD5校验(const std::string& plainText);
     bool TryLoadNewSave(const std::string& path);

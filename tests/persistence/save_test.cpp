@@ -271,6 +271,9 @@ TEST_F(SaveTest, LoneBackupDoesNotCountAsASave) {
     EXPECT_TRUE(save().screen.newGameButtonVisible);
     EXPECT_FALSE(save().screen.continueButtonVisible);
     EXPECT_TRUE(save().screen.AllowMenuVisible);
+    save().CloseAllowMenu();
+    EXPECT_FALSE(save().screen.AllowMenuVisible);
+    EXPECT_TRUE(save().screen.newGameButtonVisible);
 }
 
 TEST_F(SaveTest, ContinueButtonShowsWhenASaveExists) {
