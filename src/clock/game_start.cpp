@@ -9,6 +9,18 @@
 
 namespace tq {
 
+namespace {
+// The opening tutorial; the settings' tutorial list shows it again as "基本操作".
+constexpr const char* kOpeningTutorial =
+    "左侧为敌人，右侧为我方单位，随时间经过，我方单位会自动向敌人攻击\n"
+    "点击上屏也可以造成少量伤害（长按可以连续点击）\n"
+    "只要造成伤害就能获得Exp，在下屏，消耗Exp可以提升我方角色的等级";
+}  // namespace
+
+void Main::RegisterHelpTopics() {
+    ui.help->RegisterTopic("基本操作help", [this] { ui.help->GetTeach(kOpeningTutorial); });
+}
+
 void Main::NewGame() {
     GameData& d = *ui.gameData;
     screen.开始界面Visible = false;
@@ -22,10 +34,7 @@ void Main::NewGame() {
     ui.useWar->PlaceParty();
     已初始化 = true;
     d.DateYMD = {ui.platform->clock.UtcTicks(), true};
-    ui.help->GetTeach(
-        "左侧为敌人，右侧为我方单位，随时间经过，我方单位会自动向敌人攻击\n"
-        "点击上屏也可以造成少量伤害（长按可以连续点击）\n"
-        "只要造成伤害就能获得Exp，在下屏，消耗Exp可以提升我方角色的等级");
+    ui.help->GetTeach(kOpeningTutorial);
     d.GameStage = 0;
 }
 

@@ -34,6 +34,8 @@ public:
     double 每秒离线经验();
     // The app came back to the foreground.
     void OnResume();
+    // Adds the clock manager's help topics to the game's topic table.
+    void RegisterHelpTopics();
     // Shows the menu tabs that the progress has unlocked (sys_menu.cpp).
     void ShowSysMenu();
 

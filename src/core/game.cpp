@@ -24,6 +24,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useHeroData = &heroData;
     ui.useSummon = &summon;
     heroData.RegisterHelpTopics();
+    main.RegisterHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });
     engine.OnResume([this] { main.OnResume(); });

@@ -35,6 +35,12 @@ TEST_F(GameStartTest, NewGameOwnsTheFirstThreeHeroesAndShowsTheOpeningTutorial) 
     EXPECT_TRUE(help().teach.visible);
     EXPECT_TRUE(help().teach.text.starts_with("左侧为敌人，右侧为我方单位"));
     EXPECT_EQ(t.game->war.screen.boss.BossLvTxt, "Lv 1");
+    // The settings' tutorial list opens the same text again.
+    const std::string opening = help().teach.text;
+    t.game->help.CloseTeach();
+    t.game->help.SwitchHelp("基本操作");
+    EXPECT_TRUE(help().teach.visible);
+    EXPECT_EQ(help().teach.text, opening);
     // Heroes 1, 2 and 3 stand in slots 1, 5 and 7 of the default line-up, healed to full.
     const auto& war = t.game->war;
     for (int slot = 1; slot <= 8; ++slot) {
