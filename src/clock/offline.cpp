@@ -33,7 +33,9 @@ void Main::计算离线() {
     }
     if (d.LeaveTime < now) {
         // The absence is taken as a 32-bit count of seconds, and clamped there rather than wrapped.
-        const auto away = static_cast<int32_t>(std::min<int64_t>(now - d.LeaveTime, INT32_MAX));
+        // Compared before subtracting: a damaged LeaveTime far in the past would overflow now - it.
+        const auto away = d.LeaveTime < now - INT32_MAX ? INT32_MAX
+                                                        : static_cast<int32_t>(now - d.LeaveTime);
         if (away < kMinimumAbsence) return;
         const int64_t credit = std::min<int64_t>(away, kCreditCap);
         const int64_t doubled = 2 * credit;

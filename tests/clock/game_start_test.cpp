@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/test_platform.h"
 
 namespace tq {
@@ -187,6 +189,20 @@ TEST_F(GameStartTest, OfflineRefusesABadClock) {
     t.game->help.CloseHelp();
     main().计算离线();
     EXPECT_FALSE(help().popup.visible);
+}
+
+TEST_F(GameStartTest, AnAbsenceBeyondThirtyTwoBitsIsClampedWithoutOverflow) {
+    // A damaged record may carry any LeaveTime; the subtraction must neither overflow nor wrap.
+    for (const int64_t leaveTime : {std::numeric_limits<int64_t>::min(), int64_t{-1}}) {
+        d().LeaveTime = leaveTime;
+        d().ActiveSkillCD[1] = 5;
+        t.game->help.CloseHelp();
+        main().计算离线();
+        EXPECT_EQ(help().popup.text,
+                  "你离开了2147483647秒，获得了43200秒的离线收益（上限12小时）\n获得了0Exp")
+            << leaveTime;
+        EXPECT_EQ(d().ActiveSkillCD[1], 0);
+    }
 }
 
 TEST_F(GameStartTest, OfflineAdvancesAetherAndLeadershipEvenWithoutDamage) {
