@@ -107,7 +107,10 @@ std::optional<DateTimeValue> ParseIso8601(const std::string& text) {
         value.utc = true;
         pos += 6;
     }
-    if (pos != text.size() || value.ticks < 0) return std::nullopt;
+    // An offset may carry the moment outside 0001-01-01 .. 9999-12-31, which the four-digit
+    // writer cannot print back.
+    constexpr int64_t kLastTick = 3'155'378'975'999'999'999;  // 9999-12-31T23:59:59.9999999
+    if (pos != text.size() || value.ticks < 0 || value.ticks > kLastTick) return std::nullopt;
     return value;
 }
 

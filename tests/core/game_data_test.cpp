@@ -97,5 +97,18 @@ TEST(DateTimeTest, RejectsMalformedText) {
         EXPECT_FALSE(ParseIso8601(bad)) << bad;
 }
 
+TEST(DateTimeTest, AnOffsetCannotCarryAMomentPastTheLastDay) {
+    // The writer prints four-digit years; a moment past 9999-12-31 would be written as a text
+    // that no reader takes back, so an accepted record would become an unloadable save.
+    EXPECT_FALSE(ParseIso8601("9999-12-31T23:30:00-01:00"));
+    EXPECT_FALSE(ParseIso8601("0001-01-01T00:30:00+01:00"));
+    const auto last = ParseIso8601("9999-12-31T23:59:59.9999999Z");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(ParseIso8601(FormatIso8601(*last)), last);
+    const auto shifted = ParseIso8601("9999-12-31T22:30:00-01:00");
+    ASSERT_TRUE(shifted);
+    EXPECT_EQ(ParseIso8601(FormatIso8601(*shifted)), shifted);
+}
+
 }  // namespace
 }  // namespace tq
