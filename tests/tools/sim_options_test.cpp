@@ -56,6 +56,10 @@ TEST(SimOptionsTest, RefusesBadArguments) {
         {"--new", "--clock", "2026-06-01"},
         {"--new", "--clock", "2026-06-01T08:30:00Z"},
         {"--new", "--verbose"},
+        // More frames than a 64-bit count holds, or a clock run past its 64-bit ticks.
+        {"--new", "--seconds", "1e300"},
+        {"--new", "--seconds", "1e12", "--dt", "60"},
+        {"--new", "--dt", "1e-300", "--seconds", "1"},
     };
     for (const auto& args : bad) {
         std::string error;

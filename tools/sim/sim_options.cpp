@@ -96,6 +96,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
+    // The run counts its frames in 64 bits and moves a clock of 64-bit 100-ns ticks: beyond
+    // these bounds either would overflow. 10^11 seconds is more than three thousand years.
+    if (o.seconds > 1e11 || o.seconds / o.dt >= 0x1p62) {
+        error = "--seconds and --dt give too long a run";
+        return std::nullopt;
+    }
     if (o.start == StartMode::None) {
         error = "one of --new, --continue or --state is needed";
         return std::nullopt;
