@@ -67,6 +67,17 @@ bool Save::SaveGame() {
     }
 }
 
+bool Save::MayExist(const std::string& path) {
+    try {
+        return ui.platform->files.Exists(path);
+    } catch (const std::exception& e) {
+        // Taken as present: trying to read it fails safely, while skipping it could start a new
+        // game whose saves overwrite a good file.
+        ui.platform->log.Warning(std::string("无法确认存档是否存在: ") + e.what());
+        return true;
+    }
+}
+
 bool Save::FileChecksOut(const std::string& path) {
     try {
         const std::string raw = ui.platform->files.ReadAllText(path, kMaxSaveBytes);
@@ -119,19 +130,18 @@ bool Save::TryLoadNewSave(const std::string& path) {
 }
 
 bool Save::LoadGame() {
-    auto& files = ui.platform->files;
     auto& log = ui.platform->log;
     const std::string current = PathOf(kCurrentFile);
     const std::string backup = PathOf(kBackupFile);
 
-    if (files.Exists(current)) {
+    if (MayExist(current)) {
         if (TryLoadNewSave(current)) {
             log.Info("加载新版存档成功");
             return true;
         }
         log.Warning("新版存档损坏，尝试读取备份……");
     }
-    if (files.Exists(backup)) {
+    if (MayExist(backup)) {
         if (TryLoadNewSave(backup)) {
             log.Info("从新版备份读取成功（自动恢复）");
             SaveGame();
@@ -153,7 +163,7 @@ void Save::SetAsideDamagedFiles() {
     bool setAside = false;
     for (const char* name : {kCurrentFile, kBackupFile}) {
         const std::string path = PathOf(name);
-        if (!files.Exists(path)) continue;
+        if (!MayExist(path)) continue;
         const std::string kept = path + ".damaged-" + std::to_string(stamp);
         try {
             files.Move(path, kept);
@@ -166,10 +176,7 @@ void Save::SetAsideDamagedFiles() {
     if (setAside) ui.help->GetHelp("存档已损坏，无法读取。\n损坏的存档已另行保留，将开始新游戏。");
 }
 
-bool Save::SaveExists() {
-    auto& files = ui.platform->files;
-    return files.Exists(PathOf(kCurrentFile)) || files.Exists(PathOf(kLegacyFile));
-}
+bool Save::SaveExists() { return MayExist(PathOf(kCurrentFile)) || MayExist(PathOf(kLegacyFile)); }
 
 void Save::SaveCheck() {
     const bool present = SaveExists();

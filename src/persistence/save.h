@@ -52,6 +52,8 @@ public:
     SaveScreen screen;
 
 private:
+    // Exists, with a file that cannot be looked at taken as present (logged as a warning).
+    bool MayExist(const std::string& path);
     bool FileChecksOut(const std::string& path);
     void SetAsideDamagedFiles();
 };

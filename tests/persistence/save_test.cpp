@@ -382,5 +382,24 @@ TEST(SaveFailureTest, WriteFailuresAreLoggedAndLoseNoSave) {
     }
 }
 
+TEST(SaveFailureTest, AFileWhoseExistenceCannotBeCheckedIsTriedRatherThanACrash) {
+    FaultyGame g;
+    g.game.gameData.Exp = 5;
+    ASSERT_TRUE(g.game.save.SaveGame());
+    g.faulty.Add(platform::FaultyFileSystem::Fault(platform::FileOp::Exists)
+                     .Saying("permission denied")
+                     .Forever());
+    // Taken as present: the title screen offers to continue, and the load tries the file.
+    EXPECT_NO_THROW(g.game.save.SaveCheck());
+    EXPECT_TRUE(g.game.save.screen.continueButtonVisible);
+    g.game.gameData.Exp = 0;
+    bool loaded = false;
+    EXPECT_NO_THROW(loaded = g.game.save.LoadGame());
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(g.game.gameData.Exp, 5);
+    EXPECT_TRUE(g.env.log.Contains(platform::LogLevel::Warning,
+                                   "无法确认存档是否存在: permission denied"));
+}
+
 }  // namespace
 }  // namespace tq
