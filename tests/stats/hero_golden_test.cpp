@@ -47,7 +47,8 @@ TEST_F(NormalGolden, Warrior) {
     // ATK base = 2.2 x (120 x 0.005 x 1.5 + 0.05) x 70 = 146.3
     //   + S0[11] 10 + S0[19] 4 + S1[3] 2 x 5 + e(Y[26] 12) 700 + A[2] 2 x 4 + T(2) 3 = 881.3
     // MHP base = (120 x 0.01 x 1.5 + 0.1) x 140 x 1.7 + 1 = 453.2
-    //   + S0[14] 10 + S0[57] 6 + S1[3] 10 + 700 + A[97] 10 x 5 + U[0] 5 x 9 = 1274.2
+    //   + S0[14] 10 + S0[57] 6 + S1[3] 10 + 700 + A[97] 10 x 5 + U[0] 5 (once, from 4)
+    //   = 1234.2
     // skill ATK % = 100 + S0[23] 12 + S1[5] 30 + T(5) 2 x 10 + S1[75] 80 (front, 战士系)
     //   + S0[82] 10 (heavy) + S0[5] 50 + S1[8] 30 (warrior) = 332
     // skill MHP % = 100 + S0[17] 10 + S0[23] 12 + S0[80] 30 (front) + S0[82] 20
@@ -57,10 +58,10 @@ TEST_F(NormalGolden, Warrior) {
     // summon ATK % = 100 + SM[4] 10 + SM[5] 4 = 114; MHP % = 100 + SM[5] 4 = 104
     // extra % = 100 + HK[8] 3 = 103 both
     // ATK = floor(881.3 x 3.32 x 2.6 x 1.14 x 1.03) = floor(8932.587...) = 8932
-    // MHP = floor(1274.2 x 1.97 x 5.4 x 1.04 x 1.03) = floor(14520.051...) = 14520
+    // MHP = floor(1234.2 x 1.97 x 5.4 x 1.04 x 1.03) = floor(14064.234...) = 14064
     const Hero& h = hero(1);
     EXPECT_EQ(h.ATK, 8932);
-    EXPECT_EQ(h.MHP, 14520);
+    EXPECT_EQ(h.MHP, 14064);
     // crit: HK[3] 12 -> 10 (+ crit damage 5 x 12 - 50 = 10); S0[59] 12 -> 10 (+ 10)
     EXPECT_EQ(h.Critical, 20);
     EXPECT_EQ(h.CriticalDMG, 120);
@@ -83,15 +84,15 @@ TEST_F(NormalGolden, Bard) {
     // Lv = 50 + 2 x 5 = 60; q = 1.5; race 120 / 90 (U[17] 0); base part of growth 0
     // ATK base = (1 + 0.05 x 10) x (60 x 0.005 x 1.5 + 0.05) x 120 = 90, + 735 (as the warrior
     //   without his own terms: 10 + 4 + 10 + 700 + 8 + 3) = 825
-    // MHP base = (60 x 0.01 x 1.5 + 0.1) x 90 + 1 = 91, + 10 + 6 + 10 + 700 + 50 + 45 = 912
+    // MHP base = (60 x 0.01 x 1.5 + 0.1) x 90 + 1 = 91, + 10 + 6 + 10 + 700 + 50 + 5 = 872
     // skill ATK % = 100 + 12 + 30 + 20 + S1[47] 20 x 2 (back) + S0[12] 10 x 3 (archer) = 232
     // skill MHP % = 100 + 10 + 12 + armour 2 x 5 (light) = 132
     // Ambition ATK % = 200 + A[6] 10 x 2 (back) = 220; MHP % = 150
     // ATK = floor(825 x 2.32 x 2.2 x 1.14) = floor(4800.312) = 4800
-    // MHP = floor(912 x 1.32 x 1.5 x 1.04) = floor(1877.99) = 1877
+    // MHP = floor(872 x 1.32 x 1.5 x 1.04) = floor(1795.62) = 1795
     const Hero& h = hero(5);
     EXPECT_EQ(h.ATK, 4800);
-    EXPECT_EQ(h.MHP, 1877);
+    EXPECT_EQ(h.MHP, 1795);
     // crit: S0[7] 8 (archer), then the bard's own + min(S0[7], 10) from the block start = 16
     EXPECT_EQ(h.Critical, 16);
     // crit damage 100 + S1[47] 5 x 2 + A[6] 5 x 2
@@ -103,14 +104,14 @@ TEST_F(NormalGolden, Bard) {
 TEST_F(NormalGolden, Priest) {
     // Lv = 80 + 2 x 8 = 96; race 40 / 110 (U[15] 0); growth ATK 0, MHP 0.05 x 40 = 2
     // ATK base = (96 x 0.005 x 1.5 + 0.05) x 40 = 30.8, + 735 = 765.8
-    // MHP base = (96 x 0.01 x 1.5 + 0.1) x 110 x 3 + 1 = 509.2, + 821 = 1330.2
+    // MHP base = (96 x 0.01 x 1.5 + 0.1) x 110 x 3 + 1 = 509.2, + 781 = 1290.2
     // skill ATK % = 100 + 12 + 30 + 20 + 40 (back) = 202; MHP % = 132
     // Ambition ATK % = 200 + 20 (back) + A[30] 15 x 3 (magic) = 265; MHP % = 150
     // ATK = floor(765.8 x 2.02 x 2.65 x 1.14) = floor(4673.23) = 4673
-    // MHP = floor(1330.2 x 1.32 x 1.5 x 1.04) = floor(2739.15) = 2739
+    // MHP = floor(1290.2 x 1.32 x 1.5 x 1.04) = floor(2656.78) = 2656
     const Hero& h = hero(7);
     EXPECT_EQ(h.ATK, 4673);
-    EXPECT_EQ(h.MHP, 2739);
+    EXPECT_EQ(h.MHP, 2656);
     EXPECT_EQ(h.Critical, 0);
     EXPECT_EQ(h.CriticalDMG, 120);
     EXPECT_EQ(h.Healed, 20);  // HK[5] 5 x 4
@@ -152,7 +153,8 @@ TEST_F(HardGolden, PegasusKnight) {
     //   MHP 0.2 + 5 + 0.1 x (101 - 100) = 5.3
     // race 160 / 80 (U[16] 0)
     // ATK base = 6.2 x (204 x 0.005 x 2.4 + 0.05) x 160 = 2478.016
-    //   + S1[18] 3 x 2 x road (1 + 0.1 x R[14] 5 = 1.5) = 9 + U[3] 5 x 4 = 2507.016
+    //   + S1[18] 3 x 2 x road (1 + 0.1 x R[14] 5 = 1.5) = 9 + U[3] 5 (once, from 4)
+    //   = 2492.016
     // MHP base = (204 x 0.01 x 2.4 + 0.1) x 80 x 6.3 + 1 = 2518.984 + 9 = 2527.984
     // skill ATK % = 100 + S1[46] 10 x 2 (middle) + S0[21] 10 x 5 + S0[69] 15 x 9
     //   + S1[11] 15 x 3 (lancer) = 350
@@ -167,10 +169,10 @@ TEST_F(HardGolden, PegasusKnight) {
     //   + A[82] 5 x 2 (middle) + (L[13] 2 x R[11] 3 x 20) div 100 = 1 -> 251
     // Road MHP % = 100 + 10 x R[4] 2 + 50 + P[3] 10 x 3 + A[82] 15 x 2 + (2 x 3 x 30) div 100
     //   = 1 -> 231
-    // ATK = floor(2507.016 x 3.5 x 2.7 x 1.15 x 1.72 x 251 / 100) = floor(117622.098) = 117622
+    // ATK = floor(2492.016 x 3.5 x 2.7 x 1.15 x 1.72 x 251 / 100) = floor(116918.341) = 116918
     // MHP = floor(2527.984 x 1.425 x 8.6 x 1.22 x 231 / 100) = floor(87309.087) = 87309
     const Hero& h = hero(4);
-    EXPECT_EQ(h.ATK, 117622);
+    EXPECT_EQ(h.ATK, 116918);
     EXPECT_EQ(h.MHP, 87309);
     EXPECT_EQ(h.ATKBuffRD, 251);
     EXPECT_EQ(h.MHPBuffRD, 231);

@@ -108,17 +108,17 @@ INSTANTIATE_TEST_SUITE_P(Levels, SkillCritRate,
 
 TEST_F(HeroRefresh, StarWeaponLevelNineIsNotYetTheExtraZone) {
     // 盗贼 Lv 10, base job 2, star weapon U[1]. Growth 0.1 (U[1] >= 7) on both levels.
-    // ATK base = 1.1 x (10 x 0.005 + 0.05) x 100 = 11, + U[1] x 5 (from 4)
+    // ATK base = 1.1 x (10 x 0.005 + 0.05) x 100 = 11, + 5 (U[1], once from 4) = 16
     Place(1, 2, 10);
     d().UrsaMajorLv[1] = 9;
     RefreshTwice();
-    // Ambition ATK % 100 + 20 x 9 = 280: floor(56 x 2.8) = floor(156.8)
-    EXPECT_EQ(hero(1).ATK, 156);
+    // Ambition ATK % 100 + 20 x 9 = 280: floor(16 x 2.8) = floor(44.8)
+    EXPECT_EQ(hero(1).ATK, 44);
     EXPECT_EQ(hero(1).CriticalDMG, 200);  // the level-9 effect
     d().UrsaMajorLv[1] = 10;
     RefreshTwice();
-    // Ambition 300 %, extra zone 110 %: floor(61 x 3 x 1.1) = floor(201.3)
-    EXPECT_EQ(hero(1).ATK, 201);
+    // Ambition 300 %, extra zone 110 %: floor(16 x 3 x 1.1) = floor(52.8)
+    EXPECT_EQ(hero(1).ATK, 52);
     EXPECT_EQ(hero(1).CriticalDMG, 200);
 }
 
@@ -277,6 +277,61 @@ TEST_F(HeroRefresh, ArmourSkillAndBeliefTreasures) {
     EXPECT_EQ(main().信念效果(3), 100);
     d().UrsaMajorLv[2] = 8;
     EXPECT_EQ(main().信念效果(3), 110);
+}
+
+// A flat addition that waits for a level of its source is one fixed amount once that level is
+// reached; it does not grow with the levels above it. The empty slot shows the bases bare
+// (race ATK 0, MHP 1: ATK = floor(flat), MHP = floor(1.1 + flat)), front row, physical, light.
+struct ThresholdFlatCase {
+    bool ptolemy;  // else star weapon
+    int index;
+    int level;
+    double atk, mhp;
+};
+
+void PrintTo(const ThresholdFlatCase& c, std::ostream* os) {
+    *os << (c.ptolemy ? "P[" : "U[") << c.index << "] " << c.level;
+}
+
+class ThresholdFlatAdditions : public HeroRefresh,
+                               public ::testing::WithParamInterface<ThresholdFlatCase> {};
+
+TEST_P(ThresholdFlatAdditions, AddOnceFromTheirLevel) {
+    const ThresholdFlatCase& c = GetParam();
+    (c.ptolemy ? d().PtolemyLv : d().UrsaMajorLv)[static_cast<size_t>(c.index)] = c.level;
+    main().刷新单体角色能力(4);
+    EXPECT_EQ(hero(4).ATK, c.atk);
+    EXPECT_EQ(hero(4).MHP, c.mhp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ThresholdFlatAdditions,
+    ::testing::Values(
+        ThresholdFlatCase{false, 0, 3, 0, 1}, ThresholdFlatCase{false, 0, 4, 0, 6},
+        ThresholdFlatCase{false, 0, 10, 0, 6}, ThresholdFlatCase{false, 2, 9, 0, 6},
+        ThresholdFlatCase{false, 5, 10, 0, 6}, ThresholdFlatCase{false, 6, 10, 0, 6},
+        ThresholdFlatCase{false, 1, 3, 0, 1}, ThresholdFlatCase{false, 1, 10, 5, 1},
+        // U[3] from 6 also lifts the physical Ambition MHP zone: floor(1.1 x 2)
+        ThresholdFlatCase{false, 3, 10, 5, 2}, ThresholdFlatCase{false, 4, 10, 5, 1},
+        // U[7] from 6 would lift the light Ambition ATK zone as well
+        ThresholdFlatCase{false, 7, 5, 5, 1},
+        ThresholdFlatCase{false, 8, 5, 0, 1}, ThresholdFlatCase{false, 8, 6, 10, 1},
+        ThresholdFlatCase{false, 8, 10, 10, 1}, ThresholdFlatCase{false, 11, 10, 10, 1},
+        ThresholdFlatCase{false, 12, 10, 10, 1}, ThresholdFlatCase{false, 14, 1, 0, 1},
+        ThresholdFlatCase{false, 14, 2, 50, 1}, ThresholdFlatCase{false, 14, 10, 50, 1},
+        ThresholdFlatCase{false, 9, 10, 0, 11}, ThresholdFlatCase{false, 10, 10, 0, 11},
+        ThresholdFlatCase{false, 13, 10, 0, 11}, ThresholdFlatCase{false, 15, 2, 0, 101},
+        ThresholdFlatCase{false, 15, 10, 0, 101}, ThresholdFlatCase{true, 8, 3, 0, 1},
+        ThresholdFlatCase{true, 8, 4, 50, 1}, ThresholdFlatCase{true, 8, 10, 50, 1},
+        ThresholdFlatCase{true, 9, 10, 0, 101}));
+
+TEST_F(HeroRefresh, StarWeaponEightCritDamageGrowsPerLevel) {
+    // Unlike its flat ATK (10 once from level 6), star weapon 8's critical damage from level 7
+    // is 5 per level.
+    d().UrsaMajorLv[8] = 9;
+    main().刷新单体角色能力(4);
+    EXPECT_EQ(hero(4).CriticalDMG, 100 + 45);
+    EXPECT_EQ(hero(4).ATK, 10);
 }
 
 }  // namespace
