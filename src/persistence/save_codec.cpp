@@ -291,6 +291,8 @@ void NormalizeLoadedRecord(GameData& data, const RepairLog& log) {
         log("存档数值越界，已修正: BossLv " + std::to_string(data.BossLv) + " → 1");
         data.BossLv = 1;
     }
+    // Remaining buff ticks below 0 would turn the offline credit into a loss.
+    ClampIndex(data.ADBuff, 0, std::numeric_limits<int32_t>::max(), 0, "ADBuff", log);
 }
 
 std::string MakeSaveText(const std::string& body, std::string_view salt) {

@@ -225,7 +225,8 @@ TEST_F(SaveTest, ShortOrMissingArraysAreLengthenedKeepingTheirValues) {
 TEST_F(SaveTest, IndexValuesAreBroughtBackIntoRange) {
     const std::string body =
         "{\"Formation\":7,\"HeroSet\":[0,41,2,-3,4,5,6,7,8,0],\"Team\":[[3,1,2,3,4,5,6,7,99,0],"
-        "[0,0,0,0,0,0,0,0,0,0],[2,0,0,0,0,0,0,0,0,0]],\"AutoTeam\":[5,-2,2,-1,0],\"BossLv\":0}";
+        "[0,0,0,0,0,0,0,0,0,0],[2,0,0,0,0,0,0,0,0,0]],\"AutoTeam\":[5,-2,2,-1,0],\"BossLv\":0,"
+        "\"ADBuff\":-40}";
     WriteFile(t.env.dir.path() + "/wild", Checked(body));
     ASSERT_TRUE(save().TryLoadNewSave(t.env.dir.path() + "/wild"));
     EXPECT_EQ(d().Formation, 0);
@@ -234,6 +235,7 @@ TEST_F(SaveTest, IndexValuesAreBroughtBackIntoRange) {
     EXPECT_EQ(d().Team[2][0], 2);
     EXPECT_EQ(d().AutoTeam, (Int32Array{-1, -1, 2, -1, 0}));
     EXPECT_EQ(d().BossLv, 1);
+    EXPECT_EQ(d().ADBuff, 0);
     EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: Formation 7 → 0"));
     EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: BossLv 0 → 1"));
 }
