@@ -13,9 +13,15 @@ namespace tq {
 namespace {
 constexpr std::string_view kSalt = TOMEQUEST_SAVE_SALT;
 
-std::string_view StripBom(std::string_view text) {
-    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
-    return text;
+enum class TextCheck { Ok, NoMarker, BadDigest };
+
+// Splits a save text (with or without its BOM) and checks its digest; `body` is set on Ok.
+TextCheck CheckSaveText(std::string_view text, std::string_view& body) {
+    std::string_view digest;
+    if (!SplitSaveText(StripBom(text), body, digest)) return TextCheck::NoMarker;
+    std::string salted(body);
+    salted.append(kSalt);
+    return digest == Save::MD5校验(salted) ? TextCheck::Ok : TextCheck::BadDigest;
 }
 }  // namespace
 
@@ -81,11 +87,8 @@ bool Save::MayExist(const std::string& path) {
 bool Save::FileChecksOut(const std::string& path) {
     try {
         const std::string raw = ui.platform->files.ReadAllText(path, kMaxSaveBytes);
-        std::string_view body, digest;
-        if (!SplitSaveText(StripBom(raw), body, digest)) return false;
-        std::string salted(body);
-        salted.append(kSalt);
-        return digest == MD5校验(salted);
+        std::string_view body;
+        return CheckSaveText(raw, body) == TextCheck::Ok;
     } catch (const std::exception&) {
         return false;
     }
@@ -94,16 +97,16 @@ bool Save::FileChecksOut(const std::string& path) {
 bool Save::TryParseSaveText(const std::string& text, GameData& into) {
     auto& log = ui.platform->log;
     try {
-        std::string_view body, digest;
-        if (!SplitSaveText(StripBom(text), body, digest)) {
-            log.Error("V2存档缺少 Check 标记");
-            return false;
-        }
-        std::string salted(body);
-        salted.append(kSalt);
-        if (digest != MD5校验(salted)) {
-            log.Error("V2存档MD5校验失败");
-            return false;
+        std::string_view body;
+        switch (CheckSaveText(text, body)) {
+            case TextCheck::NoMarker:
+                log.Error("V2存档缺少 Check 标记");
+                return false;
+            case TextCheck::BadDigest:
+                log.Error("V2存档MD5校验失败");
+                return false;
+            case TextCheck::Ok:
+                break;
         }
         PopulateFromBody(body, into);
         NormalizeLoadedRecord(into, [&log](const std::string& line) { log.Warning(line); });

@@ -36,6 +36,12 @@ std::string MakeSaveText(const std::string& body, std::string_view salt);
 bool SplitSaveText(std::string_view text, std::string_view& body, std::string_view& digest);
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The text without a leading UTF-8 byte-order mark; save texts are read with or without one.
+inline std::string_view StripBom(std::string_view text) {
+    if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+    return text;
+}
 constexpr std::string_view kCheckMarker = "Check";
 
 }  // namespace tq

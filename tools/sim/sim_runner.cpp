@@ -41,9 +41,8 @@ bool StartFromState(Game& game, const std::string& path, platform::Log& log) {
     buffer << file.rdbuf();
     GameData fresh = game.gameData;
     try {
-        std::string body = buffer.str();
-        if (body.starts_with(kUtf8Bom)) body.erase(0, kUtf8Bom.size());
-        PopulateFromBody(body, fresh);
+        const std::string text = buffer.str();
+        PopulateFromBody(StripBom(text), fresh);
         NormalizeLoadedRecord(fresh, [&log](const std::string& line) { log.Warning(line); });
     } catch (const std::exception& e) {
         log.Error(std::string("状态文件无效: ") + e.what());
