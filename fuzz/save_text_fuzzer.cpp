@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "persistence/save_codec.h"
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/authored_texts.h"
@@ -80,9 +82,74 @@ void ChooseRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
-App::App(platform::Platform& platform, uint32_t engineSeed)
-    : platform_(platform), game_(std::make_unique<Game>(platform, engineSeed)) {
-    game_->setting.Start(TOMEQUEST_VERSION_NAME);
+App::App(platform::FileSystem& files, platform::Log& log, platform::Clock& deviceClock,
+         uint32_t engineSeed)
+    : deviceClock_(deviceClock),
+      gameClock_(deviceClock.LocalTicks(), deviceClock.UtcTicks()),
+      platform_{files, gameClock_, log},
+      seed_(engineSeed),
+      game_(std::make_unique<Game>(platform_, engineSeed)) {}
+
+bool App::Record(const std::string& path) {
+    replay::RecordingHeader header;
+    header.seed = seed_;
+    header.clock = ClockReading{gameClock_.LocalTicks(), gameClock_.UtcTicks()};
+    header.start = "title";
+    header.step = kStep;
+    std::string error;
+    recorder_ = replay::Recorder::Open(path, header, error);
+    if (!recorder_) platform_.log.Error("无法写入录像: " + error);
+    return recorder_ != nullptr;
+}
+
+ClockReading App::DeviceReading() { return {deviceClock_.LocalTicks(), deviceClock_.UtcTicks()}; }
+
+void App::Submit(const Command& command) {
+    if (const auto* r = std::get_if<cmd::Resume>(&command); r && r->clock)
+        gameClock_.Set(r->clock->local, r->clock->utc);
+    if (const auto* c = std::get_if<cmd::Clock>(&command)) gameClock_.Set(c->reading.local, c->reading.utc);
+    const bool accepted = game_->Apply(command);
+    if (accepted && recorder_) recorder_->Write(steps_, command);
+    ReloadIfRequested();
+}
+
+void App::ReloadIfRequested() {
+    if (!game_->ReloadRequested()) return;
+    game_.reset();  // the old scene is gone before the next one reads the save
+    game_ = std::make_unique<Game>(platform_, seed_);
+}
+
+void App::RunSteps(double dt) {
+    // A frame that took more than a second is a stall (a suspended machine, a dragged window):
+    // it is not caught up step by step but taken as an absence, which the game credits as
+    // offline time when it is long enough.
+    constexpr double kStall = 1.0;
+    debt_ += std::max(0.0, dt);
+    if (debt_ > kStall) {
+        debt_ = 0;
+        Submit(cmd::Pause{});
+        Submit(cmd::Resume{DeviceReading()});
+        return;
+    }
+    const int64_t kStepTicks = std::llround(kStep * 10'000'000);  // as the headless runner steps
+    while (debt_ >= kStep && !Done()) {
+        debt_ -= kStep;
+        gameClock_.Advance(kStepTicks);
+        game_->Frame(kStep);
+        ++steps_;
+        ReloadIfRequested();
+    }
+}
+
+void App::KeepClockNearTheDevice() {
+    // The game's clock moves with the steps; when the device clock is found more than two
+    // seconds away (the steps fell behind, or the system clock or time zone was changed) the
+    // game is told the device's reading, as a recorded command.
+    constexpr int64_t kDrift = 2 * 10'000'000;
+    const ClockReading device = DeviceReading();
+    const int64_t local = device.local - gameClock_.LocalTicks();
+    const int64_t utc = device.utc - gameClock_.UtcTicks();
+    if (std::abs(local) > kDrift || std::abs(utc) > kDrift) Submit(cmd::Clock{device});
 }
 
 App::~App() {
@@ -151,26 +218,29 @@ bool App::Open() {
     return true;
 }
 
-bool App::Done() const { return windowClosed_ || game_->setting.screen.quitRequested; }
+bool App::Done() const { return game_->QuitRequested(); }
 
 void App::SetBackground(bool background) {
     if (background == background_) return;
     background_ = background;
-    // Going to the background stops the clock; coming back runs the resume handler.
-    if (background)
-        game_->engine.Pause();
-    else
-        game_->engine.Resume();
+    // Going to the background stops the game; coming back runs the resume handler with the
+    // device clock as it reads now.
+    if (background) {
+        Submit(cmd::Pause{});
+    } else {
+        debt_ = 0;
+        Submit(cmd::Resume{DeviceReading()});
+    }
 }
 
 void App::HandleEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
-        if (e.type == SDL_QUIT) windowClosed_ = true;
+        if (e.type == SDL_QUIT) Submit(cmd::Quit{});
         if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) continue;
         switch (e.window.event) {
-            case SDL_WINDOWEVENT_CLOSE: windowClosed_ = true; break;
+            case SDL_WINDOWEVENT_CLOSE: Submit(cmd::Quit{}); break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(true); break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -193,7 +263,10 @@ void App::Frame(double dt) {
     clock_.dt = static_cast<float>(dt);
     clock_.now += clock_.dt;
     HandleEvents();
-    if (!background_) game_->Frame(dt);
+    if (!background_ && !Done()) {
+        RunSteps(dt);
+        KeepClockNearTheDevice();
+    }
     ApplyScreenSleep();
     Draw();
     Render();
@@ -221,7 +294,10 @@ void App::Draw() {
     ImGui::NewFrame();
 
     fills_.BeginFrame(renderer_, layout_);
-    ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_};
+    // Clicks are applied after the screens are drawn: a command may rebuild the game, which the
+    // screens still drawing this frame refer to.
+    ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
+                     [this](const Command& c) { clicked_.push_back(c); }};
     if (game_->main.screen.开始界面Visible)
         DrawTitleScreen(view);
     else
@@ -229,6 +305,9 @@ void App::Draw() {
     DrawSettingsPanel(view);
     DrawHelpPanels(view);
     ImGui::Render();
+    std::vector<Command> clicked = std::move(clicked_);
+    clicked_.clear();
+    for (const Command& c : clicked) Submit(c);
 }
 
 void App::Render() {

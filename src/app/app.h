@@ -2,12 +2,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/fast_fill.h"
 #include "app/logic/layout.h"
 #include "app/widgets.h"
-#include "core/game.h"
+#include "core/command.h"
+#include "game/game.h"
+#include "platform/clock.h"
 #include "platform/platform.h"
+#include "recorder.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,10 +23,16 @@ class PictureCache;
 class PlaceholderTextures;
 
 // The desktop front end of one game: the window, the renderer, Dear ImGui and the screens. It
-// drives the game's engine with real frame times and draws the managers' screen state.
+// runs the game at a fixed step of 1/60 s, as many steps per drawn frame as real time asks for,
+// over a clock of its own that moves with the steps (set from the device clock when the game
+// comes back from the background or finds the device clock elsewhere), so that a recording of
+// its commands replays headless to the same record. It draws the managers' screen state.
 class App {
 public:
-    App(platform::Platform& platform, uint32_t engineSeed);
+    static constexpr double kStep = 1.0 / 60;
+
+    App(platform::FileSystem& files, platform::Log& log, platform::Clock& deviceClock,
+        uint32_t engineSeed);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -30,8 +40,15 @@ public:
     // Opens the window and everything drawn in it; false (logged) when the display or the
     // renderer cannot be had.
     bool Open();
-    // One frame: input, the game's frame of dt seconds (unless in the background), drawing.
+    // Writes every command from now on to a recording; false (logged) when it cannot be written.
+    bool Record(const std::string& path);
+    // One frame of dt seconds of real time: input, the game's steps (none in the background),
+    // drawing.
     void Frame(double dt);
+    // Hands one command to the game as every click does: a clock reading it carries sets the
+    // game's clock first; an accepted command is recorded; a reload the game asks for is carried
+    // out at once.
+    void Submit(const Command& command);
     // The game asked to quit (settings) or the window was closed.
     bool Done() const;
     // Until Done(): frames at the display's pace, 60 per second at most.
@@ -41,14 +58,24 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
+    void RunSteps(double dt);
+    void KeepClockNearTheDevice();
+    ClockReading DeviceReading();
+    void ReloadIfRequested();
     void HandleEvents();
     void SetBackground(bool background);
     void ApplyScreenSleep();
     void Draw();
     void Render();
 
-    platform::Platform& platform_;
+    platform::Clock& deviceClock_;
+    platform::ManualClock gameClock_;
+    platform::Platform platform_;
+    uint32_t seed_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<replay::Recorder> recorder_;
+    double debt_ = 0;     // real time not yet run as steps
+    uint64_t steps_ = 0;  // fixed steps run since the window opened, in the foreground or not
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool imguiReady_ = false;
@@ -58,7 +85,7 @@ private:
     Layout layout_;
     FastFills fills_;
     FrameClock clock_;
-    bool windowClosed_ = false;
+    std::vector<Command> clicked_;  // this frame's clicks, applied once the screens are drawn
     bool background_ = false;
     bool sleepApplied_ = false;
     bool neverSleep_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 // Authored content of the desktop front end: the labels of its own screens (title, page tabs,
-// settings controls, the first-start panel, the tutorial list). The game's own messages come
+// settings controls, the first-start panel). The game's own messages come
 // from the managers; these are the fixed captions around them, written for this front end in
 // the game's voice and gathered here so that they are reviewed in one place.
 #include <array>
@@ -43,22 +43,5 @@ inline constexpr std::array<std::string_view, 3> kSet2Entries = {"中文单位�
 inline constexpr std::string_view kSet3Label = "敌人攻击动画";
 inline constexpr std::string_view kTeachListLabel = "教程";
 inline constexpr std::string_view kQuit = "退出游戏";
-
-// The tutorial list of the settings panel: button k opens the teaching text that the tutorial
-// shows on reaching stage k (button 0: the opening one), so a player can read it again.
-struct TeachEntry {
-    std::string_view label;
-    std::string_view topic;  // help topic name (the routine is topic + "help")
-};
-inline constexpr std::array<TeachEntry, 23> kTeachList = {{
-    {"基本操作", "基本操作"},   {"技能", "技能"},         {"敌人", "敌人"},
-    {"攻击范围", "攻击范围"},   {"防御力", "防御力"},     {"时之沙重置", "时之沙重置"},
-    {"哲学神典石", "哲学神典石"}, {"职业强化", "职业强化"}, {"治疗职业", "治疗职业"},
-    {"神话神典石", "神话神典石"}, {"队伍编辑", "队伍编辑"}, {"随机攻击", "随机攻击"},
-    {"召唤兽", "召唤兽"},       {"会心防御", "会心防御"}, {"战纪神典石", "战纪神典石"},
-    {"即死", "即死"},           {"特殊神器", "特殊神器"}, {"诗学神典石", "诗学神典石"},
-    {"恐惧", "恐惧"},           {"冻结波动", "冻结波动"}, {"Hard难度", "Hard难度"},
-    {"禁书神典石", "禁书神典石"}, {"传承神典石", "传承神典石"},
-}};
 
 }  // namespace tq::app::texts

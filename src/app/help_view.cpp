@@ -1,6 +1,7 @@
 // The message surfaces: the popup with its related-topic button, the tutorial panel and the
 // level-list panel. None of them blocks the game; each closes on its own button.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/authored_texts.h"
@@ -11,19 +12,7 @@
 namespace tq::app {
 namespace {
 
-enum class HelpAction { None, ClosePopup, PressRelation, CloseTeach, CloseList };
-
-// The message surfaces' bindings, all in one place.
-void Bind(ViewContext& view, HelpAction action) {
-    Help& help = view.game.help;
-    switch (action) {
-        case HelpAction::ClosePopup: help.CloseHelp(); break;
-        case HelpAction::PressRelation: help.PressRelationButton(); break;
-        case HelpAction::CloseTeach: help.CloseTeach(); break;
-        case HelpAction::CloseList: help.CloseHelpList(); break;
-        case HelpAction::None: break;
-    }
-}
+using HelpAction = std::optional<Command>;
 
 constexpr float kPanelX = 30;
 constexpr float kPanelWidth = Layout::kLogicalWidth - 2 * kPanelX;
@@ -53,9 +42,9 @@ void DrawPopup(ViewContext& view, const HelpScreen& screen, HelpAction& action) 
     ScrollingText("##helpPanelTxt", screen.popup.text, 300);
     if (screen.relation.visible) {
         const std::string label = screen.relation.label + "##relation";
-        if (ImGui::Button(label.c_str())) action = HelpAction::PressRelation;
+        if (ImGui::Button(label.c_str())) action = cmd::PressRelationButton{};
     }
-    if (CloseButton("popup")) action = HelpAction::ClosePopup;
+    if (CloseButton("popup")) action = cmd::CloseHelp{};
     ImGui::End();
 }
 
@@ -63,7 +52,7 @@ void DrawTeach(ViewContext& view, const HelpScreen& screen, HelpAction& action) 
     if (!screen.teach.visible) return;
     BeginAutoPanel(view, "##teachPanel", ImVec2(kPanelX, 500), kPanelWidth, 450);
     ScrollingText("##TeachPanelTxt", screen.teach.text, 340);
-    if (CloseButton("teach")) action = HelpAction::CloseTeach;
+    if (CloseButton("teach")) action = cmd::CloseTeach{};
     ImGui::End();
 }
 
@@ -86,7 +75,7 @@ void DrawList(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
                  IM_COL32(row.color.r, row.color.g, row.color.b, row.color.a));
     }
     ImGui::EndChild();
-    if (CloseButton("list")) action = HelpAction::CloseList;
+    if (CloseButton("list")) action = cmd::CloseHelpList{};
     ImGui::End();
 }
 
@@ -94,11 +83,11 @@ void DrawList(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
 
 void DrawHelpPanels(ViewContext& view) {
     const HelpScreen& screen = view.game.help.screen;
-    HelpAction action = HelpAction::None;
+    HelpAction action;
     DrawTeach(view, screen, action);
     DrawList(view, screen, action);
     DrawPopup(view, screen, action);
-    Bind(view, action);
+    view.Submit(action);
 }
 
 }  // namespace tq::app

@@ -1,5 +1,5 @@
-// The desktop game. Its only option names where the game keeps its files; the game itself has
-// no command line.
+// The desktop game. Its options name where the game keeps its files and where to record the
+// commands of the session; the game itself has no command line.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,7 +14,10 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: tomequest [--data-dir DIR]\n");
+    std::fprintf(stderr,
+                 "usage: tomequest [--data-dir DIR] [--record FILE]\n"
+                 "  --record FILE  write every command of the session to FILE; replay it with\n"
+                 "                 tomequest-sim --script FILE on a copy of the data directory\n");
     return 2;
 }
 
@@ -22,9 +25,13 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::string dataDir;
+    std::string recordFile;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
+        const bool hasValue = i + 1 < argc && argv[i + 1][0] != '\0';
+        if (std::strcmp(argv[i], "--data-dir") == 0 && hasValue) {
             dataDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--record") == 0 && hasValue) {
+            recordFile = argv[++i];
         } else {
             return Usage();
         }
@@ -43,9 +50,9 @@ int main(int argc, char** argv) {
     if (!ec) dataDir = absolute.lexically_normal().string();
     tq::platform::DesktopFileSystem files(dataDir);
     tq::platform::SystemClock clock;
-    tq::platform::Platform platform{files, clock, log};
 
-    tq::app::App app(platform, std::random_device{}());
+    tq::app::App app(files, log, clock, std::random_device{}());
+    if (!recordFile.empty() && !app.Record(recordFile)) return 1;
     if (!app.Open()) return 1;
     app.Run();
     return 0;

@@ -1,4 +1,5 @@
 // The main screen: counters and the battle area above, the six page tabs, the open page below.
+#include <optional>
 #include <string>
 
 #include "app/authored_texts.h"
@@ -14,29 +15,7 @@ constexpr float kTabsTop = BattleLayout::kTop + BattleLayout::kHeight;
 constexpr float kTabsHeight = 52;
 constexpr float kPageTop = kTabsTop + kTabsHeight;
 
-struct MainAction {
-    enum Kind { None, SelectPage, OpenSettings } kind = None;
-    int page = 0;
-};
-
-// The main screen's bindings, all in one place.
-void Bind(ViewContext& view, const MainAction& action) {
-    switch (action.kind) {
-        case MainAction::SelectPage: view.game.main.MainMenuSelect(action.page); break;
-        case MainAction::OpenSettings: view.game.setting.ShowSetMenu(); break;
-        case MainAction::None: break;
-    }
-}
-
-// Which page tabs the progress shows: the first three always, the others once unlocked.
-bool TabVisible(const MainScreen& screen, int page) {
-    switch (page) {
-        case 3: return screen.sysMenu.Menu3;
-        case 4: return screen.sysMenu.Menu4;
-        case 5: return screen.sysMenu.Menu5;
-        default: return true;
-    }
-}
+using MainAction = std::optional<Command>;
 
 void DrawCounters(ViewContext& view, MainAction& action) {
     const MainScreen& screen = view.game.main.screen;
@@ -57,7 +36,7 @@ void DrawCounters(ViewContext& view, MainAction& action) {
         x += 64;
     }
     ImGui::SetCursorPos(ImVec2(Layout::kLogicalWidth - 72, 8));
-    if (Button(texts::kSettingsButton, ImVec2(62, 30))) action = {MainAction::OpenSettings};
+    if (Button(texts::kSettingsButton, ImVec2(62, 30))) action = cmd::ShowSetMenu{};
 }
 
 void DrawTabs(ViewContext& view, MainAction& action) {
@@ -66,13 +45,13 @@ void DrawTabs(ViewContext& view, MainAction& action) {
     view.fills.Add(*ImGui::GetWindowDrawList(), ImVec2(0, kTabsTop),
                    ImVec2(Layout::kLogicalWidth, kPageTop), IM_COL32(60, 52, 44, 255));
     for (int page = 0; page < 6; ++page) {
-        if (!TabVisible(screen, page)) continue;
+        if (!screen.TabVisible(page)) continue;
         ImGui::SetCursorPos(ImVec2(page * width + 3, kTabsTop + 5));
         const bool open = screen.openPage == page;
         if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
         const std::string label = std::string(texts::kPageTabs[page]) + "##tab" + std::to_string(page);
         if (ImGui::Button(label.c_str(), ImVec2(width - 6, kTabsHeight - 10)))
-            action = {MainAction::SelectPage, page};
+            action = cmd::MainMenuSelect{page};
         if (open) ImGui::PopStyleColor();
     }
 }
@@ -102,7 +81,7 @@ void DrawMainScreen(ViewContext& view) {
     DrawTabs(view, action);
     DrawPage(view);
     ImGui::End();
-    Bind(view, action);
+    view.Submit(action);
 }
 
 }  // namespace tq::app

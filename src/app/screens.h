@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
+#include <optional>
+
 #include "app/fast_fill.h"
 #include "app/font_loader.h"
 #include "app/picture_cache.h"
 #include "app/placeholder_textures.h"
 #include "app/widgets.h"
-#include "core/game.h"
+#include "core/command.h"
+#include "game/game.h"
 
 namespace tq::app {
 
@@ -18,6 +22,12 @@ struct ViewContext {
     float pixelScale;  // window pixels per logical unit
     const FrameClock& clock;
     FastFills& fills;
+    // Every click becomes a command: the front end records it and hands it to the game.
+    std::function<void(const Command&)> submit;
+
+    void Submit(const std::optional<Command>& command) const {
+        if (command) submit(*command);
+    }
 };
 
 // Each screen draws itself and binds its buttons to the managers in its own file.

@@ -1,4 +1,5 @@
 // The settings panel: the three options, the version, the save path, the tutorial list, quit.
+#include <optional>
 #include <string>
 
 #include "app/authored_texts.h"
@@ -8,28 +9,6 @@
 
 namespace tq::app {
 namespace {
-
-struct SettingsAction {
-    enum Kind { None, Set1, Set2, Set3, Teach, Quit, Close } kind = None;
-    bool on = false;
-    int index = 0;
-};
-
-// The settings panel's bindings, all in one place.
-void Bind(ViewContext& view, const SettingsAction& action) {
-    Setting& setting = view.game.setting;
-    switch (action.kind) {
-        case SettingsAction::Set1: setting.Set1(action.on); break;
-        case SettingsAction::Set2: setting.Set2(action.index); break;
-        case SettingsAction::Set3: setting.Set3(action.on); break;
-        case SettingsAction::Teach:
-            setting.SwitchHelpName(std::string(texts::kTeachList[action.index].topic));
-            break;
-        case SettingsAction::Quit: setting.OnCloseGame(); break;
-        case SettingsAction::Close: setting.CloseSetMenu(); break;
-        case SettingsAction::None: break;
-    }
-}
 
 const ImVec2 kPanelPos(20, 60);
 const ImVec2 kPanelSize(500, 840);
@@ -44,7 +23,7 @@ void Caption(float y, std::string_view text, ImU32 colour, float wrap = 460) {
 void DrawSettingsPanel(ViewContext& view) {
     const SettingScreen& screen = view.game.setting.screen;
     if (!screen.visible) return;
-    SettingsAction action;
+    std::optional<Command> action;
     BeginPanel(view, "##SetMenu", kPanelPos, kPanelSize);
 
     ImGui::PushFont(view.fonts.body);
@@ -54,7 +33,7 @@ void DrawSettingsPanel(ViewContext& view) {
     ImGui::SetCursorPos(ImVec2(20, 90));
     bool set1 = screen.set1Switch;
     if (ImGui::Checkbox(std::string(texts::kSet1Label).c_str(), &set1))
-        action = {SettingsAction::Set1, set1};
+        action = cmd::Set1{set1};
 
     Caption(144, texts::kSet2Label, look::kDarkText);
     ImGui::SetCursorPos(ImVec2(140, 140));
@@ -66,7 +45,7 @@ void DrawSettingsPanel(ViewContext& view) {
         for (int i = 0; i < 3; ++i) {
             const std::string entry(texts::kSet2Entries[i]);
             if (ImGui::Selectable(entry.c_str(), i == current, 0, ImVec2(0, 30)))
-                action = {SettingsAction::Set2, false, i};
+                action = cmd::Set2{i};
         }
         ImGui::EndCombo();
     }
@@ -74,7 +53,7 @@ void DrawSettingsPanel(ViewContext& view) {
     ImGui::SetCursorPos(ImVec2(20, 190));
     bool set3 = screen.set3Switch;
     if (ImGui::Checkbox(std::string(texts::kSet3Label).c_str(), &set3))
-        action = {SettingsAction::Set3, set3};
+        action = cmd::Set3{set3};
 
     Caption(240, view.game.save.screen.saveWayText, IM_COL32(90, 84, 76, 255));
 
@@ -84,8 +63,8 @@ void DrawSettingsPanel(ViewContext& view) {
         if (!screen.teachButtonVisible[k]) continue;
         ImGui::SetCursorPos(ImVec2(20 + (shown % 3) * 156.0f, 350 + (shown / 3) * 44.0f));
         const std::string label =
-            std::string(texts::kTeachList[k].label) + "##teach" + std::to_string(k);
-        if (ImGui::Button(label.c_str(), ImVec2(148, 36))) action = {SettingsAction::Teach, false, k};
+            std::string(kTeachList[k].label) + "##teach" + std::to_string(k);
+        if (ImGui::Button(label.c_str(), ImVec2(148, 36))) action = cmd::SwitchHelpName{std::string(kTeachList[k].topic)};
         ++shown;
     }
 
@@ -93,14 +72,14 @@ void DrawSettingsPanel(ViewContext& view) {
     ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(220, 110, 100, 255));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(235, 130, 120, 255));
     if (ImGui::Button(std::string(texts::kQuit).c_str(), ImVec2(190, 48)))
-        action = {SettingsAction::Quit};
+        action = cmd::OnCloseGame{};
     ImGui::PopStyleColor(2);
     ImGui::SetCursorPos(ImVec2(270, 770));
     if (ImGui::Button((std::string(texts::kClose) + "##settings").c_str(), ImVec2(190, 48)))
-        action = {SettingsAction::Close};
+        action = cmd::CloseSetMenu{};
     ImGui::PopFont();
     ImGui::End();
-    Bind(view, action);
+    view.Submit(action);
 }
 
 }  // namespace tq::app

@@ -1,5 +1,6 @@
 // The title screen: the game's name, continue or new game (whichever the save manager shows),
 // and the first-start panel.
+#include <optional>
 #include <string>
 
 #include "app/authored_texts.h"
@@ -9,18 +10,6 @@
 
 namespace tq::app {
 namespace {
-
-enum class TitleAction { None, Continue, NewGame, DismissAllowMenu };
-
-// The title screen's bindings, all in one place.
-void Bind(ViewContext& view, TitleAction action) {
-    switch (action) {
-        case TitleAction::Continue: view.game.main.ContinueGame(); break;
-        case TitleAction::NewGame: view.game.main.NewGame(); break;
-        case TitleAction::DismissAllowMenu: view.game.save.CloseAllowMenu(); break;
-        case TitleAction::None: break;
-    }
-}
 
 void CentredTitle(ImFont* font, float y, std::string_view text, ImU32 colour) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
@@ -34,7 +23,7 @@ void CentredTitle(ImFont* font, float y, std::string_view text, ImU32 colour) {
 
 void DrawTitleScreen(ViewContext& view) {
     const SaveScreen& save = view.game.save.screen;
-    TitleAction action = TitleAction::None;
+    std::optional<Command> action;
 
     BeginScreen(view, "##title", look::kBackground);
     // Bands of night sky behind the name.
@@ -50,10 +39,10 @@ void DrawTitleScreen(ViewContext& view) {
     const float x = (Layout::kLogicalWidth - buttonSize.x) / 2;
     ImGui::SetCursorPos(ImVec2(x, 560));
     if (save.continueButtonVisible && Button(texts::kContinue, buttonSize))
-        action = TitleAction::Continue;
+        action = cmd::ContinueGame{};
     ImGui::SetCursorPos(ImVec2(x, 640));
     if (save.newGameButtonVisible && Button(texts::kNewGame, buttonSize))
-        action = TitleAction::NewGame;
+        action = cmd::NewGame{};
     ImGui::End();
 
     if (save.AllowMenuVisible) {
@@ -65,11 +54,11 @@ void DrawTitleScreen(ViewContext& view) {
         ImGui::Dummy(ImVec2(390, 4));
         RichText(texts::kAllowMenuText, 390, look::kDarkText);
         ImGui::SetCursorPos(ImVec2(150, 160));
-        if (Button(texts::kAllowMenuOk, ImVec2(120, 40))) action = TitleAction::DismissAllowMenu;
+        if (Button(texts::kAllowMenuOk, ImVec2(120, 40))) action = cmd::CloseAllowMenu{};
         ImGui::PopFont();
         ImGui::End();
     }
-    Bind(view, action);
+    view.Submit(action);
 }
 
 }  // namespace tq::app

@@ -47,7 +47,9 @@ void Main::ContinueGame() {
         return;
     }
     if (save.SaveChange) {
-        save.SaveChange = false;  // a migrated save reloads the scene
+        // A migrated save reloads the scene, which starts again at its title screen.
+        save.SaveChange = false;
+        ui.RequestReload();
         return;
     }
     StartLoadedGame();

@@ -24,6 +24,15 @@ struct MainScreen {
         bool Menu5 = false, Menu3 = false, Menu2_3 = false, Menu2_4 = false, Menu1_0 = false,
              Menu4 = false, teamButtons = false, Menu5_3 = false, Menu4_3 = false;
     } sysMenu;
+    // Which page tabs the progress shows: the first three always, the others once unlocked.
+    bool TabVisible(int page) const {
+        switch (page) {
+            case 3: return sysMenu.Menu3;
+            case 4: return sysMenu.Menu4;
+            case 5: return sysMenu.Menu5;
+            default: return page >= 0 && page < static_cast<int>(MainMenu.size());
+        }
+    }
     // How many times the open page's list was redrawn (only the open page is touched).
     std::array<int, 6> pageRefreshCount{};
 };

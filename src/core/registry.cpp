@@ -1,10 +1,10 @@
 #include "core/registry.h"
 
-#include <chrono>
 #include <cstring>
-#include <random>
 
+#include "engine/engine.h"
 #include "platform/digest.h"
+#include "platform/platform.h"
 
 namespace tq {
 
@@ -29,14 +29,15 @@ int32_t UI::角色实际站位(int32_t AreaID, int32_t Position) const {
     return 3;
 }
 
-std::string UI::GenerateSeed() {
+std::string UI::GenerateSeed() const {
     static constexpr char kAlphabet[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::mt19937 generator(static_cast<uint32_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-    std::uniform_int_distribution<int> pick(0, 61);
+    // A generator of its own, so that drawing a seed does not move the engine's plain draws.
+    const uint64_t ticks = static_cast<uint64_t>(platform->clock.UtcTicks());
+    engine::Random generator(static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32) ^
+                             (engine->Seed() * 0x9E3779B9u));
     std::string seed(8, ' ');
-    for (char& c : seed) c = kAlphabet[pick(generator)];
+    for (char& c : seed) c = kAlphabet[generator.Range(0, 62)];
     return seed;
 }
 

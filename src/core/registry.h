@@ -100,13 +100,22 @@ public:
     // Position; 0 for a formation outside 0..2 or an area outside 1..8.
     int32_t 角色实际站位(int32_t AreaID, int32_t Position) const;
 
-    // Eight characters from A-Z, a-z, 0-9, drawn by a time-seeded generator.
-    static std::string GenerateSeed();
+    // Eight characters from A-Z, a-z, 0-9, drawn by a generator seeded from the platform clock
+    // and the engine's seed, so that a run with a driven clock and a fixed seed replays.
+    std::string GenerateSeed() const;
+
+    // The design reloads the scene after a migration or an import: the request is carried out by
+    // the owner of the game after the current frame.
+    void RequestReload() { reloadRequested_ = true; }
+    bool ReloadRequested() const { return reloadRequested_; }
 
     // Seeded draws: pure functions of the run's Seed, a progress counter and the caller's id.
     int32_t BattleRandomNumber(int32_t Max, int32_t ID) const;
     int32_t CardRandomNumber(int32_t Max, int32_t ID) const;
     int32_t BoxRandomNumber(int32_t Max, int32_t Type, int32_t ID) const;
+
+private:
+    bool reloadRequested_ = false;
 };
 
 // The seeded draw itself: SHA-256 of seed + "-" + counter + id, first four bytes little-endian.

@@ -15,6 +15,20 @@ Engine::~Engine() {
     tree_.SetDestroyListener(nullptr);
 }
 
+RoutineRef Engine::Start(Routine routine, Node& owner) {
+    if (owner.Destroyed()) return {};
+    return owner.Routines().Start(scheduler_, std::move(routine));
+}
+
+void Engine::Shutdown() {
+    // A cancelled routine may start tweens or other routines as it unwinds: repeat until calm
+    // (a routine running right now is only marked, so the rounds are bounded).
+    for (int round = 0; round < 8 && (scheduler_.Count() > 0 || tweens_.ActiveCount() > 0); ++round) {
+        scheduler_.StopAll();
+        tweens_.KillAll();
+    }
+}
+
 void Engine::Frame(double dt) {
     if (paused_) return;
     if (inFrame_) throw std::logic_error("Engine::Frame called from inside a frame");

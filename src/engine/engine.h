@@ -9,6 +9,7 @@
 #include "engine/operation.h"
 #include "engine/random.h"
 #include "engine/routine.h"
+#include "engine/routine_group.h"
 #include "engine/scheduler.h"
 #include "engine/tween.h"
 #include "engine/tween_manager.h"
@@ -78,7 +79,15 @@ public:
     Scheduler& Routines() { return scheduler_; }
 
     [[nodiscard]] RoutineHandle Start(Routine routine) { return scheduler_.Start(std::move(routine)); }
+    // Starts a routine owned by `owner`: destroying the node cancels it. A routine that touches a
+    // node across a wait must be started this way. On a destroyed node the routine never runs.
+    RoutineRef Start(Routine routine, Node& owner);
     void Spawn(Routine routine) { scheduler_.Spawn(std::move(routine)); }
+
+    // Ends everything that could still call into the game: every routine is cancelled (its
+    // locals' destructors run now) and every tween killed. The owner of the engine calls this
+    // before the objects its routines and tweens reach are destroyed; frames still run after it.
+    void Shutdown();
 
 private:
     struct Update {

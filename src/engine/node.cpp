@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/routine_group.h"
+
 namespace tq::engine {
 
 Node::Node(NodeTree& tree, Node* parent, std::string name_)
     : name(std::move(name_)), tree_(&tree), parent_(parent), instanceId_(tree.nextId_++) {
     ++tree.live_;
+}
+
+RoutineGroup& Node::Routines() {
+    if (!routines_) routines_ = std::make_unique<RoutineGroup>();
+    return *routines_;
 }
 
 Node::~Node() {
@@ -183,6 +190,10 @@ void NodeTree::OnDestroy(Node& node) {
     node.MarkDestroyed(marked);
     pending_.push_back(&node);
     if (destroyListener_) destroyListener_(marked);
+    // A routine that touches a node is owned by it: it ends here instead of resuming on a node
+    // that is freed at the end of the frame.
+    for (Node* n : marked)
+        if (n->routines_) n->routines_->CancelAll();
     for (Node* n : marked) {
         auto hooks = std::move(n->destroyHooks_);
         n->destroyHooks_.clear();

@@ -12,6 +12,7 @@ namespace tq::engine {
 
 class Node;
 class NodeTree;
+class RoutineGroup;
 
 // Which picture a node shows: a named picture ("FireballSprite"), or entry `index` of a named list
 // ("BossImg", 12). An empty key means no picture.
@@ -87,6 +88,9 @@ public:
     bool Destroyed() const { return destroyed_; }
     // Runs once when the node (or an ancestor) is destroyed.
     void OnDestroyed(std::function<void()> hook) { destroyHooks_.push_back(std::move(hook)); }
+    // The routines this node owns (Engine::Start(routine, node)): destroying the node cancels
+    // them, before its destroy hooks run and while its memory is still valid.
+    RoutineGroup& Routines();
 
     // Visible, not destroyed, and so are all its ancestors.
     bool ActiveInHierarchy() const;
@@ -113,6 +117,7 @@ private:
     uint64_t instanceId_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::function<void()>> destroyHooks_;
+    std::unique_ptr<RoutineGroup> routines_;  // made on first use
     std::shared_ptr<detail::NodeAnchor> anchor_;
     bool destroyed_ = false;
 };

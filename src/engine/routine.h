@@ -160,6 +160,7 @@ public:
 
 private:
     friend class Scheduler;
+    friend class RoutineGroup;
     explicit RoutineHandle(std::shared_ptr<detail::RoutineState> s) : state_(std::move(s)) {}
     std::shared_ptr<detail::RoutineState> state_;
 };

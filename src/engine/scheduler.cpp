@@ -65,20 +65,27 @@ Scheduler::~Scheduler() {
     }
 }
 
-RoutineHandle Scheduler::Start(Routine routine) {
+RoutineHandle Scheduler::Start(Routine routine) { return RoutineHandle(Launch(std::move(routine), nullptr)); }
+
+RoutineRef Scheduler::StartIn(RoutineGroup& group, Routine routine) {
+    return RoutineRef(Launch(std::move(routine), &group));
+}
+
+std::shared_ptr<detail::RoutineState> Scheduler::Launch(Routine routine, RoutineGroup* group) {
     auto root = std::make_shared<detail::RoutineState>();
     root->scheduler = this;
     root->id = nextRootId_++;
     root->frame = routine.Release();
     if (!root->frame) {
         root->finished = true;
-        return RoutineHandle(root);
+        return root;
     }
     root->frame.promise().scheduler = this;
     root->frame.promise().root = root.get();
     roots_.emplace(root->id, root);
+    if (group) group->Adopt(RoutineHandle(root));
     Resume(root, root->frame);
-    return RoutineHandle(root);
+    return root;
 }
 
 void Scheduler::Spawn(Routine routine) { Start(std::move(routine)).Detach(); }

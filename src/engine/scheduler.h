@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/routine.h"
+#include "engine/routine_group.h"
 
 namespace tq::engine {
 
@@ -22,6 +23,8 @@ public:
     // Runs the routine at once up to its first suspension and returns its owning handle. An
     // exception escaping that first step is rethrown here (the routine is then finished).
     [[nodiscard]] RoutineHandle Start(Routine routine);
+    // Starts the routine as a member of `group`, which owns it from before its first step.
+    RoutineRef StartIn(RoutineGroup& group, Routine routine);
     // Starts a routine that nobody owns: it runs to its end (or StopAll, or the scheduler's end).
     void Spawn(Routine routine);
     // Cancels every routine (running ones at their next suspension).
@@ -41,6 +44,8 @@ public:
     void Cancel(detail::RoutineState& state);
 
 private:
+    std::shared_ptr<detail::RoutineState> Launch(Routine routine, RoutineGroup* group);
+
     enum class Phase { Outside, Frame, EndOfFrame };
     struct Wait {
         Routine::Handle handle;  // the innermost routine frame to resume

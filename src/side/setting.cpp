@@ -49,6 +49,13 @@ void Setting::ShowTeachList() {
         if (k <= stage) screen.teachButtonVisible[k] = true;
 }
 
+bool Setting::TeachButtonShown(std::string_view topic) const {
+    if (!screen.visible) return false;
+    for (size_t k = 0; k < kTeachList.size(); ++k)
+        if (screen.teachButtonVisible[k] && kTeachList[k].topic == topic) return true;
+    return false;
+}
+
 void Setting::SwitchHelp() { ui.help->SwitchHelp(""); }
 
 void Setting::SwitchHelpName(const std::string& name) { ui.help->SwitchHelp(name); }

@@ -2,15 +2,17 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/registry.h"
+#include "side/teach_list.h"
 
 namespace tq {
 
 // What the settings panel shows; Setting writes it, the front end draws it and binds the
 // controls to Setting's methods.
 struct SettingScreen {
-    static constexpr int kTeachButtons = 23;
+    static constexpr int kTeachButtons = static_cast<int>(kTeachList.size());
 
     bool visible = false;     // the settings panel
     bool set1Switch = false;  // "never sleep" switch
@@ -55,6 +57,8 @@ public:
     void ScreenSleep();
     // Shows each tutorial button 3..22 whose index is at most GameStage; never hides one.
     void ShowTeachList();
+    // Whether the open panel shows a tutorial button for this topic.
+    bool TeachButtonShown(std::string_view topic) const;
 
     // The help topic of the control just pressed, and a named topic.
     void SwitchHelp();

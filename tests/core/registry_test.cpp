@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/registry.h"
+#include "support/test_platform.h"
 
 namespace tq {
 namespace {
@@ -54,10 +55,15 @@ TEST_F(RegistryTest, EffectiveRowFollowsTheFormationTable) {
     }
 }
 
-TEST(SeedTest, GeneratesEightCharactersOfTheAlphabet) {
-    const std::string seed = UI::GenerateSeed();
+TEST(SeedTest, GeneratesEightCharactersOfTheAlphabetFromTheClockAndTheEngineSeed) {
+    testing::TestGame a(5), b(5), c(6);
+    const std::string seed = a.game->ui.GenerateSeed();
     ASSERT_EQ(seed.size(), 8u);
-    for (char c : seed) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << seed;
+    for (char ch : seed) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch))) << seed;
+    EXPECT_EQ(b.game->ui.GenerateSeed(), seed);  // same clock, same engine seed
+    EXPECT_NE(c.game->ui.GenerateSeed(), seed);
+    a.env.clock.Advance(1);
+    EXPECT_NE(a.game->ui.GenerateSeed(), seed);
 }
 
 // Expected values computed independently: SHA-256 of the text, first four bytes little-endian.

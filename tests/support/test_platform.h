@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop_file_system.h"
 #include "platform/log.h"

@@ -23,6 +23,7 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->seconds, 12.5);
     EXPECT_EQ(o->dt, 0.25);
     EXPECT_EQ(o->seed, 42u);
+    EXPECT_FALSE(o->noAutosave);
     ASSERT_TRUE(o->localClockTicks);
     EXPECT_EQ(*o->localClockTicks, 639'158'994'000'000'000);
     EXPECT_TRUE(o->save);
@@ -30,12 +31,26 @@ TEST(SimOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->screenFile, "screen.json");
 }
 
-TEST(SimOptionsTest, DefaultsForANewGame) {
+TEST(SimOptionsTest, ReadsTheScriptOptions) {
+    const auto o = Parse({"--title", "--script", "run.txt", "--record", "out.txt", "--no-autosave"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->start, StartMode::Title);
+    EXPECT_EQ(o->scriptFile, "run.txt");
+    EXPECT_EQ(o->recordFile, "out.txt");
+    EXPECT_TRUE(o->noAutosave);
+    // A recording's header may name the start.
+    const auto fromHeader = Parse({"--script", "rec.txt"});
+    ASSERT_TRUE(fromHeader);
+    EXPECT_EQ(fromHeader->start, StartMode::None);
+}
+
+TEST(SimOptionsTest, LeavesUnsetWhatAHeaderOrTheDefaultsFill) {
     const auto o = Parse({"--new"});
     ASSERT_TRUE(o);
     EXPECT_EQ(o->dataDir, ".");
-    EXPECT_EQ(o->seconds, 0);
-    EXPECT_DOUBLE_EQ(o->dt, 1.0 / 60);
+    EXPECT_FALSE(o->seconds);
+    EXPECT_FALSE(o->dt);
+    EXPECT_FALSE(o->seed);
     EXPECT_FALSE(o->save);
     EXPECT_FALSE(o->localClockTicks);
 }
@@ -45,6 +60,8 @@ TEST(SimOptionsTest, RefusesBadArguments) {
         {},
         {"--seconds", "5"},
         {"--new", "--continue"},
+        {"--title", "--new"},
+        {"--new", "--script"},
         {"--new", "--state", "x"},
         {"--new", "--seconds"},
         {"--new", "--seconds", "-1"},

@@ -1,6 +1,6 @@
 #include "screen_dump.h"
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace tq::sim {
 

@@ -8,18 +8,33 @@
 namespace tq::sim {
 
 const char* const kSimUsage =
-    "usage: tomequest-sim (--new | --continue | --state FILE) [options]\n"
+    "usage: tomequest-sim (--title | --new | --continue | --state FILE | --script FILE) [options]\n"
     "  --data-dir DIR   app data directory (default: the current directory)\n"
+    "  --title          stay at the title screen (a script presses its buttons)\n"
     "  --new            start a new game\n"
     "  --continue       load the save as the continue button does\n"
     "  --state FILE     start from a record given as JSON body text (no check suffix)\n"
-    "  --seconds S      seconds of play (default 0)\n"
+    "  --script FILE    apply the commands of a script or recording at their times; a\n"
+    "                   recording's header gives the start, seed, clock and frame time\n"
+    "                   unless the options above say otherwise\n"
+    "  --record FILE    write the commands the run applied, as a recording\n"
+    "  --seconds S      seconds of play (default 0, with a script: until its last command)\n"
     "  --dt DT          fixed frame time in seconds (default 1/60)\n"
     "  --seed N         seed of the plain random numbers (default 1)\n"
     "  --clock T        device local clock at start, YYYY-MM-DDTHH:MM:SS (default: now)\n"
+    "  --no-autosave    run the auto-save's steps but write nothing to disk\n"
     "  --save           save the game at the end\n"
     "  --dump FILE      write the record as the save body's JSON ('-': standard output)\n"
-    "  --screen FILE    write every manager's screen state as JSON ('-': standard output)\n";
+    "  --screen FILE    write every manager's screen state as JSON ('-': standard output)\n"
+    "exit status: 0 done, 1 an output or the state file failed, 2 bad arguments or script,\n"
+    "  3 no save could be loaded and a new game was started, 4 another game uses the data\n"
+    "  directory\n";
+
+bool RunLengthFits(double seconds, double dt) {
+    // The run counts its frames in 64 bits and moves a clock of 64-bit 100-ns ticks: beyond
+    // these bounds either would overflow. 10^11 seconds is more than three thousand years.
+    return seconds <= 1e11 && seconds / dt < 0x1p62;
+}
 
 namespace {
 bool ParseDouble(const std::string& text, double& out) {
@@ -33,7 +48,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     SimOptions o;
     auto setStart = [&](StartMode mode) {
         if (o.start != StartMode::None) {
-            error = "--new, --continue and --state exclude each other";
+            error = "--title, --new, --continue and --state exclude each other";
             return false;
         }
         o.start = mode;
@@ -50,7 +65,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             return true;
         };
         std::string v;
-        if (a == "--new") {
+        if (a == "--title") {
+            if (!setStart(StartMode::Title)) return std::nullopt;
+        } else if (a == "--new") {
             if (!setStart(StartMode::New)) return std::nullopt;
         } else if (a == "--continue") {
             if (!setStart(StartMode::Continue)) return std::nullopt;
@@ -58,25 +75,37 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             if (!value(o.stateFile) || !setStart(StartMode::State)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.scriptFile)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.recordFile)) return std::nullopt;
+        } else if (a == "--no-autosave") {
+            o.noAutosave = true;
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
+            double seconds = 0;
+            if (!ParseDouble(v, seconds) || seconds < 0) {
                 error = "--seconds takes a number of seconds, 0 or more";
                 return std::nullopt;
             }
+            o.seconds = seconds;
         } else if (a == "--dt") {
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, o.dt) || o.dt <= 0 || o.dt > 60) {
+            double dt = 0;
+            if (!ParseDouble(v, dt) || dt <= 0 || dt > 60) {
                 error = "--dt takes a frame time above 0 and at most 60 seconds";
                 return std::nullopt;
             }
+            o.dt = dt;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
-            auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), o.seed);
+            uint32_t seed = 0;
+            auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (ec != std::errc() || ptr != v.data() + v.size()) {
                 error = "--seed takes a whole number from 0 to 4294967295";
                 return std::nullopt;
             }
+            o.seed = seed;
         } else if (a == "--clock") {
             if (!value(v)) return std::nullopt;
             const auto parsed = ParseIso8601(v);
@@ -96,14 +125,13 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             return std::nullopt;
         }
     }
-    // The run counts its frames in 64 bits and moves a clock of 64-bit 100-ns ticks: beyond
-    // these bounds either would overflow. 10^11 seconds is more than three thousand years.
-    if (o.seconds > 1e11 || o.seconds / o.dt >= 0x1p62) {
+    if (!RunLengthFits(o.seconds.value_or(0), o.dt.value_or(kDefaultDt))) {
         error = "--seconds and --dt give too long a run";
         return std::nullopt;
     }
-    if (o.start == StartMode::None) {
-        error = "one of --new, --continue or --state is needed";
+    // A script's recording header may name the start.
+    if (o.start == StartMode::None && o.scriptFile.empty()) {
+        error = "one of --title, --new, --continue, --state or --script is needed";
         return std::nullopt;
     }
     return o;

@@ -6,16 +6,21 @@
 
 namespace tq::sim {
 
-enum class StartMode { None, New, Continue, State };
+enum class StartMode { None, Title, New, Continue, State };
 
 struct SimOptions {
     std::string dataDir = ".";
     StartMode start = StartMode::None;
     std::string stateFile;
-    double seconds = 0;
-    double dt = 1.0 / 60.0;
-    uint32_t seed = 1;
+    std::optional<double> seconds;
+    // Unset values come from a script's recording header, else the defaults (1/60 s, seed 1, the
+    // machine's clock).
+    std::optional<double> dt;
+    std::optional<uint32_t> seed;
     std::optional<int64_t> localClockTicks;  // --clock, as local 100-ns ticks
+    std::string scriptFile;
+    std::string recordFile;
+    bool noAutosave = false;
     bool save = false;
     std::string dumpFile;    // "-" for standard output
     std::string screenFile;  // "-" for standard output
@@ -25,5 +30,15 @@ struct SimOptions {
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const kSimUsage;
+
+constexpr double kDefaultDt = 1.0 / 60;
+// Whether a run of this many seconds at this frame time stays within the frame count and the
+// clock's ticks.
+bool RunLengthFits(double seconds, double dt);
+
+// Exit statuses besides 0 (done) and 1 (an output or the state file failed).
+constexpr int kExitUsage = 2;         // bad arguments or a bad script
+constexpr int kExitSaveRefused = 3;   // no save could be loaded: a new game was started instead
+constexpr int kExitDirectoryBusy = 4; // another game holds the data directory
 
 }  // namespace tq::sim

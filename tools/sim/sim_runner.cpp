@@ -3,14 +3,18 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
-#include "core/game.h"
+#include "game/game.h"
+#include "headless_session.h"
 #include "persistence/save_codec.h"
 #include "platform/desktop/desktop_file_system.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/desktop/system_clock.h"
+#include "recorder.h"
 #include "screen_dump.h"
+#include "script_file.h"
 
 namespace tq::sim {
 
@@ -53,46 +57,125 @@ bool StartFromState(Game& game, const std::string& path, platform::Log& log) {
     return true;
 }
 
+std::optional<StartMode> StartModeNamed(const std::string& name) {
+    if (name == "title") return StartMode::Title;
+    if (name == "new") return StartMode::New;
+    if (name == "continue") return StartMode::Continue;
+    if (name == "state") return StartMode::State;
+    return std::nullopt;
+}
+
+const char* StartModeName(StartMode mode) {
+    switch (mode) {
+        case StartMode::Title: return "title";
+        case StartMode::New: return "new";
+        case StartMode::Continue: return "continue";
+        case StartMode::State: return "state";
+        case StartMode::None: break;
+    }
+    return "";
+}
+
+// The options with the gaps filled from a script's recording header, then from the defaults.
+struct RunPlan {
+    StartMode start = StartMode::None;
+    double dt = kDefaultDt;
+    uint32_t seed = 1;
+    ClockReading clock;
+    double seconds = 0;
+    std::vector<ScriptLine> lines;
+};
+
+int Plan(const SimOptions& o, RunPlan& plan) {
+    replay::LoadedScript script;
+    if (!o.scriptFile.empty()) {
+        std::string error;
+        auto loaded = replay::LoadScriptFile(o.scriptFile, error);
+        if (!loaded) {
+            std::cerr << "tomequest-sim: " << error << "\n";
+            return kExitUsage;
+        }
+        script = std::move(*loaded);
+    }
+    const auto& h = script.header;
+    plan.start = o.start;
+    if (plan.start == StartMode::None && h.start) plan.start = *StartModeNamed(*h.start);
+    if (plan.start == StartMode::None) {
+        std::cerr << "tomequest-sim: the script names no start; give --title, --new, --continue or --state\n"
+                  << kSimUsage;
+        return kExitUsage;
+    }
+    if (plan.start == StartMode::State && o.stateFile.empty()) {
+        std::cerr << "tomequest-sim: the recording started from a state file; give it with --state\n";
+        return kExitUsage;
+    }
+    plan.dt = o.dt.value_or(h.step.value_or(kDefaultDt));
+    plan.seed = o.seed.value_or(h.seed.value_or(1));
+    if (o.localClockTicks) {
+        auto c = platform::ManualClockFromLocal(*o.localClockTicks);
+        plan.clock = {c.LocalTicks(), c.UtcTicks()};
+    } else if (h.clock) {
+        plan.clock = *h.clock;
+    } else {
+        platform::SystemClock system;
+        plan.clock = {system.LocalTicks(), system.UtcTicks()};
+    }
+    plan.lines = std::move(script.lines);
+    plan.seconds = o.seconds.value_or(plan.lines.empty() ? 0 : plan.lines.back().seconds);
+    if (!RunLengthFits(plan.seconds, plan.dt)) {
+        std::cerr << "tomequest-sim: the script runs too long for --dt\n";
+        return kExitUsage;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunSim(const SimOptions& options, std::ostream& out) {
+    RunPlan plan;
+    if (const int code = Plan(options, plan); code != 0) return code;
     platform::StderrLog log;
-    platform::DesktopFileSystem files(options.dataDir);
-    platform::ManualClock clock = options.localClockTicks
-                                      ? platform::ManualClockFromLocal(*options.localClockTicks)
-                                      : platform::ManualClock(platform::SystemClock().LocalTicks(),
-                                                              platform::SystemClock().UtcTicks());
-    platform::Platform platform{files, clock, log};
-    Game game(platform, options.seed);
 
-    switch (options.start) {
-        case StartMode::New:
-            game.main.NewGame();
-            break;
-        case StartMode::Continue:
-            game.main.ContinueGame();
-            break;
+    platform::DesktopFileSystem files(options.dataDir);
+    platform::ManualClock clock(plan.clock.local, plan.clock.utc);
+    platform::Platform platform{files, clock, log};
+
+    std::unique_ptr<replay::Recorder> recorder;
+    if (!options.recordFile.empty()) {
+        replay::RecordingHeader header;
+        header.seed = plan.seed;
+        header.clock = plan.clock;
+        header.start = StartModeName(plan.start);
+        header.step = plan.dt;
+        std::string error;
+        recorder = replay::Recorder::Open(options.recordFile, header, error);
+        if (!recorder) {
+            log.Error("无法写入: " + error);
+            return 1;
+        }
+    }
+
+    replay::HeadlessSession session(platform, clock, plan.seed, plan.dt, recorder.get());
+    Game& game = session.game();
+    switch (plan.start) {
+        case StartMode::Title: break;
+        case StartMode::New: game.main.NewGame(); break;
+        case StartMode::Continue: game.main.ContinueGame(); break;
         case StartMode::State:
             if (!StartFromState(game, options.stateFile, log)) return 1;
             break;
-        case StartMode::None:
-            return 2;
+        case StartMode::None: return kExitUsage;
     }
 
-    // Whole frames of dt; the clock moves with the simulated time, in whole 100-ns ticks.
-    const auto frames = static_cast<int64_t>(std::floor(options.seconds / options.dt + 1e-9));
-    const auto frameTicks = static_cast<int64_t>(std::llround(options.dt * kTicksPerSecond));
-    for (int64_t f = 0; f < frames; ++f) {
-        clock.Advance(frameTicks);
-        game.Frame(options.dt);
-    }
+    session.Run(plan.lines, plan.seconds);
 
     int code = 0;
-    if (options.save && !game.save.SaveGame()) code = 1;
-    if (!options.dumpFile.empty() && !WriteOutput(options.dumpFile, SerializeBody(game.gameData), out, log))
+    if (options.save && !session.game().save.SaveGame()) code = 1;
+    if (!options.dumpFile.empty() &&
+        !WriteOutput(options.dumpFile, SerializeBody(session.game().gameData), out, log))
         code = 1;
     if (!options.screenFile.empty() &&
-        !WriteOutput(options.screenFile, DumpScreens(game).dump(2), out, log))
+        !WriteOutput(options.screenFile, DumpScreens(session.game()).dump(2), out, log))
         code = 1;
     return code;
 }

@@ -39,7 +39,6 @@ struct Session {
     tq::platform::MemoryLog log;
     std::unique_ptr<tq::platform::DesktopFileSystem> files;
     tq::platform::SystemClock clock;
-    std::unique_ptr<tq::platform::Platform> platform;
     std::unique_ptr<tq::app::App> app;
     double startupMs = 0;
 };
@@ -59,24 +58,23 @@ void BM_TitleScreenFrame(benchmark::State& state) {
 
 void BM_MainScreenFrame(benchmark::State& state) {
     tq::Game& game = gSession->app->game();
-    if (game.main.screen.开始界面Visible) game.main.NewGame();
-    game.help.CloseTeach();  // the bare main screen, battle area and page
+    if (game.main.screen.开始界面Visible) gSession->app->Submit(tq::cmd::NewGame{});
+    gSession->app->Submit(tq::cmd::CloseTeach{});  // the bare main screen, battle area and page
     for (auto _ : state) gSession->app->Frame(1.0 / 60);
     SetCounters(state);
 }
 
 void BM_MainScreenWithSettingsFrame(benchmark::State& state) {
-    tq::Game& game = gSession->app->game();
-    game.setting.ShowSetMenu();
+    gSession->app->Submit(tq::cmd::ShowSetMenu{});
     for (auto _ : state) gSession->app->Frame(1.0 / 60);
-    game.setting.CloseSetMenu();
+    gSession->app->Submit(tq::cmd::CloseSetMenu{});
     SetCounters(state);
 }
 
 // The message surfaces with rich text: colours, inline pictures, wrapping, a level list.
 void BM_MainScreenWithMessagesFrame(benchmark::State& state) {
     tq::Game& game = gSession->app->game();
-    if (game.main.screen.开始界面Visible) game.main.NewGame();
+    if (game.main.screen.开始界面Visible) gSession->app->Submit(tq::cmd::NewGame{});
     tq::Help& help = game.help;
     help.GetHelp(
         "消耗<sprite index=0>野望提升<color=green>全体攻击力</color>，"
@@ -110,9 +108,7 @@ int main(int argc, char** argv) {
     if (!mkdtemp(pattern)) return 1;
     session.dir = pattern;
     session.files = std::make_unique<tq::platform::DesktopFileSystem>(session.dir);
-    session.platform = std::make_unique<tq::platform::Platform>(
-        tq::platform::Platform{*session.files, session.clock, session.log});
-    session.app = std::make_unique<tq::app::App>(*session.platform, 1);
+    session.app = std::make_unique<tq::app::App>(*session.files, session.log, session.clock, 1);
     if (!session.app->Open()) {
         std::fprintf(stderr, "no window (is DISPLAY set?)\n");
         return 1;

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "game/game.h"
 
 namespace tq {
 
@@ -23,6 +23,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useWar = &war;
     ui.useHeroData = &heroData;
     ui.useSummon = &summon;
+    setting.Start(TOMEQUEST_VERSION_NAME);
     heroData.RegisterHelpTopics();
     main.RegisterHelpTopics();
 
@@ -30,5 +31,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     engine.OnResume([this] { main.OnResume(); });
     save.SaveCheck();
 }
+
+Game::~Game() { engine.Shutdown(); }
 
 }  // namespace tq

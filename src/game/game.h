@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "clock/main.h"
+#include "combat/war.h"
+#include "core/command.h"
+#include "core/game_data.h"
+#include "core/help.h"
+#include "core/registry.h"
+#include "engine/engine.h"
+#include "game/input_surface.h"
+#include "party/hero_data.h"
+#include "persistence/save.h"
+#include "platform/platform.h"
+#include "side/setting.h"
+#include "summons/summon.h"
+
+namespace tq {
+
+// One game scene: the live record, the template record, every manager, the registry and the
+// engine loop. Destroying it and building the next is a scene reload.
+class Game {
+public:
+    Game(platform::Platform& platform, uint32_t engineSeed);
+    // Stops every routine and tween first: their frames and callbacks reach the managers, which
+    // are destroyed after this body.
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // One engine frame of dt seconds.
+    void Frame(double dt) { engine.Frame(dt); }
+
+    // Carries out one player input or system event (game_apply.cpp). A command that the screens
+    // as they stand could not have produced (a button that is not shown or lies under an open
+    // panel, an argument out of range) is refused with a warning line and changes nothing;
+    // everything else goes to the function it names, which applies its own rules. Returns
+    // whether the command was accepted.
+    bool Apply(const Command& command);
+    // The surface that takes input now (the topmost open panel, or the screen under them).
+    InputSurface TopSurface() const;
+
+    // The scene asked to be rebuilt (after a migration or an import); its owner destroys this
+    // game after the frame and builds the next at its title screen.
+    bool ReloadRequested() const { return ui.ReloadRequested(); }
+    // The player quit (the settings' button) or the system closed the game.
+    bool QuitRequested() const { return setting.screen.quitRequested || systemQuit_; }
+
+    platform::Platform& platform;
+    UI ui;
+    GameData gameData;
+    GameData Template;
+    engine::Engine engine;
+
+    Help help;
+    Setting setting;
+    Save save;
+    Main main;
+    War war;
+    HeroData heroData;
+    Summon summon;
+
+private:
+    bool Refuse(const Command& command, const std::string& reason);
+    bool systemQuit_ = false;
+};
+
+}  // namespace tq

@@ -1,0 +1,57 @@
+#include "headless_session.h"
+
+#include <cmath>
+
+#include "core/date_time.h"
+
+namespace tq::replay {
+
+HeadlessSession::HeadlessSession(platform::Platform& platform, platform::ManualClock& clock,
+                                 uint32_t seed, double dt, Recorder* recorder)
+    : platform_(platform),
+      clock_(clock),
+      seed_(seed),
+      dt_(dt),
+      frameTicks_(std::llround(dt * kTicksPerSecond)),
+      recorder_(recorder),
+      game_(std::make_unique<Game>(platform, seed)) {}
+
+bool HeadlessSession::Apply(const Command& command) {
+    if (const auto* r = std::get_if<cmd::Resume>(&command); r && r->clock)
+        clock_.Set(r->clock->local, r->clock->utc);
+    if (const auto* c = std::get_if<cmd::Clock>(&command)) clock_.Set(c->reading.local, c->reading.utc);
+    const bool accepted = game_->Apply(command);
+    if (accepted && recorder_) recorder_->Write(frames_, command);
+    ReloadIfRequested();
+    return accepted;
+}
+
+void HeadlessSession::Step() {
+    clock_.Advance(frameTicks_);
+    game_->Frame(dt_);
+    ++frames_;
+    ReloadIfRequested();
+}
+
+void HeadlessSession::Run(const std::vector<ScriptLine>& lines, double seconds) {
+    // Whole frames of dt since the session began; a line is due before the first frame that starts
+    // at or after its time.
+    const auto last = static_cast<uint64_t>(std::floor(seconds / dt_ + 1e-9));
+    size_t next = 0;
+    for (;;) {
+        const double now = static_cast<double>(frames_) * dt_ + 1e-9;
+        while (next < lines.size() && lines[next].seconds <= now && !QuitRequested())
+            Apply(lines[next++].command);
+        if (QuitRequested() || frames_ >= last) break;
+        Step();
+    }
+}
+
+void HeadlessSession::ReloadIfRequested() {
+    if (!game_->ReloadRequested()) return;
+    game_.reset();  // the old scene is gone before the next one reads the save
+    game_ = std::make_unique<Game>(platform_, seed_);
+    ++reloads_;
+}
+
+}  // namespace tq::replay

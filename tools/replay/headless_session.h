@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/command_text.h"
+#include "game/game.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "recorder.h"
+
+namespace tq::replay {
+
+// Owns one game at a time and drives it without a window at a fixed frame time over a driven
+// clock, as the headless runner and the whole-run tests do. Time goes on while the game is in
+// the background (the clock advances, the engine runs no frames), so that an absence can be
+// scripted. A reload that the game asks for is carried out after the command or frame that asked,
+// with the same engine seed: the next game starts at its title screen.
+class HeadlessSession {
+public:
+    HeadlessSession(platform::Platform& platform, platform::ManualClock& clock, uint32_t seed,
+                    double dt, Recorder* recorder = nullptr);
+
+    Game& game() { return *game_; }
+    uint64_t Frames() const { return frames_; }
+    bool QuitRequested() const { return game_->QuitRequested(); }
+    int Reloads() const { return reloads_; }
+
+    // Applies one command as the window would: a clock reading it carries sets the clock first,
+    // then the game takes it; it is recorded when accepted. Returns whether it was accepted.
+    bool Apply(const Command& command);
+    // One fixed step: the clock advances by dt and the game runs a frame.
+    void Step();
+    // Applies each script line at its time and steps until `seconds` have passed since the
+    // session began, or until the game quits. Lines due at the end are still applied.
+    void Run(const std::vector<ScriptLine>& lines, double seconds);
+
+private:
+    void ReloadIfRequested();
+
+    platform::Platform& platform_;
+    platform::ManualClock& clock_;
+    uint32_t seed_;
+    double dt_;
+    int64_t frameTicks_;
+    Recorder* recorder_;
+    std::unique_ptr<Game> game_;
+    uint64_t frames_ = 0;
+    int reloads_ = 0;
+};
+
+}  // namespace tq::replay
