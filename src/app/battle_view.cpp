@@ -16,8 +16,8 @@
 namespace tq::app {
 namespace {
 
-constexpr float kBossSize = 130;
-constexpr float kHeroSize = 56;
+// The smallest height, in window pixels, of the writing on a placeholder picture.
+constexpr float kMinPictureTextPixels = 11;
 
 ImVec2 Im(Vec2 v) { return ImVec2(v.x, v.y); }
 
@@ -34,22 +34,60 @@ void Bar(ImDrawList& draw, ImVec2 min, ImVec2 max, float fill, ImU32 colour) {
     FrameRect(draw, min, max, IM_COL32(0, 0, 0, 180), 1);
 }
 
+// Where a node of the battle area lands on the screen: the middle of its box, the logical units
+// per area unit along its axes, its turn and its alpha down from the root.
+struct Placed {
+    ImVec2 centre;
+    float unit = 1;
+    float rotation = 0;  // degrees, counter-clockwise
+    float alpha = 1;
+};
+
+Placed Place(const engine::Node& node) {
+    const engine::Transform2D world = node.WorldTransform();
+    const Vec2 boxCentre((0.5f - node.pivot.x) * node.size.x, (0.5f - node.pivot.y) * node.size.y);
+    const Vec2 axis = world.ApplyVector(Vec2(0, 1));
+    return {Im(BattleLayout::AreaToScreen(world.Apply(boxCentre))), axis.Length() * BattleLayout::kNodeScale,
+            std::atan2(-axis.x, axis.y) * 57.29578f, node.WorldAlpha()};
+}
+
+ImU32 Tint(const engine::Node& node, float alpha) {
+    return ImGui::ColorConvertFloat4ToU32(
+        ImVec4(node.color.r, node.color.g, node.color.b, std::clamp(node.color.a * alpha, 0.0f, 1.0f)));
+}
+
+// A texture as a square of `size` turned by `degrees` about its centre.
+void DrawTurnedImage(ImDrawList& draw, ImTextureID texture, ImVec2 c, ImVec2 half, float degrees,
+                     ImU32 tint) {
+    if (degrees == 0) {
+        draw.AddImage(texture, ImVec2(c.x - half.x, c.y - half.y), ImVec2(c.x + half.x, c.y + half.y),
+                      ImVec2(0, 0), ImVec2(1, 1), tint);
+        return;
+    }
+    // Screen y grows downwards, so a counter-clockwise turn is a negative screen angle.
+    const float r = -degrees / 57.29578f;
+    const float cs = std::cos(r), sn = std::sin(r);
+    auto at = [&](float x, float y) { return ImVec2(c.x + x * cs - y * sn, c.y + x * sn + y * cs); };
+    draw.AddImageQuad(texture, at(-half.x, -half.y), at(half.x, -half.y), at(half.x, half.y),
+                      at(-half.x, half.y), ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1), tint);
+}
+
 // A picture: the PNG of assets/ when there is one, else its placeholder.
 // bake: the picture keeps its size from frame to frame, so its placeholder may be painted once.
 void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, int index,
-                 ImVec2 centre, float size, float alpha, bool bake,
+                 const Placed& at, float size, ImU32 tint, bool bake,
                  const std::string& jobName = {}) {
+    const float alpha = ImGui::ColorConvertU32ToFloat4(tint).w;
     const PictureCache::Entry& png = view.pictures.Get(key, index);
     if (png.texture) {
         const float aspect = png.height > 0 ? static_cast<float>(png.width) / png.height : 1;
         const ImVec2 half(aspect >= 1 ? size / 2 : size * aspect / 2,
                           aspect >= 1 ? size / aspect / 2 : size / 2);
-        draw.AddImage(png.texture, ImVec2(centre.x - half.x, centre.y - half.y),
-                      ImVec2(centre.x + half.x, centre.y + half.y), ImVec2(0, 0), ImVec2(1, 1),
-                      Alpha(IM_COL32_WHITE, alpha));
+        DrawTurnedImage(draw, png.texture, at.centre, half, at.rotation, tint);
         return;
     }
-    const float text = look::kTextSize;
+    // The writing on a placeholder stays readable in a small window.
+    const float text = std::max(look::kTextSize, kMinPictureTextPixels / view.pixelScale);
     if (key == "BossImg" || key == "HeroImg") {
         const bool boss = key == "BossImg";
         auto paint = [&](ImDrawList& to, ImVec2 c, float side, float textSize) {
@@ -64,68 +102,75 @@ void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, in
         SDL_Texture* texture =
             bake ? view.placeholders.Get(id, pixels, text * view.pixelScale, paint) : nullptr;
         if (texture) {
-            draw.AddImage(texture, ImVec2(centre.x - size / 2, centre.y - size / 2),
-                          ImVec2(centre.x + size / 2, centre.y + size / 2), ImVec2(0, 0),
-                          ImVec2(1, 1), Alpha(IM_COL32_WHITE, alpha));
+            DrawTurnedImage(draw, texture, at.centre, ImVec2(size / 2, size / 2), at.rotation, tint);
             return;
         }
         if (boss)
-            DrawBossShape(draw, centre, size, index, alpha, text);
+            DrawBossShape(draw, at.centre, size, index, alpha, text);
         else
-            DrawHeroBadge(draw, centre, size, jobName, alpha, text);
+            DrawHeroBadge(draw, at.centre, size, jobName, alpha, text);
         return;
     }
-    DrawNamedPlaceholder(draw, ImVec2(centre.x - size / 2, centre.y - size / 2),
-                         ImVec2(centre.x + size / 2, centre.y + size / 2), key, index, alpha);
+    const ImVec2 c = at.centre;
+    DrawNamedPlaceholder(draw, ImVec2(c.x - size / 2, c.y - size / 2), ImVec2(c.x + size / 2, c.y + size / 2),
+                         key, index, alpha);
+}
+
+// A bar node: its box on the screen, filled from the left.
+void DrawBar(ImDrawList& draw, const engine::Node& node, float fill, ImU32 colour) {
+    const Placed p = Place(node);
+    const ImVec2 half(node.size.x * p.unit / 2, node.size.y * p.unit / 2);
+    Bar(draw, ImVec2(p.centre.x - half.x, p.centre.y - half.y),
+        ImVec2(p.centre.x + half.x, p.centre.y + half.y), fill, Alpha(colour, p.alpha));
 }
 
 void DrawBoss(ViewContext& view, ImDrawList& draw) {
     const WarScreen& screen = view.game.war.screen;
-    const Vec2 c = BattleLayout::kBossCentre;
+    const BattleNodes& b = view.game.war.nodes;
     if (screen.boss.visible) {
-        RichCaption(draw, ImVec2(c.x, c.y - kBossSize / 2 - 22), screen.boss.BossLvTxt,
-                    look::kText, look::kTextSize, true);
-        DrawPicture(view, draw, "BossImg", screen.boss.IMG, Im(c), kBossSize, 1, true);
-        const float barTop = c.y + kBossSize / 2 + 14;
-        Bar(draw, ImVec2(c.x - 80, barTop), ImVec2(c.x + 80, barTop + 12),
-            screen.boss.BossHPSlider, look::kHpFill);
-        RichCaption(draw, ImVec2(c.x, barTop + 28), screen.boss.BossHPTxt, look::kText, look::kTextSize, true);
+        RichCaption(draw, Place(*b.BossLvTxt).centre, screen.boss.BossLvTxt, look::kText, look::kTextSize, true);
+        const Placed boss = Place(*b.Boss);
+        DrawPicture(view, draw, "BossImg", screen.boss.IMG, boss, b.Boss->size.x * boss.unit,
+                    Tint(*b.Boss, boss.alpha), true);
+        DrawBar(draw, *b.BossHPSlider, screen.boss.BossHPSlider, look::kHpFill);
+        RichCaption(draw, Place(*b.BossHPTxt).centre, screen.boss.BossHPTxt, look::kText, look::kTextSize, true);
     }
     // Burn and frost stacks beside the boss.
-    float y = c.y - 40;
-    for (const auto* icon : {&screen.灼伤图标, &screen.冻伤图标}) {
+    const std::pair<const WarScreen::StackIcon*, const engine::Node*> icons[] = {
+        {&screen.灼伤图标, b.灼伤图标}, {&screen.冻伤图标, b.冻伤图标}};
+    for (const auto& [icon, node] : icons) {
         if (!icon->visible) continue;
+        const Placed p = Place(*node);
         const bool burn = icon == &screen.灼伤图标;
-        draw.AddCircleFilled(ImVec2(c.x + kBossSize / 2 + 14, y), 9,
+        draw.AddCircleFilled(p.centre, node->size.x * p.unit / 2,
                              burn ? IM_COL32(240, 120, 40, 255) : IM_COL32(120, 200, 250, 255));
-        RichCaption(draw, ImVec2(c.x + kBossSize / 2 + 26, y - 9), icon->text, look::kText, look::kTextSize,
-                    false);
-        y += 24;
+        RichCaption(draw, ImVec2(p.centre.x + 12, p.centre.y - 9), icon->text, look::kText, look::kTextSize, false);
     }
     if (screen.通关文字)
-        RichCaption(draw, ImVec2(c.x + 40, c.y), texts::kClearedCaption,
-                    IM_COL32(250, 226, 150, 255), look::kTextSize, true);
+        RichCaption(draw, Place(*b.通关文字).centre, texts::kClearedCaption, IM_COL32(250, 226, 150, 255),
+                    look::kTextSize, true);
 }
 
 void DrawHeroes(ViewContext& view, ImDrawList& draw) {
     const GameData& d = view.game.gameData;
     const WarScreen& screen = view.game.war.screen;
+    const BattleNodes& b = view.game.war.nodes;
+    // Counter, hot-blood and phantom stacks as small marks over the badge.
+    const ImU32 marks[] = {IM_COL32(250, 250, 120, 255), IM_COL32(250, 90, 60, 255), IM_COL32(180, 140, 250, 255)};
     for (int slot = 1; slot <= 8; ++slot) {
         if (!screen.heroVisible[slot]) continue;
+        const engine::Node& hero = *b.HeroObject[slot];
         const int32_t id = d.HeroSet[slot];
-        const Vec2 c = BattleLayout::AreaToScreen(screen.heroAreaPos[slot]);
-        DrawPicture(view, draw, "HeroImg", id, Im(c), kHeroSize, 1, true, Main::HeroJob(id));
-        const float barTop = c.y + kHeroSize / 2 + 4;
-        Bar(draw, ImVec2(c.x - kHeroSize / 2, barTop), ImVec2(c.x + kHeroSize / 2, barTop + 6),
-            screen.HeroHPSlider[slot], look::kHeroHpFill);
-        // Counter, hot-blood and phantom stacks as small marks over the badge.
-        const ImU32 marks[] = {IM_COL32(250, 250, 120, 255), IM_COL32(250, 90, 60, 255),
-                               IM_COL32(180, 140, 250, 255)};
+        const Placed p = Place(hero);
+        DrawPicture(view, draw, "HeroImg", id, p, hero.size.x * p.unit, Tint(hero, p.alpha), true, Main::HeroJob(id));
+        DrawBar(draw, *b.HeroHPSlider[slot], screen.HeroHPSlider[slot], look::kHeroHpFill);
+        const engine::Node* icons[] = {b.反击图标[slot], b.热血图标[slot], b.幻影图标[slot]};
         const bool shown[] = {screen.反击图标[slot], screen.热血图标[slot], screen.幻影图标[slot]};
-        for (int k = 0; k < 3; ++k)
-            if (shown[k])
-                draw.AddCircleFilled(ImVec2(c.x - kHeroSize / 2 + 6 + k * 12, c.y - kHeroSize / 2 - 6),
-                                     5, marks[k]);
+        for (int k = 0; k < 3; ++k) {
+            if (!shown[k]) continue;
+            const Placed i = Place(*icons[k]);
+            draw.AddCircleFilled(i.centre, icons[k]->size.x * i.unit / 2, marks[k]);
+        }
     }
 }
 
@@ -143,42 +188,29 @@ void DrawActiveIcons(ViewContext& view, ImDrawList& draw) {
     }
 }
 
-// One node of the scene tree and its children, in drawing order.
+// Every node of the tree that shows a picture or a text of its own (effects, numbers, words),
+// in drawing order; the battle area's fixed nodes are drawn above from the screen state.
 void DrawNode(ViewContext& view, ImDrawList& draw, const engine::Node& node) {
     if (!node.visible || node.Destroyed()) return;
-    const float alpha = node.WorldAlpha();
-    if (alpha > 0.003f) {
-        const engine::Transform2D world = node.WorldTransform();
-        // The middle of the node's box, wherever its pivot puts the box.
-        const engine::Vec2 boxCentre((0.5f - node.pivot.x) * node.size.x,
-                                     (0.5f - node.pivot.y) * node.size.y);
-        const engine::Vec2 w = world.Apply(boxCentre);
-        const Vec2 centreArea{w.x, w.y};
-        const ImVec2 centre = Im(BattleLayout::AreaToScreen(centreArea));
-        const engine::Vec2 axis = world.ApplyVector(engine::Vec2(0, 1));
-        const float unit = axis.Length() * BattleLayout::kNodeScale;
+    const Placed p = Place(node);
+    if (p.alpha > 0.003f) {
         if (!node.picture.Empty()) {
             const float side = std::max(node.size.x, node.size.y);
-            const float size = (side > 0 ? side : 64) * unit;
-            const ImVec2 revealMin(centre.x - size / 2, centre.y - size / 2);
-            ImVec2 revealMax(centre.x + size / 2, centre.y + size / 2);
+            const float size = (side > 0 ? side : 64) * p.unit;
+            const ImVec2 revealMin(p.centre.x - size / 2, p.centre.y - size / 2);
+            ImVec2 revealMax(p.centre.x + size / 2, p.centre.y + size / 2);
             const float fill = std::clamp(node.fill, 0.0f, 1.0f);
-            if (node.fillMode == engine::FillMode::Horizontal)
-                revealMax.x = revealMin.x + size * fill;
-            if (node.fillMode == engine::FillMode::Vertical)
-                revealMax.y = revealMin.y + size * fill;
+            if (node.fillMode == engine::FillMode::Horizontal) revealMax.x = revealMin.x + size * fill;
+            if (node.fillMode == engine::FillMode::Vertical) revealMax.y = revealMin.y + size * fill;
             draw.PushClipRect(revealMin, revealMax, true);
-            DrawPicture(view, draw, node.picture.key, node.picture.index, centre, size, alpha,
-                        false);
+            DrawPicture(view, draw, node.picture.key, node.picture.index, p, size, Tint(node, p.alpha), false);
             draw.PopClipRect();
         }
         if (!node.text.empty()) {
-            const ImU32 colour = ImGui::ColorConvertFloat4ToU32(
-                ImVec4(node.color.r, node.color.g, node.color.b, node.color.a * alpha));
             if (node.outline)
-                RichCaption(draw, ImVec2(centre.x + 1, centre.y + 1), node.text,
-                            Alpha(IM_COL32_BLACK, alpha), look::kTextSize * unit, true);
-            RichCaption(draw, centre, node.text, colour, look::kTextSize * unit, true);
+                RichCaption(draw, ImVec2(p.centre.x + 1, p.centre.y + 1), node.text,
+                            Alpha(IM_COL32_BLACK, p.alpha), look::kTextSize * p.unit, true);
+            RichCaption(draw, p.centre, node.text, Tint(node, p.alpha), look::kTextSize * p.unit, true);
         }
     }
     for (const engine::Node* child : node.Children()) DrawNode(view, draw, *child);

@@ -72,7 +72,7 @@ void DrawList(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
                                                   IM_COL32(50, 50, 58, 255));
         ImGui::SetCursorScreenPos(ImVec2(p.x + 6, p.y + 3));
         RichText(row.LvTxt, kTextWidth - 24,
-                 IM_COL32(row.color.r, row.color.g, row.color.b, row.color.a));
+                 ImGui::ColorConvertFloat4ToU32(ImVec4(row.color.r, row.color.g, row.color.b, row.color.a)));
     }
     ImGui::EndChild();
     if (CloseButton("list")) action = cmd::CloseHelpList{};

@@ -12,7 +12,7 @@ namespace {
 
 ImU32 ToImColour(const std::optional<Color>& c, ImU32 fallback) {
     if (!c) return fallback;
-    return IM_COL32(c->r, c->g, c->b, c->a);
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c->r, c->g, c->b, c->a));
 }
 
 // Byte length of the UTF-8 character that starts with b.

@@ -13,6 +13,10 @@ struct MainScreen {
     struct BoxCounter {
         bool visible = false;
         std::string count;
+        template <class V>
+        void VisitFields(V&& v) const {
+            v("visible", visible); v("count", count);
+        }
     };
     std::array<BoxCounter, 3> boxes{};
     // The six main pages; exactly one is shown.
@@ -23,6 +27,10 @@ struct MainScreen {
     struct SysMenu {
         bool Menu5 = false, Menu3 = false, Menu2_3 = false, Menu2_4 = false, Menu1_0 = false,
              Menu4 = false, teamButtons = false, Menu5_3 = false, Menu4_3 = false;
+        template <class V>
+        void VisitFields(V&& v) const {
+            v("Menu5", Menu5); v("Menu3", Menu3); v("Menu2_3", Menu2_3); v("Menu2_4", Menu2_4); v("Menu1_0", Menu1_0); v("Menu4", Menu4); v("teamButtons", teamButtons); v("Menu5_3", Menu5_3); v("Menu4_3", Menu4_3);
+        }
     } sysMenu;
     // Which page tabs the progress shows: the first three always, the others once unlocked.
     bool TabVisible(int page) const {
@@ -35,6 +43,11 @@ struct MainScreen {
     }
     // How many times the open page's list was redrawn (only the open page is touched).
     std::array<int, 6> pageRefreshCount{};
+
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("开始界面Visible", 开始界面Visible); v("ExpTxt", ExpTxt); v("ADBuffTxt", ADBuffTxt); v("boxes", boxes); v("openPage", openPage); v("MainMenu", MainMenu); v("sysMenu", sysMenu); v("pageRefreshCount", pageRefreshCount);
+    }
 };
 
 }  // namespace tq

@@ -1,5 +1,7 @@
 #include "combat/war.h"
 
+#include "engine/engine.h"
+
 namespace tq {
 
 void War::全回复() {
@@ -10,11 +12,13 @@ void War::全回复() {
     ShowAllHP();
 }
 
+void War::Start() { nodes = BuildBattleNodes(ui.engine->Root()); }
+
 void War::PlaceParty() {
     const GameData& d = *ui.gameData;
     const int32_t formation = d.Formation >= 0 && d.Formation <= 2 ? d.Formation : 0;
     for (int slot = 1; slot <= 8; ++slot) {
-        screen.heroAreaPos[slot] = UI::formationPosUP[formation][slot];
+        nodes.HeroArea[slot]->position = UI::formationPosUP[formation][slot];
         const int32_t id = d.HeroSet[slot];
         screen.heroVisible[slot] = id > 0 && id <= UI::HeroMax && d.HeroLv[id] > 0;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/battle_nodes.h"
 #include "combat/battle_records.h"
 #include "combat/boss_tuple.h"
 #include "combat/war_screen.h"
@@ -14,6 +15,10 @@ namespace tq {
 struct CounterIcon {
     bool visible = false;
     std::string text;
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("visible", visible); v("text", text);
+    }
 };
 
 // The battle manager: the boss, the hero in each battle area 1..8 and the battle counters.
@@ -38,6 +43,11 @@ public:
     std::array<CounterIcon, 18> ActiveSkillIcon{};
 
     WarScreen screen;
+    // The battle area in the engine's tree, built when the scene starts.
+    BattleNodes nodes;
+
+    // When the scene starts: builds the battle area's nodes.
+    void Start();
 
     // The boss ladder (boss_ladder.cpp).
     // Hands out the drops of the boss just beaten and brings the next level, or ends the ladder.

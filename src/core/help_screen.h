@@ -14,6 +14,10 @@ struct HelpScreen {
     struct Popup {
         bool visible = false;
         std::string text;  // may hold rich-text colour tags and line breaks
+        template <class V>
+        void VisitFields(V&& v) const {
+            v("visible", visible); v("text", text);
+        }
     } popup;
 
     // The related-topic button under the popup text (RelationButton with its label RelationTxt).
@@ -23,12 +27,20 @@ struct HelpScreen {
         std::string label;
         bool hasAction = false;  // pressing opens `topic`; false after HelpClear
         std::string topic;
+        template <class V>
+        void VisitFields(V&& v) const {
+            v("visible", visible); v("label", label); v("hasAction", hasAction); v("topic", topic);
+        }
     } relation;
 
     // The tutorial panel (TeachPanel with its text TeachPanelTxt).
     struct Teach {
         bool visible = false;
         std::string text;
+        template <class V>
+        void VisitFields(V&& v) const {
+            v("visible", visible); v("text", text);
+        }
     } teach;
 
     // The level-list panel (helpListPanel): a title (EFTitle) over rows (EFList), each row's
@@ -36,12 +48,25 @@ struct HelpScreen {
     struct ListRow {
         std::string LvTxt;
         Color color;  // UI::LvUnlock for reached rows, UI::LvLock for the others
+        template <class V>
+        void VisitFields(V&& v) const {
+            v("LvTxt", LvTxt); v("color", color);
+        }
     };
     struct List {
         bool visible = false;
         std::string title;
         std::vector<ListRow> rows;
+        template <class V>
+        void VisitFields(V&& v) const {
+            v("visible", visible); v("title", title); v("rows", rows);
+        }
     } list;
+
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("popup", popup); v("relation", relation); v("teach", teach); v("list", list);
+    }
 };
 
 }  // namespace tq

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/game_data.h"
+#include "engine/geometry.h"
 
 namespace tq {
 
@@ -31,17 +32,10 @@ class ADbuff;
 class Net;
 class Help;
 
-struct Vec2 {
-    float x = 0;
-    float y = 0;
-    bool operator==(const Vec2&) const = default;
-};
-
-// RGBA colour of texts and rows, 0..255 per channel.
-struct Color {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-    bool operator==(const Color&) const = default;
-};
+// One point and one colour type for the whole game: the engine's (colour channels 0..1).
+using Vec2 = engine::Vec2;
+using Color = engine::Color;
+using engine::Rgba255;
 
 // The registry through which every manager of one game finds the live record, the other managers
 // and the shared rules. Each Game owns one; nothing here is process-wide.
@@ -84,15 +78,15 @@ public:
     }};
 
     // Shared text and row colours.
-    static constexpr Color Green{0, 200, 0, 255};
-    static constexpr Color Red{230, 40, 40, 255};
-    static constexpr Color DeepGreen{0, 120, 40, 255};
-    static constexpr Color DeepRed{150, 0, 0, 255};
-    static constexpr Color Grey50{128, 128, 128, 255};
-    static constexpr Color Transparent{0, 0, 0, 0};
-    static constexpr Color LvUnlock{255, 230, 120, 255};
-    static constexpr Color LvLock{140, 140, 140, 255};
-    static constexpr Color 点击伤害色{255, 200, 60, 255};
+    static constexpr Color Green = Rgba255(0, 200, 0, 255);
+    static constexpr Color Red = Rgba255(230, 40, 40, 255);
+    static constexpr Color DeepGreen = Rgba255(0, 120, 40, 255);
+    static constexpr Color DeepRed = Rgba255(150, 0, 0, 255);
+    static constexpr Color Grey50 = Rgba255(128, 128, 128, 255);
+    static constexpr Color Transparent = Rgba255(0, 0, 0, 0);
+    static constexpr Color LvUnlock = Rgba255(255, 230, 120, 255);
+    static constexpr Color LvLock = Rgba255(140, 140, 140, 255);
+    static constexpr Color 点击伤害色 = Rgba255(255, 200, 60, 255);
 
     // Level of party skill ID (0..299); 0 for ids from 300 on.
     int32_t SkillLv(int32_t ID) const;

@@ -75,6 +75,7 @@ public:
     Random& Rand() { return random_; }
     NodeTree& Tree() { return tree_; }
     Node& Root() { return tree_.Root(); }
+    const Node& Root() const { return tree_.Root(); }
     TweenManager& Tweens() { return tweens_; }
     Scheduler& Routines() { return scheduler_; }
 

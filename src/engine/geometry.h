@@ -10,13 +10,6 @@ struct Vec2 {
 
     constexpr Vec2() = default;
     constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
-    // Any other x/y pair (the game's own point type, for one) converts on request.
-    template <class V>
-        requires requires(const V& v) {
-            v.x;
-            v.y;
-        }
-    constexpr explicit Vec2(const V& v) : x(static_cast<float>(v.x)), y(static_cast<float>(v.y)) {}
 
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
@@ -35,6 +28,12 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
 };
+
+// A colour given in 0..255 channels, as the game's text and row colours are written.
+constexpr Color Rgba255(int r, int g, int b, int a = 255) {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+            static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
+}
 
 // A 2-D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Transform2D {

@@ -146,6 +146,7 @@ public:
     NodeTree& operator=(const NodeTree&) = delete;
 
     Node& Root() { return *root_; }
+    const Node& Root() const { return *root_; }
     // Releases the nodes destroyed since the last flush (the engine does this at the end of each
     // frame). Pointers to them are invalid afterwards.
     void FlushDestroyed();

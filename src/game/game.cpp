@@ -24,6 +24,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useHeroData = &heroData;
     ui.useSummon = &summon;
     setting.Start(TOMEQUEST_VERSION_NAME);
+    war.Start();
     heroData.RegisterHelpTopics();
     main.RegisterHelpTopics();
 

@@ -11,6 +11,11 @@ struct SaveScreen {
     bool newGameButtonVisible = false;
     bool AllowMenuVisible = false;  // the first-start panel
     std::string saveWayText;        // "存档路径：" + path, in the settings panel
+
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("continueButtonVisible", continueButtonVisible); v("newGameButtonVisible", newGameButtonVisible); v("AllowMenuVisible", AllowMenuVisible); v("saveWayText", saveWayText);
+    }
 };
 
 // Writes the record as the checked save text, keeps the previous file as the backup, and reads

@@ -27,6 +27,11 @@ struct SettingScreen {
     bool neverSleep = false;
     // Set by OnCloseGame; the platform ends the program at the end of the frame.
     bool quitRequested = false;
+
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("visible", visible); v("set1Switch", set1Switch); v("set2Dropdown", set2Dropdown); v("set3Switch", set3Switch); v("versionText", versionText); v("teachButtonVisible", teachButtonVisible); v("neverSleep", neverSleep); v("quitRequested", quitRequested);
+    }
 };
 
 // The settings manager: the three player options, the version text, the tutorial list, the help

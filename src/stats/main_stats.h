@@ -18,6 +18,11 @@ struct JobPanel {
     std::string jobName;            // HeroJob of the shown hero
     bool heroSkillButton = false;   // the button to the hero's skills, once GameStage > 6
     std::string text;
+
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("visible", visible); v("heroId", heroId); v("jobName", jobName); v("heroSkillButton", heroSkillButton); v("text", text);
+    }
 };
 
 // The hero-statistics half of the clock and statistics manager Main: party-wide multipliers and

@@ -86,8 +86,8 @@ TEST(RichText, LineBreaksSplitLinesIncludingEmptyOnes) {
 
 TEST(RichText, ColourValues) {
     EXPECT_EQ(ColorFromTagValue("green"), UI::Green);
-    EXPECT_EQ(ColorFromTagValue("#FF8000"), (Color{255, 128, 0, 255}));
-    EXPECT_EQ(ColorFromTagValue("#ff800080"), (Color{255, 128, 0, 128}));
+    EXPECT_EQ(ColorFromTagValue("#FF8000"), Rgba255(255, 128, 0));
+    EXPECT_EQ(ColorFromTagValue("#ff800080"), Rgba255(255, 128, 0, 128));
     EXPECT_FALSE(ColorFromTagValue("#FF80").has_value());
     EXPECT_FALSE(ColorFromTagValue("#GG8000").has_value());
     EXPECT_FALSE(ColorFromTagValue("").has_value());

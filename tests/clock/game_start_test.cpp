@@ -47,7 +47,7 @@ TEST_F(GameStartTest, NewGameOwnsTheFirstThreeHeroesAndShowsTheOpeningTutorial) 
     const auto& war = t.game->war;
     for (int slot = 1; slot <= 8; ++slot) {
         EXPECT_EQ(war.screen.heroVisible[slot], slot == 1 || slot == 5 || slot == 7) << slot;
-        EXPECT_EQ(war.screen.heroAreaPos[slot], UI::formationPosUP[0][slot]) << slot;
+        EXPECT_EQ(war.nodes.HeroArea[slot]->position, UI::formationPosUP[0][slot]) << slot;
         EXPECT_EQ(war.Hero[slot].HP, war.Hero[slot].MHP) << slot;
     }
 }
@@ -69,7 +69,7 @@ TEST_F(GameStartTest, ContinueRestoresTheSavedRun) {
     EXPECT_TRUE(main().已初始化);
     EXPECT_TRUE(t.game->setting.screen.neverSleep);
     const auto& war = t.game->war;
-    EXPECT_EQ(war.screen.heroAreaPos[4], UI::formationPosUP[2][4]);
+    EXPECT_EQ(war.nodes.HeroArea[4]->position, UI::formationPosUP[2][4]);
     EXPECT_TRUE(war.screen.heroVisible[3]);  // hero 8, now owned
     EXPECT_FALSE(war.screen.heroVisible[2]);  // hero 6, not owned
     for (int slot = 1; slot <= 8; ++slot) EXPECT_EQ(war.Hero[slot].HP, war.Hero[slot].MHP);

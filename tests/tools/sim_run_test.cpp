@@ -86,12 +86,13 @@ TEST(SimRunTest, ContinueAndStateStartWhereTheRecordLeftOff) {
     EXPECT_EQ(dump["BossLv"], 40);
     EXPECT_EQ(dump["HeroLv"].size(), 100u);
     const auto screen = nlohmann::json::parse(ReadFile(dir.path() + "/screen.json"));
-    EXPECT_EQ(screen["Main"]["开始界面"], false);
+    EXPECT_EQ(screen["Main"]["开始界面Visible"], false);
     EXPECT_EQ(screen["Main"]["ExpTxt"], "EXP 0");
     EXPECT_EQ(screen["War"]["boss"]["BossLvTxt"], "Lv 40");
-    EXPECT_EQ(screen["War"]["heroes"][0]["id"], 1);
-    EXPECT_EQ(screen["War"]["heroes"][0]["visible"], true);   // hero 1 at level 5
-    EXPECT_EQ(screen["War"]["heroes"][1]["visible"], false);  // hero 6 is not owned
+    EXPECT_EQ(screen["War"]["heroes"][0]["ID"], 1);
+    EXPECT_EQ(screen["War"]["heroVisible"][1], true);   // hero 1 at level 5
+    EXPECT_EQ(screen["War"]["heroVisible"][2], false);  // hero 6 is not owned
+    EXPECT_EQ(screen["Setting"]["versionText"], "V0.34 VersionCode 34");
 }
 
 TEST(SimRunTest, BadArgumentsPrintUsageAndExitWithTwo) {

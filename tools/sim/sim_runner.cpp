@@ -13,7 +13,7 @@
 #include "platform/desktop/stderr_log.h"
 #include "platform/desktop/system_clock.h"
 #include "recorder.h"
-#include "screen_dump.h"
+#include "game/screen_dump.h"
 #include "script_file.h"
 
 namespace tq::sim {

@@ -15,10 +15,10 @@ struct NamedColor {
 };
 constexpr std::array kNamedColors = {
     NamedColor{"green", UI::Green},         NamedColor{"red", UI::Red},
-    NamedColor{"grey", {128, 128, 128, 255}}, NamedColor{"gray", {128, 128, 128, 255}},
-    NamedColor{"white", {255, 255, 255, 255}}, NamedColor{"black", {0, 0, 0, 255}},
-    NamedColor{"yellow", {255, 235, 4, 255}}, NamedColor{"orange", {255, 165, 0, 255}},
-    NamedColor{"blue", {60, 120, 255, 255}},
+    NamedColor{"grey", Rgba255(128, 128, 128, 255)}, NamedColor{"gray", Rgba255(128, 128, 128, 255)},
+    NamedColor{"white", Rgba255(255, 255, 255, 255)}, NamedColor{"black", Rgba255(0, 0, 0, 255)},
+    NamedColor{"yellow", Rgba255(255, 235, 4, 255)}, NamedColor{"orange", Rgba255(255, 165, 0, 255)},
+    NamedColor{"blue", Rgba255(60, 120, 255, 255)},
 };
 
 std::string_view Unquote(std::string_view v) {
@@ -127,8 +127,7 @@ std::optional<Color> ColorFromTagValue(std::string_view value) {
             if (!b) return std::nullopt;
             channel[i] = *b;
         }
-        return Color{static_cast<uint8_t>(channel[0]), static_cast<uint8_t>(channel[1]),
-                     static_cast<uint8_t>(channel[2]), static_cast<uint8_t>(channel[3])};
+        return Rgba255(channel[0], channel[1], channel[2], channel[3]);
     }
     return std::nullopt;
 }

@@ -1,0 +1,143 @@
+#include "core/command_text.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/date_time.h"
+
+namespace tq {
+namespace {
+
+// Every command with arguments that exercise its fields; each must read back as itself.
+const std::vector<Command> kSamples = {
+    cmd::NewGame{},
+    cmd::ContinueGame{},
+    cmd::CloseAllowMenu{},
+    cmd::MainMenuSelect{5},
+    cmd::ShowSetMenu{},
+    cmd::CloseSetMenu{},
+    cmd::Set1{true},
+    cmd::Set2{2},
+    cmd::Set3{false},
+    cmd::SwitchHelpName{"基本操作"},
+    cmd::SwitchHelpName{"a \"quoted\" # not a comment"},
+    cmd::OnCloseGame{},
+    cmd::CloseHelp{},
+    cmd::PressRelationButton{},
+    cmd::CloseTeach{},
+    cmd::CloseHelpList{},
+    cmd::Pause{},
+    cmd::Resume{},
+    cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}},
+    cmd::Quit{},
+    cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}},
+};
+
+TEST(CommandText, EveryCommandReadsBackAsItself) {
+    std::map<std::string_view, bool> covered;
+    for (const Command& c : kSamples) {
+        const std::string text = FormatCommand(c);
+        std::string error;
+        const auto back = ParseCommand(text, {}, error);
+        ASSERT_TRUE(back) << text << ": " << error;
+        EXPECT_EQ(*back, c) << text;
+        covered[CommandName(c)] = true;
+    }
+    // A new command joins the table here too.
+    EXPECT_EQ(covered.size(), std::variant_size_v<Command>);
+}
+
+TEST(CommandText, WritesTheFormADesignerReads) {
+    EXPECT_EQ(FormatCommand(cmd::MainMenuSelect{2}), "MainMenuSelect 2");
+    EXPECT_EQ(FormatCommand(cmd::Set1{true}), "Set1 1");
+    EXPECT_EQ(FormatCommand(cmd::SwitchHelpName{"基本操作"}), "SwitchHelpName \"基本操作\"");
+    constexpr int64_t kNoon = 639'159'120'000'000'000;  // 2026-06-01T12:00:00
+    EXPECT_EQ(FormatCommand(cmd::Resume{ClockReading{kNoon, kNoon - 8 * 3600 * kTicksPerSecond}}),
+              "Resume \"2026-06-01T12:00:00\" \"2026-06-01T04:00:00Z\"");
+}
+
+TEST(CommandText, AScriptHasTimesCommentsAndBlankLines) {
+    const std::string text =
+        "# a new game, then the skills page\n"
+        "\n"
+        "0 NewGame\n"
+        "  2.5   CloseTeach   # the opening tutorial\n"
+        "2.5 MainMenuSelect 1\n"
+        "10 SwitchHelpName \"#1\"  # a '#' inside a string is text\n";
+    const auto parsed = ParseScript(text, {});
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptLine>>(parsed))
+        << std::get<ScriptError>(parsed).message;
+    const auto& lines = std::get<std::vector<ScriptLine>>(parsed);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].command, Command(cmd::NewGame{}));
+    EXPECT_EQ(lines[1].seconds, 2.5);
+    EXPECT_EQ(lines[1].lineNumber, 4);
+    EXPECT_EQ(lines[2].command, Command(cmd::MainMenuSelect{1}));
+    EXPECT_EQ(lines[3].command, Command(cmd::SwitchHelpName{"#1"}));
+}
+
+TEST(CommandText, AnAtPathArgumentIsTheFilesContents) {
+    auto read = [](const std::string& path) -> std::optional<std::string> {
+        if (path == "save.txt") return std::string("{\"Exp\":1}Check0123");
+        return std::nullopt;
+    };
+    std::string error;
+    const auto c = ParseCommand("SwitchHelpName @save.txt", read, error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_EQ(std::get<cmd::SwitchHelpName>(*c).name, "{\"Exp\":1}Check0123");
+    EXPECT_FALSE(ParseCommand("SwitchHelpName @missing.txt", read, error));
+    EXPECT_NE(error.find("missing.txt"), std::string::npos);
+}
+
+TEST(CommandText, ATextArgumentMayBeWrittenToASideFile) {
+    const std::string text = FormatCommand(cmd::SwitchHelpName{"long"},
+                                           [](const std::string&) { return std::string("@rec.1.txt"); });
+    EXPECT_EQ(text, "SwitchHelpName @rec.1.txt");
+}
+
+struct BadLine {
+    const char* script;
+    int line;
+    const char* says;
+};
+
+TEST(CommandText, RefusesBadScriptsNamingTheLine) {
+    const BadLine cases[] = {
+        {"0 NewGame\n1 Dance", 2, "unknown command Dance"},
+        {"0 MainMenuSelect", 1, "missing argument"},
+        {"0 MainMenuSelect 1 2", 1, "too many arguments"},
+        {"0 MainMenuSelect two", 1, "not a whole number"},
+        {"0 MainMenuSelect \"2\"", 1, "not a whole number"},
+        {"0 MainMenuSelect 2.5", 1, "not a whole number"},
+        {"0 MainMenuSelect 99999999999", 1, "not a whole number"},
+        {"0 Set1 2", 1, "a switch is 0 or 1"},
+        {"0 SwitchHelpName 基本操作", 1, "JSON string or @path"},
+        {"0 SwitchHelpName \"open", 1, "unterminated string"},
+        {"0 SwitchHelpName \"bad \\q escape\"", 1, "bad string literal"},
+        {"5 NewGame\n4 CloseTeach", 2, "time goes backwards"},
+        {"NewGame", 1, "starts with its time"},
+        {"-1 NewGame", 1, "starts with its time"},
+        {"nan NewGame", 1, "starts with its time"},
+        {"3", 1, "missing command name"},
+        {"0 Resume \"2026-06-01T12:00:00\"", 1, "missing argument"},
+        {"0 Resume \"2026-06-01T12:00:00Z\" \"2026-06-01T04:00:00Z\"", 1, "local clock reading"},
+        {"0 Clock \"2026-06-01T12:00:00\" \"2026-06-01T04:00:00\"", 1, "ends in Z"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseScript(c.script, {});
+        ASSERT_TRUE(std::holds_alternative<ScriptError>(parsed)) << c.script;
+        const auto& e = std::get<ScriptError>(parsed);
+        EXPECT_EQ(e.lineNumber, c.line) << c.script;
+        EXPECT_NE(e.message.find(c.says), std::string::npos) << c.script << " -> " << e.message;
+        EXPECT_EQ(e.message.rfind("line " + std::to_string(c.line) + ":", 0), 0u) << e.message;
+    }
+}
+
+TEST(CommandText, SecondsReadBackExactly) {
+    for (double s : {0.0, 12.5, 751.0 / 60, 1e7 / 60, 0.1})
+        EXPECT_EQ(std::stod(FormatSeconds(s)), s) << FormatSeconds(s);
+}
+
+}  // namespace
+}  // namespace tq
