@@ -5,7 +5,8 @@
 
 namespace tq::engine {
 
-Engine::Engine(uint32_t seed) : seed_(seed), random_(seed), tweens_(random_) {
+Engine::Engine(uint32_t seed)
+    : seed_(seed), random_(seed), presentationRandom_(seed ^ 0x9E3779B9u), tweens_(presentationRandom_) {
     tree_.SetDestroyListener([this](const std::vector<Node*>&) { tweens_.OnNodesDestroyed(); });
 }
 

@@ -72,7 +72,12 @@ public:
     void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
     uint32_t Seed() const { return seed_; }
+    // The plain random range of the game's rules.
     Random& Rand() { return random_; }
+    // Draws that only change what is shown (shake directions, where an effect or a number
+    // appears): a generator of their own, seeded from the engine's seed, so that turning an
+    // animation off does not move the game's draws.
+    Random& PresentationRand() { return presentationRandom_; }
     NodeTree& Tree() { return tree_; }
     Node& Root() { return tree_.Root(); }
     const Node& Root() const { return tree_.Root(); }
@@ -112,6 +117,7 @@ private:
     // Destroyed in reverse: routines first (their frames may still kill tweens or destroy nodes),
     // then tweens, then the nodes they point at.
     Random random_;
+    Random presentationRandom_;
     NodeTree tree_;
     TweenManager tweens_;
     Scheduler scheduler_;

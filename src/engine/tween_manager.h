@@ -40,8 +40,8 @@ public:
     // there exactly at the end. vibrato: direction changes per second; randomness: how far (in
     // degrees, 0..180) each new direction strays from the opposite of the last; fadeOut: the
     // swings shrink to nothing and slow down towards the end. The directions are drawn from the
-    // engine's random generator when the shake starts. The path is linear between swing points
-    // (the ease is not used).
+    // engine's presentation generator when the shake starts, so a shake never moves the game's
+    // own draws. The path is linear between swing points (the ease is not used).
     Tween Shake(Node& node, double duration, float strength, int vibrato = 10,
                 float randomness = 90, bool fadeOut = true);
     // Calls onValue with the eased value from `from` to `to` on each advance.

@@ -97,5 +97,20 @@ TEST(Random, EachEngineHasItsOwnGeneratorSeededFromItsSeed) {
     EXPECT_EQ(b.Rand().Range(0, 1000000), first);  // b is not moved by a's draws
 }
 
+TEST(Random, ShakesDrawFromThePresentationGeneratorAndLeaveTheGamesDrawsAlone) {
+    Engine shaken(5), still(5);
+    Node& n = shaken.Root().AddChild("hero");
+    shaken.Tweens().Shake(n, 0.5, 10);
+    for (int i = 0; i < 40; ++i) {
+        shaken.Frame(1.0 / 60);
+        still.Frame(1.0 / 60);
+        if (i == 10) {
+            EXPECT_NE(n.position, (Vec2{0, 0}));  // mid-shake
+        }
+    }
+    EXPECT_EQ(shaken.Rand().Next(), still.Rand().Next());
+    EXPECT_NE(shaken.PresentationRand().Next(), still.PresentationRand().Next());
+}
+
 }  // namespace
 }  // namespace tq::engine
