@@ -1,0 +1,129 @@
+// The whole-run regression: a fixed seed, clock and script from a new game, compared with the
+// record and screens stored under tests/game/golden/. After a change that is meant to alter
+// them, regenerate the expected files with
+//
+//     TOMEQUEST_REGENERATE_GOLDEN=1 build/asan/tests/tests_game --gtest_filter='GoldenRun.*'
+//
+// and review their diff like any other change.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "game/screen_dump.h"
+#include "headless_session.h"
+#include "persistence/save_codec.h"
+#include "script_file.h"
+#include "support/test_platform.h"
+
+namespace tq {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
+constexpr double kRunSeconds = 300;
+constexpr uint32_t kSeed = 20261224;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream b;
+    b << in.rdbuf();
+    return b.str();
+}
+
+// The paths (a/b/3) at which two JSON values differ, at most `limit` of them.
+void Differences(const Json& want, const Json& got, const std::string& at, std::vector<std::string>& out) {
+    if (out.size() >= 40) return;
+    if (want.is_number() && got.is_number()) {
+        if (want != got) out.push_back(at + ": expected " + want.dump() + ", got " + got.dump());
+        return;
+    }
+    if (want.type() != got.type() || (!want.is_structured() && want != got)) {
+        out.push_back(at + ": expected " + want.dump() + ", got " + got.dump());
+        return;
+    }
+    if (want.is_object()) {
+        for (const auto& [k, v] : want.items())
+            got.contains(k) ? Differences(v, got[k], at + "/" + k, out)
+                            : out.push_back(at + "/" + k + ": missing");
+        for (const auto& [k, v] : got.items())
+            if (!want.contains(k)) out.push_back(at + "/" + k + ": unexpected " + v.dump());
+    } else if (want.is_array()) {
+        if (want.size() != got.size())
+            out.push_back(at + ": " + std::to_string(want.size()) + " entries expected, got " +
+                          std::to_string(got.size()));
+        for (size_t i = 0; i < std::min(want.size(), got.size()); ++i)
+            Differences(want[i], got[i], at + "/" + std::to_string(i), out);
+    }
+}
+
+void CompareWithGolden(const std::string& name, const Json& got) {
+    const std::string path = kGoldenDir + name;
+    if (std::getenv("TOMEQUEST_REGENERATE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << got.dump(1) << '\n';
+        return;
+    }
+    const std::string text = ReadFile(path);
+    ASSERT_FALSE(text.empty()) << "missing " << path << "; regenerate it (see the top of this file)";
+    std::vector<std::string> diff;
+    Differences(Json::parse(text), got, "", diff);
+    std::string report;
+    for (const auto& d : diff) report += "  " + d + "\n";
+    EXPECT_TRUE(diff.empty()) << name << " differs from the golden file:\n" << report;
+}
+
+struct WholeRun {
+    testing::TestPlatform env;
+    std::unique_ptr<replay::HeadlessSession> session;
+
+    WholeRun() {
+        std::string error;
+        const auto script = replay::LoadScriptFile(kGoldenDir + "whole_run.script", error);
+        if (!script) throw std::runtime_error(error);
+        session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed, 1.0 / 60);
+        session->Run(script->lines, kRunSeconds);
+    }
+    Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
+    // The screens with the temporary data directory written as "<data-dir>".
+    Json Screens() {
+        std::string text = DumpScreens(session->game()).dump();
+        const std::string dir = env.dir.path();
+        for (size_t at = text.find(dir); at != std::string::npos; at = text.find(dir, at))
+            text.replace(at, dir.size(), "<data-dir>");
+        return Json::parse(text);
+    }
+};
+
+TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
+    WholeRun run;
+    Game& g = run.session->game();
+    CompareWithGolden("whole_run.record.json", run.Record());
+    CompareWithGolden("whole_run.screen.json", run.Screens());
+    // The run did what the script says: 300 s less 0.5 s at the title and 30.4 s in the
+    // background; at 60 frames a second each clock second takes 61 frames (the float
+    // accumulator sums 60 x 1/60 to just under 1), so 269.1 s of play count 264 seconds.
+    EXPECT_EQ(g.gameData.PlayTime, 264);
+    EXPECT_EQ(g.gameData.Set2, 2);
+}
+
+TEST(GoldenRun, TheSameSeedClockAndScriptGiveTheSameBytes) {
+    WholeRun a, b;
+    EXPECT_EQ(a.Record().dump(), b.Record().dump());
+    EXPECT_EQ(a.Screens().dump(), b.Screens().dump());
+}
+
+TEST(GoldenRun, TheRecordSurvivesASaveRoundTrip) {
+    WholeRun run;
+    const std::string body = SerializeBody(run.session->game().gameData);
+    GameData loaded;
+    PopulateFromBody(body, loaded);
+    NormalizeLoadedRecord(loaded, [](const std::string& line) { ADD_FAILURE() << "repair on reload: " << line; });
+    EXPECT_EQ(SerializeBody(loaded), body);
+    EXPECT_EQ(loaded, run.session->game().gameData);
+}
+
+}  // namespace
+}  // namespace tq
