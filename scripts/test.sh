@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/checks.sh
 jobs="$(nproc)"
 
 cmake --preset asan -DTOMEQUEST_WERROR=ON >/dev/null

@@ -19,6 +19,14 @@ enum class WaitKind { NextFrame, Seconds, UnscaledSeconds, Until, EndOfFrame };
 // thread. Declare a routine as a function returning Routine and co_await the awaitables below in
 // it; hand it to Engine::Start / Engine::Spawn to run it, or co_await it from another routine to
 // run it as a nested step. A Routine that is never started is destroyed unrun.
+//
+// Two rules keep a routine from reading freed memory:
+// - A routine that touches a node across a wait is owned by that node
+//   (Engine::Start(routine, node)), so destroying the node cancels it.
+// - A routine is never a capturing lambda: the captures live in the lambda object, which dies
+//   when the call that started the routine returns, while the routine's frame lives on. Pass what
+//   it needs as parameters of a function instead (tools/checks/coroutine_lambdas.py refuses such
+//   lambdas in CI).
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

@@ -95,6 +95,45 @@ TEST(SimRunTest, ContinueAndStateStartWhereTheRecordLeftOff) {
     EXPECT_EQ(screen["Setting"]["versionText"], "V0.34 VersionCode 34");
 }
 
+TEST(SimRunTest, AScriptedRunRecordsWhatItAppliedAndTheRecordingReplaysToTheSameRecord) {
+    testing::TempDir first, replay;
+    const std::string script = first.path() + "/run.txt";
+    std::ofstream(script) << "0 CloseAllowMenu\n"
+                             "0.5 NewGame\n"
+                             "2 CloseTeach\n"
+                             "2 MainMenuSelect 3   # not unlocked: refused, so not recorded\n"
+                             "3 MainMenuSelect 2\n"
+                             "4 Pause\n"
+                             "20 Resume\n"
+                             "21 CloseHelp\n";
+    const std::string recording = first.path() + "/rec.txt";
+    const auto original = RunSim("--data-dir " + first.path() + " --title --seed 9 --clock 2026-06-01T08:00:00" +
+                                 " --script " + script + " --seconds 40 --record " + recording + " --dump -");
+    ASSERT_EQ(original.exitCode, 0);
+    const std::string rec = ReadFile(recording);
+    EXPECT_NE(rec.find("#@ seed 9\n"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("#@ start title\n"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("3 MainMenuSelect 2  # frame 180\n"), std::string::npos) << rec;
+    EXPECT_EQ(rec.find("MainMenuSelect 3"), std::string::npos) << rec;
+
+    // The recording alone gives the seed, the clock, the start and the frame time.
+    const auto replayed = RunSim("--data-dir " + replay.path() + " --script " + recording + " --seconds 40 --dump -");
+    ASSERT_EQ(replayed.exitCode, 0);
+    EXPECT_EQ(replayed.out, original.out);
+    const auto dump = nlohmann::json::parse(original.out);
+    EXPECT_EQ(dump["Set2"], 0);
+    EXPECT_GT(dump["PlayTime"], 20);
+}
+
+TEST(SimRunTest, ABadScriptNamesItsLineAndExitsWithTwo) {
+    testing::TempDir dir;
+    const std::string script = dir.path() + "/bad.txt";
+    std::ofstream(script) << "0 NewGame\n# fine\n1 Dance 3\n";
+    const auto r = RunSim("--data-dir " + dir.path() + " --title --script " + script, true);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.out.find("line 3: unknown command Dance"), std::string::npos) << r.out;
+}
+
 TEST(SimRunTest, BadArgumentsPrintUsageAndExitWithTwo) {
     for (const char* args : {"", "--new --dt 0", "--bogus", "--continue --new"}) {
         const auto r = RunSim(args, true);
