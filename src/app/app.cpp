@@ -17,6 +17,7 @@
 #include "app/picture_cache.h"
 #include "app/placeholder_textures.h"
 #include "app/screens.h"
+#include "app/window_icon.h"
 
 namespace tq::app {
 namespace {
@@ -64,6 +65,10 @@ void ApplyStyle() {
     style.FrameRounding = 0;  // square frames reach the renderer as rectangles, which it fills fast
     style.GrabRounding = 0;
     style.WindowBorderSize = 1;
+    // Frames (checkboxes, drop-downs) carry a border, so an unchecked box is seen at all.
+    style.FrameBorderSize = 1;
+    style.Colors[ImGuiCol_Border] = ImVec4(0.45f, 0.40f, 0.34f, 1);
+    style.Colors[ImGuiCol_FrameBg] = ImVec4(1, 1, 1, 1);
     style.FramePadding = ImVec2(10, 6);
     style.ItemSpacing = ImVec2(8, 8);
     style.WindowPadding = ImVec2(14, 12);
@@ -117,6 +122,12 @@ void App::ReloadIfRequested() {
     if (!game_->ReloadRequested()) return;
     game_.reset();  // the old scene is gone before the next one reads the save
     game_ = std::make_unique<Game>(platform_, seed_);
+}
+
+App::OpenPanels App::OpenPanelsOf(const Game& g) {
+    const HelpScreen& h = g.help.screen;
+    return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible, g.setting.screen.visible,
+            h.teach.visible, h.list.visible, h.popup.visible};
 }
 
 void App::RunSteps(double dt) {
@@ -187,6 +198,7 @@ bool App::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 135, 240);
+    SetWindowIcon(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -238,6 +250,10 @@ void App::HandleEvents() {
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         if (e.type == SDL_QUIT) Submit(cmd::Quit{});
+        // Escape is the phone's back key: it closes the topmost panel.
+        if (e.type == SDL_KEYDOWN && e.key.repeat == 0 &&
+            (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+            if (const auto back = game_->BackCommand()) Submit(*back);
         if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) continue;
         switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: Submit(cmd::Quit{}); break;
@@ -298,6 +314,9 @@ void App::Draw() {
     // screens still drawing this frame refer to.
     ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
                      [this](const Command& c) { clicked_.push_back(c); }};
+    const OpenPanels open = OpenPanelsOf(*game_);
+    view.restackPanels = open != openPanels_;
+    openPanels_ = open;
     if (game_->main.screen.开始界面Visible)
         DrawTitleScreen(view);
     else
@@ -372,23 +391,56 @@ void Rule(ImDrawList& draw, ImVec2 start, float width, ImU32 colour) {
     draw.AddRectFilled(start, ImVec2(start.x + width, start.y + 1), colour);
 }
 
-bool BeginPanel(ViewContext& view, const char* id, ImVec2 pos, ImVec2 size, ImU32 background) {
+namespace {
+
+// Only the surface that takes input now gets clicks; every other window lets them through to
+// nothing.
+ImGuiWindowFlags InputFlags(const ViewContext& view, InputSurface surface) {
+    return view.game.TopSurface() == surface ? ImGuiWindowFlags_None : ImGuiWindowFlags_NoInputs;
+}
+
+// The open panels are stacked in the order they are drawn (bottom first) whenever the set of
+// open panels changed, so the one that takes input is also the one on top.
+void StackPanel(const ViewContext& view) {
+    if (view.restackPanels) ImGui::SetNextWindowFocus();
+}
+
+// The topmost panel dims everything below it.
+void DimBelow(const ViewContext& view, InputSurface surface) {
+    if (view.game.TopSurface() != surface) return;
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    draw.PushClipRect(ImVec2(0, 0), ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight), false);
+    view.fills.Add(draw, ImVec2(0, 0), ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight),
+                   IM_COL32(0, 0, 0, 110));
+    draw.PopClipRect();
+}
+
+}  // namespace
+
+bool BeginPanel(ViewContext& view, const char* id, InputSurface surface, ImVec2 pos, ImVec2 size,
+                ImU32 background) {
     ImGui::SetNextWindowPos(pos);
     ImGui::SetNextWindowSize(size);
-    const bool open = ImGui::Begin(id, nullptr, kFixed);
+    StackPanel(view);
+    const bool open = ImGui::Begin(id, nullptr, kFixed | InputFlags(view, surface));
+    DimBelow(view, surface);
     PanelBackground(view, background, true);
     return open;
 }
 
-bool BeginAutoPanel(ViewContext& view, const char* id, ImVec2 pos, float width, float maxHeight) {
+bool BeginAutoPanel(ViewContext& view, const char* id, InputSurface surface, ImVec2 pos, float width,
+                    float maxHeight) {
     ImGui::SetNextWindowPos(pos);
     ImGui::SetNextWindowSizeConstraints(ImVec2(width, 60), ImVec2(width, maxHeight));
-    const bool open = ImGui::Begin(id, nullptr, kFixed | ImGuiWindowFlags_AlwaysAutoResize);
+    StackPanel(view);
+    const bool open =
+        ImGui::Begin(id, nullptr, kFixed | ImGuiWindowFlags_AlwaysAutoResize | InputFlags(view, surface));
+    DimBelow(view, surface);
     PanelBackground(view, look::kPanel, true);
     return open;
 }
 
-bool BeginScreen(ViewContext& view, const char* id, ImU32 background) {
+bool BeginScreen(ViewContext& view, const char* id, InputSurface surface, ImU32 background) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -397,7 +449,7 @@ bool BeginScreen(ViewContext& view, const char* id, ImU32 background) {
     const bool open = ImGui::Begin(id, nullptr,
                                    kFixed | ImGuiWindowFlags_NoBringToFrontOnFocus |
                                        ImGuiWindowFlags_NoScrollbar |
-                                       ImGuiWindowFlags_NoScrollWithMouse);
+                                       ImGuiWindowFlags_NoScrollWithMouse | InputFlags(view, surface));
     ImGui::PopStyleVar(3);
     PanelBackground(view, background, false);
     return open;

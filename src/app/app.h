@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,6 +59,9 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
+    // Which panels are open, bottom first: first-start, settings, tutorial, level list, popup.
+    using OpenPanels = std::array<bool, 5>;
+    static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();
     ClockReading DeviceReading();
@@ -86,6 +90,7 @@ private:
     FastFills fills_;
     FrameClock clock_;
     std::vector<Command> clicked_;  // this frame's clicks, applied once the screens are drawn
+    OpenPanels openPanels_{};
     bool background_ = false;
     bool sleepApplied_ = false;
     bool neverSleep_ = false;

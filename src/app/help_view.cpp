@@ -1,5 +1,6 @@
 // The message surfaces: the popup with its related-topic button, the tutorial panel and the
-// level-list panel. None of them blocks the game; each closes on its own button.
+// level-list panel. The topmost open panel takes the input; each closes on its own button (or
+// the back key).
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -38,7 +39,7 @@ bool CloseButton(const char* id) {
 
 void DrawPopup(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
     if (!screen.popup.visible) return;
-    BeginAutoPanel(view, "##helpPanel", ImVec2(kPanelX, 520), kPanelWidth, 430);
+    BeginAutoPanel(view, "##helpPanel", InputSurface::Popup, ImVec2(kPanelX, 520), kPanelWidth, 430);
     ScrollingText("##helpPanelTxt", screen.popup.text, 300);
     if (screen.relation.visible) {
         const std::string label = screen.relation.label + "##relation";
@@ -50,7 +51,7 @@ void DrawPopup(ViewContext& view, const HelpScreen& screen, HelpAction& action) 
 
 void DrawTeach(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
     if (!screen.teach.visible) return;
-    BeginAutoPanel(view, "##teachPanel", ImVec2(kPanelX, 500), kPanelWidth, 450);
+    BeginAutoPanel(view, "##teachPanel", InputSurface::Teach, ImVec2(kPanelX, 500), kPanelWidth, 450);
     ScrollingText("##TeachPanelTxt", screen.teach.text, 340);
     if (CloseButton("teach")) action = cmd::CloseTeach{};
     ImGui::End();
@@ -58,7 +59,7 @@ void DrawTeach(ViewContext& view, const HelpScreen& screen, HelpAction& action) 
 
 void DrawList(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
     if (!screen.list.visible) return;
-    BeginAutoPanel(view, "##helpListPanel", ImVec2(kPanelX, 100), kPanelWidth, 900);
+    BeginAutoPanel(view, "##helpListPanel", InputSurface::List, ImVec2(kPanelX, 100), kPanelWidth, 900);
     RichText(screen.list.title, kTextWidth, look::kDarkText);
     Rule(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos(), kTextWidth,
          IM_COL32(160, 150, 130, 255));

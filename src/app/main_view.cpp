@@ -75,7 +75,7 @@ void DrawPage(ViewContext& view) {
 
 void DrawMainScreen(ViewContext& view) {
     MainAction action;
-    BeginScreen(view, "##main", look::kBackground);
+    BeginScreen(view, "##main", InputSurface::Main, look::kBackground);
     DrawBattleArea(view);
     DrawCounters(view, action);
     DrawTabs(view, action);

@@ -141,10 +141,17 @@ void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex
     } else {
         Polygon(draw, centre, radius, kind == 5 ? 0 : kind + 3, fill, edge, 2.5f);
     }
-    // The picture number as a small core mark, so two pictures of one shape still differ.
+    // The picture number as a small core mark, so two pictures of one shape still differ. The
+    // number sits on a plate of its own: in a small window the text is larger than the mark.
     Polygon(draw, centre, radius * 0.32f, (pictureIndex / 7) % 4 + 3, inner, edge, 0);
-    CentredText(draw, centre, textSize, IM_COL32(20, 20, 20, static_cast<int>(255 * alpha)),
-                std::to_string(pictureIndex));
+    const std::string number = std::to_string(pictureIndex);
+    const ImVec2 extent =
+        ImGui::GetFont()->CalcTextSizeA(textSize, 1e9f, 0, number.data(), number.data() + number.size());
+    const ImVec2 pad(textSize * 0.2f, textSize * 0.05f);
+    draw.AddRectFilled(ImVec2(centre.x - extent.x / 2 - pad.x, centre.y - extent.y / 2 - pad.y),
+                       ImVec2(centre.x + extent.x / 2 + pad.x, centre.y + extent.y / 2 + pad.y),
+                       IM_COL32(250, 250, 240, static_cast<int>(230 * alpha)), textSize * 0.2f);
+    CentredText(draw, centre, textSize, IM_COL32(20, 20, 20, static_cast<int>(255 * alpha)), number);
 }
 
 void DrawNamedPlaceholder(ImDrawList& draw, ImVec2 min, ImVec2 max, std::string_view key,

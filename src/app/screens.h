@@ -24,6 +24,9 @@ struct ViewContext {
     FastFills& fills;
     // Every click becomes a command: the front end records it and hands it to the game.
     std::function<void(const Command&)> submit;
+    // The set of open panels changed since the last frame: they are stacked again in drawing
+    // order.
+    bool restackPanels = false;
 
     void Submit(const std::optional<Command>& command) const {
         if (command) submit(*command);
@@ -52,17 +55,19 @@ inline constexpr ImU32 kHeroHpFill = IM_COL32(70, 200, 90, 255);
 inline constexpr ImU32 kPanel = IM_COL32(250, 246, 236, 255);
 }  // namespace look
 
-// A panel window at a fixed logical place, drawn above the screens. Returns Begin()'s result;
+// A panel window at a fixed logical place, drawn above the screens. It takes clicks only while
+// it is the game's top surface, and then dims everything below it. Returns Begin()'s result;
 // always pair with ImGui::End().
-bool BeginPanel(ViewContext& view, const char* id, ImVec2 pos, ImVec2 size,
+bool BeginPanel(ViewContext& view, const char* id, InputSurface surface, ImVec2 pos, ImVec2 size,
                 ImU32 background = look::kPanel);
 // A panel that takes the height of its content (at most maxHeight).
-bool BeginAutoPanel(ViewContext& view, const char* id, ImVec2 pos, float width, float maxHeight);
+bool BeginAutoPanel(ViewContext& view, const char* id, InputSurface surface, ImVec2 pos, float width,
+                    float maxHeight);
 // Lines and frames as filled rectangles: the software renderer draws those exactly and fast,
 // where a thin anti-aliased stroke can lose pieces.
 void FrameRect(ImDrawList& draw, ImVec2 min, ImVec2 max, ImU32 colour, float thickness);
 void Rule(ImDrawList& draw, ImVec2 start, float width, ImU32 colour);
-// A whole-screen window that stays behind every panel.
-bool BeginScreen(ViewContext& view, const char* id, ImU32 background);
+// A whole-screen window that stays behind every panel; it takes clicks while no panel is open.
+bool BeginScreen(ViewContext& view, const char* id, InputSurface surface, ImU32 background);
 
 }  // namespace tq::app

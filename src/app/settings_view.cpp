@@ -24,7 +24,7 @@ void DrawSettingsPanel(ViewContext& view) {
     const SettingScreen& screen = view.game.setting.screen;
     if (!screen.visible) return;
     std::optional<Command> action;
-    BeginPanel(view, "##SetMenu", kPanelPos, kPanelSize);
+    BeginPanel(view, "##SetMenu", InputSurface::Settings, kPanelPos, kPanelSize);
 
     ImGui::PushFont(view.fonts.body);
     Caption(16, texts::kSettingsTitle, look::kDarkText);

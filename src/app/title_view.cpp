@@ -25,7 +25,7 @@ void DrawTitleScreen(ViewContext& view) {
     const SaveScreen& save = view.game.save.screen;
     std::optional<Command> action;
 
-    BeginScreen(view, "##title", look::kBackground);
+    BeginScreen(view, "##title", InputSurface::Title, look::kBackground);
     // Bands of night sky behind the name.
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const ImU32 bands[] = {IM_COL32(44, 50, 88, 255), IM_COL32(36, 40, 70, 255),
@@ -46,7 +46,7 @@ void DrawTitleScreen(ViewContext& view) {
     ImGui::End();
 
     if (save.AllowMenuVisible) {
-        BeginPanel(view, "##allowMenu", ImVec2(60, 380), ImVec2(420, 220));
+        BeginPanel(view, "##allowMenu", InputSurface::AllowMenu, ImVec2(60, 380), ImVec2(420, 220));
         ImGui::PushFont(view.fonts.body);
         RichText(texts::kAllowMenuTitle, 390, look::kDarkText);
         Rule(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos(), 390,

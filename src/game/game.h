@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "clock/main.h"
@@ -40,6 +41,9 @@ public:
     bool Apply(const Command& command);
     // The surface that takes input now (the topmost open panel, or the screen under them).
     InputSurface TopSurface() const;
+    // What the back key (Escape on the desktop) does: close the topmost panel; nothing on a
+    // screen without one.
+    std::optional<Command> BackCommand() const;
 
     // The scene asked to be rebuilt (after a migration or an import); its owner destroys this
     // game after the frame and builds the next at its title screen.

@@ -28,4 +28,17 @@ InputSurface Game::TopSurface() const {
     return InputSurface::Main;
 }
 
+std::optional<Command> Game::BackCommand() const {
+    switch (TopSurface()) {
+        case InputSurface::Popup: return cmd::CloseHelp{};
+        case InputSurface::List: return cmd::CloseHelpList{};
+        case InputSurface::Teach: return cmd::CloseTeach{};
+        case InputSurface::Settings: return cmd::CloseSetMenu{};
+        case InputSurface::AllowMenu: return cmd::CloseAllowMenu{};
+        case InputSurface::Title:
+        case InputSurface::Main: break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace tq

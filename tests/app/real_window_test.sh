@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Plays the real game in a real X window: starts `tomequest` under Xvfb with a fresh data
-# directory, clicks through the first-start panel and "新游戏" with X events, opens the
-# settings, switches the number format, shrinks the window and quits through the settings'
-# quit button. Takes a
-# screenshot of each step and checks that the window appeared, that each screen changed where
-# it should and is not blank, and that the game ends with status 0.
+# Plays the real game in a real X window, with real X events, under Xvfb.
+# First session, on a fresh data directory: clicks through the first-start panel and "新游戏",
+# closes the opening tutorial with Escape, opens the settings, switches the number format,
+# shrinks the window and quits through the settings' quit button.
+# Second session, on a save past the opening: continues it while recording its commands, plays
+# until it has saved, changes a setting, quits; then replays the recording headless on a copy
+# of the data directory as it was and checks that both saves hold the same record (the
+# wall-clock fields aside).
+# Takes a screenshot of each step and checks that the window appeared, that each screen changed
+# where it should and is not blank, and that the game ends with status 0.
 #
-# usage: real_window_test.sh TOMEQUEST_BINARY SCREENSHOT_DIR
+# usage: real_window_test.sh TOMEQUEST_BINARY SCREENSHOT_DIR TOMEQUEST_SIM_BINARY
 set -uo pipefail
 
 game="$1"
 shots="$2"
+sim="$3"
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 work="$(mktemp -d)"
@@ -43,25 +48,47 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-# Under test the software renderer draws (no GPU behind Xvfb).
-SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-    "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
-game_pid=$!
+start_game() {  # data directory, further options
+    # Under test the software renderer draws (no GPU behind Xvfb).
+    SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+        "$game" --data-dir "$@" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=""
+    for _ in $(seq 200); do
+        window="$(timeout 5 xdotool search --classname tomequest 2>/dev/null | head -n1)"
+        [ -n "$window" ] && break
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no game window within 20 s"
+    echo "window $window appeared"
+    sleep 1
+    eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
+    win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+    echo "window at ${win_x},${win_y} size ${win_w}x${win_h}"
+}
 
-window=""
-for _ in $(seq 200); do
-    window="$(timeout 5 xdotool search --classname tomequest 2>/dev/null | head -n1)"
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no game window within 20 s"
-echo "window $window appeared"
-sleep 1
+wait_for_exit() {
+    local status=""
+    for _ in $(seq 100); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid"
+            status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$status" ] || fail "the game did not end after the quit button"
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}
 
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
-win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
-echo "window at ${win_x},${win_y} size ${win_w}x${win_h}"
+key() {  # X key name
+    timeout 5 xdotool key --window "$window" "$1" || fail "key $1"
+    sleep 0.6
+}
+
+start_game "$work/data"
 
 # The screens are laid out in 540 x 960 logical units, scaled uniformly and centred.
 to_window() {
@@ -122,13 +149,22 @@ expect_changed() {  # what, minimum pixels, compare arguments...
 shot 1-title
 expect_not_blank 1-title
 
-# First start: the first-start panel, then the new game.
+# First start: the first-start panel, then the new game. The panel takes the clicks while it is
+# open: the new-game button behind it does nothing.
+tap 270 668
 tap 270 560
 tap 270 668
 sleep 1
+shot 2-tutorial
+expect_not_blank 2-tutorial
+# The opening tutorial is up over the dimmed main screen; the settings button behind it takes
+# no click, Escape closes it.
+tap 498 22
+key Escape
 shot 2-main
 expect_not_blank 2-main
 expect_changed "title to main screen" 50000 "$shots/1-title.png" "$shots/2-main.png"
+expect_changed "tutorial closed" 20000 "$shots/2-tutorial.png" "$shots/2-main.png"
 # The page tabs and the page area are new below the battle area.
 expect_changed "page tabs" 2000 "$shots/1-title.png" "$shots/2-main.png" 0 440 540 60
 
@@ -162,20 +198,55 @@ echo "resized screen against the scaled-down one: $n of $((405 * 720)) pixels di
 
 # Quit through the settings' quit button.
 tap 155 853
-status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-        wait "$game_pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "the game did not end after the quit button"
-game_pid=""
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
-
+wait_for_exit
 echo "--- game log ---"
 cat "$work/game.log"
+
+# Second session: a save past the opening (auto-saves only start there), kept as it was for the
+# replay.
+echo '{"BossLv":3,"BossMaxLv":3,"GameStage":5,"HeroLv":[0,2,1,1]}' >"$work/state.json"
+"$sim" --data-dir "$work/data2" --state "$work/state.json" --save 2>"$work/sim.log" ||
+    fail "could not prepare the save: $(cat "$work/sim.log")"
+cp -a "$work/data2" "$work/replay"
+start_game "$work/data2" --record "$work/session.rec"
+tap 270 560   # continue
+sleep 1
+key Escape    # the offline popup, when there is one
+tap 498 22
+tap 320 214   # the number format: English
+tap 300 290
+tap 385 854   # close the settings
+tap 135 465   # the second page tab
+shot 7-recorded-session
+expect_not_blank 7-recorded-session
+sleep 6       # the auto-save of every fifth second
+tap 498 22
+tap 155 853
+wait_for_exit
+[ -s "$work/session.rec" ] || fail "no recording was written"
+echo "--- recording ---"
+cat "$work/session.rec"
+
+"$sim" --data-dir "$work/replay" --script "$work/session.rec" 2>"$work/replay.log" ||
+    fail "the replay failed: $(cat "$work/replay.log")"
+body() {  # the save's record without its wall-clock fields
+    python3 - "$1" <<'PY'
+import json, sys
+raw = open(sys.argv[1], encoding="utf-8-sig").read()
+record = json.loads(raw[:raw.rindex("Check")])
+for wall_clock in ("LeaveTime", "DateYMD"):
+    record.pop(wall_clock, None)
+print(json.dumps(record, sort_keys=True))
+PY
+}
+window_save="$(body "$work/data2/Save/SaveDataV2.sav")" || fail "no save from the window"
+replay_save="$(body "$work/replay/Save/SaveDataV2.sav")" || fail "no save from the replay"
+if [ "$window_save" != "$replay_save" ]; then
+    diff <(echo "$window_save" | tr ',' '\n') <(echo "$replay_save" | tr ',' '\n') >&2
+    fail "the replayed record differs from the window's"
+fi
+grep -q '"Set2": 1' <<<"$window_save" || fail "the recorded session did not switch the number format"
+echo "the recording replays headless to the same record"
+
 echo "screenshots in $shots"
 echo "PASS"
