@@ -61,9 +61,14 @@ bool Save::SaveGame() {
         const std::string text = std::string(kUtf8Bom) + BuildSaveText();
         const std::string current = PathOf(kCurrentFile);
         const std::string temp = PathOf(kTempFile);
-        // Only a current file that passes its own check may replace the backup: after a
-        // recovery from the backup, the damaged file must not overwrite the only good copy.
-        if (files.Exists(current) && FileChecksOut(current)) files.Copy(current, PathOf(kBackupFile));
+        // Only a current file that loads may replace the backup: after a recovery from the
+        // backup, a damaged file must not overwrite the only good copy.
+        if (files.Exists(current)) {
+            if (FileLoads(current))
+                files.Copy(current, PathOf(kBackupFile));
+            else
+                log.Warning("当前存档无法读取，备份保持不变");
+        }
         files.WriteAllText(temp, text);  // flushed before the rename
         files.Move(temp, current);       // atomic: the current file is never missing
         return true;
@@ -84,14 +89,22 @@ bool Save::MayExist(const std::string& path) {
     }
 }
 
-bool Save::FileChecksOut(const std::string& path) {
+bool Save::ReadSaveFile(const std::string& path, std::string& text) {
     try {
-        const std::string raw = ui.platform->files.ReadAllText(path, kMaxSaveBytes);
-        std::string_view body;
-        return CheckSaveText(raw, body) == TextCheck::Ok;
-    } catch (const std::exception&) {
+        text = ui.platform->files.ReadAllText(path, kMaxSaveBytes);
+        return true;
+    } catch (const std::exception& e) {
+        ui.platform->log.Error(std::string("V2存档读取异常：") + e.what());
         return false;
     }
+}
+
+bool Save::FileLoads(const std::string& path) {
+    std::string text;
+    if (!ReadSaveFile(path, text)) return false;
+    // The loader's own check, into a record that is thrown away.
+    GameData scratch;
+    return TryParseSaveText(text, scratch);
 }
 
 bool Save::TryParseSaveText(const std::string& text, GameData& into) {
@@ -119,12 +132,7 @@ bool Save::TryParseSaveText(const std::string& text, GameData& into) {
 
 bool Save::TryLoadNewSave(const std::string& path) {
     std::string text;
-    try {
-        text = ui.platform->files.ReadAllText(path, kMaxSaveBytes);
-    } catch (const std::exception& e) {
-        ui.platform->log.Error(std::string("V2存档读取异常：") + e.what());
-        return false;
-    }
+    if (!ReadSaveFile(path, text)) return false;
     // Parse into a copy: the live record changes only when the whole text was accepted.
     GameData fresh = *ui.gameData;
     if (!TryParseSaveText(text, fresh)) return false;

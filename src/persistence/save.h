@@ -54,7 +54,10 @@ public:
 private:
     // Exists, with a file that cannot be looked at taken as present (logged as a warning).
     bool MayExist(const std::string& path);
-    bool FileChecksOut(const std::string& path);
+    // Reads a whole save file; false (with the log line) when it cannot be read.
+    bool ReadSaveFile(const std::string& path, std::string& text);
+    // Whether the file is read and accepted exactly as LoadGame would accept it.
+    bool FileLoads(const std::string& path);
     void SetAsideDamagedFiles();
 };
 

@@ -384,6 +384,38 @@ TEST(SaveFailureTest, WriteFailuresAreLoggedAndLoseNoSave) {
     }
 }
 
+TEST(SaveFailureTest, OnlyACurrentFileThatLoadsReplacesTheBackup) {
+    // Each body carries a correct digest but is refused by the loader.
+    const std::string bodies[] = {"{\"Exp\":\"abc\"}", "{\"Round\":2147483648}", "[1,2]",
+                                  "{\"Exp\":5,"};
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body);
+        FaultyGame g;
+        g.game.gameData.Exp = 111;
+        ASSERT_TRUE(g.game.save.SaveGame());
+        ASSERT_TRUE(g.game.save.SaveGame());
+        const std::string cur = g.game.save.PathOf(Save::kCurrentFile);
+        const std::string bak = g.game.save.PathOf(Save::kBackupFile);
+        const std::string goodBackup = ReadFile(bak);
+        WriteFile(cur, Checked(body));
+
+        // The write fails after the rotation: the good backup must still be there.
+        g.faulty.Add(platform::FaultyFileSystem::Fault(platform::FileOp::WriteAllText));
+        g.game.gameData.Exp = 222;
+        EXPECT_FALSE(g.game.save.SaveGame());
+        EXPECT_EQ(ReadFile(bak), goodBackup);
+        EXPECT_TRUE(g.env.log.Contains(LogLevel::Warning, "当前存档无法读取，备份保持不变"));
+
+        // A save that goes through replaces the refused file and still keeps the backup.
+        EXPECT_TRUE(g.game.save.SaveGame());
+        EXPECT_EQ(ReadFile(bak), goodBackup);
+        ASSERT_TRUE(g.game.save.TryLoadNewSave(cur));
+        EXPECT_EQ(g.game.gameData.Exp, 222);
+        ASSERT_TRUE(g.game.save.TryLoadNewSave(bak));
+        EXPECT_EQ(g.game.gameData.Exp, 111);
+    }
+}
+
 TEST(SaveFailureTest, AFileWhoseExistenceCannotBeCheckedIsTriedRatherThanACrash) {
     FaultyGame g;
     g.game.gameData.Exp = 5;
