@@ -65,6 +65,10 @@ void Main::计算离线() {
             d.Aether = 上限(d.Aether + summon.AetherGrow * static_cast<double>(gain), summon.AetherMax);
         if (LeaderGrow > 0) d.Leader = 上限(d.Leader + LeaderGrow * static_cast<double>(gain), LeaderMax);
 
+        // The credited time is used up: another absence before the next one-second step (away
+        // and back twice within a second) must count only from here.
+        d.LeaveTime = now;
+
         ui.help->GetHelp("你离开了" + std::to_string(away) + "秒，获得了" + std::to_string(gain) +
                          "秒的离线收益（上限12小时）\n获得了" +
                          ui.help->ShowNum(e * static_cast<double>(gain)) + "Exp");

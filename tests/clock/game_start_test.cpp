@@ -256,5 +256,36 @@ TEST_F(GameStartTest, ComingBackFromTheBackgroundCreditsTheTimeAway) {
     EXPECT_TRUE(help().popup.text.starts_with("你离开了100秒"));
 }
 
+TEST_F(GameStartTest, ASecondAbsenceWithinTheSameSecondIsNotCreditedAgain) {
+    main().NewGame();
+    d().DamageRecordData = {0, 400, 0, 0, 0};
+    t.env.clock.Advance(kTicksPerSecond);
+    t.game->Frame(1.0);  // records LeaveTime
+    const double perSecond = 400 * main().Exp倍率 / 200;
+    // Away, back for a tenth of a second (no one-second step runs), away again.
+    struct Away {
+        int seconds;
+        const char* shown;
+    };
+    double credited = 0;
+    for (const Away& a : {Away{100, "你离开了100秒"}, Away{30, "你离开了30秒"}}) {
+        t.game->engine.Pause();
+        t.env.clock.Advance(a.seconds * kTicksPerSecond);
+        t.game->engine.Resume();
+        credited += a.seconds;
+        EXPECT_EQ(d().Exp, perSecond * credited) << a.shown;
+        EXPECT_TRUE(help().popup.text.starts_with(a.shown)) << help().popup.text;
+        EXPECT_EQ(d().LeaveTime, t.env.clock.LocalTicks() / kTicksPerSecond);
+        t.env.clock.Advance(kTicksPerSecond / 10);
+        t.game->Frame(0.1);
+    }
+    // Coming back at once gives nothing more.
+    t.game->help.CloseHelp();
+    t.game->engine.Pause();
+    t.game->engine.Resume();
+    EXPECT_EQ(d().Exp, perSecond * credited);
+    EXPECT_FALSE(help().popup.visible);
+}
+
 }  // namespace
 }  // namespace tq
