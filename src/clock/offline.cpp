@@ -57,7 +57,8 @@ void Main::计算离线() {
             DropBy(d.ActiveSkillCD[k], away);
             DropBy(war.ActiveSkill[k], away);
         }
-        DropBy(d.ActiveSkillCD[5], away);
+        // Unlike the others, this counter may end below 0: it drops by the whole absence.
+        if (d.ActiveSkillCD[5] > 0) d.ActiveSkillCD[5] -= away;
         for (int k = 2; k <= 14; ++k) DropBy(war.ActiveSummonSk[k], away);
 
         const Summon& summon = *ui.useSummon;
