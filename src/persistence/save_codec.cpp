@@ -1,5 +1,6 @@
 #include "persistence/save_codec.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -40,7 +41,16 @@ private:
             if (log_) log_("存档数值无效，已替换: " + key_);
             v = replacement;
         }
-        out_ += Json(v).dump();
+        // "-0" would read back as the integer 0; keep the sign with a fraction part.
+        if (v == 0 && std::signbit(v)) {
+            out_ += "-0.0";
+            return;
+        }
+        // The shortest text that reads back as the same double ("300", "0.1", "1e+20"): always a
+        // valid JSON number, and the reader takes integers and exponents as doubles alike.
+        char buffer[32];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
+        out_.append(buffer, written.ptr);
     }
     void Write(int32_t v) { out_ += std::to_string(v); }
     void Write(int64_t v) { out_ += std::to_string(v); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,44 @@ TEST_F(SaveTest, BodyIsStableAcrossReloads) {
     GameData again;
     PopulateFromBody(body, again);
     EXPECT_EQ(SerializeBody(again), body);
+}
+
+TEST_F(SaveTest, DoublesAreWrittenInTheShortestFormThatReadsBackExactly) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {300, "300"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {3.4840604866914067e210, "3.484060486691407e+210"},  // 16 digits are enough here
+        {1e20, "1e+20"},
+        {123456789012345680.0, "123456789012345680"},
+        {18446744073709551616.0, "18446744073709551616"},  // 2^64: beyond 64-bit integers
+        {5e-324, "5e-324"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {-0.0, "-0.0"},
+    };
+    for (const auto& c : cases) {
+        GameData written;
+        written.BossHP = c.value;
+        const std::string body = SerializeBody(written);
+        EXPECT_NE(body.find(std::string("\"BossHP\":") + c.text + ","), std::string::npos)
+            << c.text << " in " << body.substr(0, 80);
+        GameData read;
+        read.BossHP = 7;
+        PopulateFromBody(body, read);
+        EXPECT_EQ(std::bit_cast<uint64_t>(read.BossHP), std::bit_cast<uint64_t>(c.value)) << c.text;
+    }
+}
+
+TEST_F(SaveTest, OlderTextsWithAFractionOnWholeNumbersStillLoad) {
+    WriteFile(t.env.dir.path() + "/old", Checked("{\"Exp\":12.0,\"BossHP\":300.0,\"BossLv\":5.0}"));
+    ASSERT_TRUE(save().TryLoadNewSave(t.env.dir.path() + "/old"));
+    EXPECT_EQ(d().Exp, 12);
+    EXPECT_EQ(d().BossHP, 300);
+    EXPECT_EQ(d().BossLv, 5);
 }
 
 TEST_F(SaveTest, HandEditedSaveFallsBackToTheBackup) {
