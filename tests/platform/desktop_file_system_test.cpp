@@ -1,11 +1,15 @@
 #include "platform/desktop/desktop_file_system.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -49,6 +53,26 @@ std::vector<std::string> Entries(const std::string& dir) {
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Runs check in a child process: true when it returned true within the limit. A call that
+// blocks forever fails the test instead of hanging the run.
+bool PassesWithin(std::chrono::milliseconds limit, const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) ::_exit(check() ? 0 : 1);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "still blocked after " << limit.count() << " ms";
+            return false;
+        }
+        ::usleep(5000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class DesktopFileSystemTest : public ::testing::Test {
@@ -135,6 +159,25 @@ TEST_F(DesktopFileSystemTest, ReadFailures) {
     EXPECT_THROW(files.ReadAllText(At("d"), 100), FileError);
     // A device reports size 0 and never ends; only regular files are read.
     EXPECT_THROW(files.ReadAllText("/dev/zero", 1024), FileError);
+}
+
+TEST_F(DesktopFileSystemTest, AFifoUnderTheNameIsRefusedWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(At("SaveDataV2.sav").c_str(), 0600), 0);
+    auto refused = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const FileError& e) {
+            return std::string(e.what()).find("not a regular file") != std::string::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(PassesWithin(std::chrono::seconds(5), [&] {
+        return refused([&] { files.ReadAllText(At("SaveDataV2.sav"), 100); });
+    }));
+    EXPECT_TRUE(PassesWithin(std::chrono::seconds(5), [&] {
+        return refused([&] { files.Copy(At("SaveDataV2.sav"), At("SaveDataV2.bak")); });
+    }));
+    EXPECT_EQ(Entries(temp.path()), (std::vector<std::string>{"SaveDataV2.sav"}));
 }
 
 TEST_F(DesktopFileSystemTest, MoveReplacesTheTargetAndKeepsTheMode) {

@@ -85,13 +85,17 @@ void SyncDirectory(const std::string& dir) {
     fd.Close(dir);
 }
 
-// Opens a regular file for reading and returns its size.
+// Opens a regular file for reading and returns its size. The open does not block, so a FIFO
+// or a device under the name is refused instead of waiting forever for a writer.
 Fd OpenForReading(const std::string& path, off_t& size) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) ThrowErrno("cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) ThrowErrno("cannot inspect", path, errno);
     if (!S_ISREG(st.st_mode)) throw FileError("cannot read " + path + ": not a regular file");
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        ThrowErrno("cannot set the mode of", path, errno);
     size = st.st_size;
     return fd;
 }
