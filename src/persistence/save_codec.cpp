@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "core/game_data_fields.h"
+#include "persistence/level_bounds.h"
 #include "platform/digest.h"
 
 namespace tq {
@@ -297,10 +298,7 @@ void NormalizeLoadedRecord(GameData& data, const RepairLog& log) {
     }
     for (size_t k = 0; k < data.AutoTeam.size(); ++k)
         ClampIndex(data.AutoTeam[k], -1, 2, -1, "AutoTeam[" + std::to_string(k) + "]", log);
-    if (data.BossLv < 1) {
-        log("存档数值越界，已修正: BossLv " + std::to_string(data.BossLv) + " → 1");
-        data.BossLv = 1;
-    }
+    BringLevelsIntoRange(data, log);
     // Remaining buff ticks below 0 would turn the offline credit into a loss.
     ClampIndex(data.ADBuff, 0, std::numeric_limits<int32_t>::max(), 0, "ADBuff", log);
 }

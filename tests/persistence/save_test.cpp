@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/game_data_fields.h"
 #include "persistence/save_codec.h"
 #include "platform/digest.h"
 #include "platform/faulty_file_system.h"
@@ -40,10 +41,12 @@ void FillRich(GameData& d) {
     d.Exp = 1.2345678901234567e89;
     d.BossHP = 0.1;
     d.BossLv = 321;
-    d.BossMaxLvHard = 9'000'000'000LL;
+    d.BossMaxLvHard = 449;
     d.Hard = 1;
     d.Formation = 2;
-    d.HeroLv[40] = 123456789012LL;
+    d.HeroLv[40] = 1000;
+    d.TomeStone[19] = 123456789012LL;  // 64-bit counts beyond 32 bits
+    d.ADCD1 = 9'000'000'000LL;
     d.HeroSkill[40][9] = 7;
     d.Team[2] = {1, 3, 4, 5, 0, 0, 0, 0, 40, 0};
     d.AutoTeam = {0, 2, -1, -1, -1};
@@ -277,6 +280,85 @@ TEST_F(SaveTest, IndexValuesAreBroughtBackIntoRange) {
     EXPECT_EQ(d().ADBuff, 0);
     EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: Formation 7 → 0"));
     EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: BossLv 0 → 1"));
+}
+
+TEST_F(SaveTest, LevelsAreBroughtIntoTheirRange) {
+    struct Case {
+        std::string key;  // an array of levels
+        std::string stored;
+        std::vector<int64_t> loaded;  // the first entries after the load
+    };
+    const std::string limit32 = "2147483647", limit64 = "9223372036854775807";
+    std::vector<Case> cases;
+    for (const char* key : {"SkillLv0", "SkillLv1", "SkillLv2", "YabouLv", "RoadLv", "LeaderLv",
+                            "ArtifactsLv", "SummonLv", "BlueMagicLv", "UrsaMajorLv", "ZodiacLv",
+                            "PtolemyLv"})
+        cases.push_back({key, "[" + limit32 + ",-1,1000000,1000001,7]", {1000000, 0, 1000000, 1000000, 7}});
+    cases.push_back({"HeroLv", "[0," + limit64 + ",-9,1000]", {0, 1000000, 0, 1000}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        t.env.log.lines.clear();
+        WriteFile(t.env.dir.path() + "/levels", Checked("{\"" + c.key + "\":" + c.stored + "}"));
+        ASSERT_TRUE(save().TryLoadNewSave(t.env.dir.path() + "/levels"));
+        std::vector<int64_t> first;
+        ForEachField(d(), [&](const char* key, const auto& field) {
+            if constexpr (requires { field[0] + 0; })
+                if (c.key == key)
+                    for (size_t i = 0; i < c.loaded.size(); ++i) first.push_back(field[i]);
+        });
+        EXPECT_EQ(first, c.loaded);
+        const std::string high = c.key == "HeroLv" ? limit64 : limit32;
+        const size_t highAt = c.key == "HeroLv" ? 1 : 0;
+        EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: " + c.key + "[" +
+                                                  std::to_string(highAt) + "] " + high + " → 1000000"));
+    }
+
+    const std::string body =
+        "{\"BossLv\":2147483648,\"BossMaxLv\":-4,\"BossStartLv\":" + limit64 +
+        ",\"BossMaxLvHard\":-1,\"HeroSkill\":[[" + limit32 + ",-3,20]],"
+        "\"TreasureList\":{\"7\":" + limit32 + ",\"8\":-2,\"9\":3}}";
+    WriteFile(t.env.dir.path() + "/boss", Checked(body));
+    ASSERT_TRUE(save().TryLoadNewSave(t.env.dir.path() + "/boss"));
+    EXPECT_EQ(d().BossLv, 1000000);
+    EXPECT_EQ(d().BossMaxLv, 1);
+    EXPECT_EQ(d().BossStartLv, 1000000);
+    EXPECT_EQ(d().BossMaxLvHard, 0);  // 0: never played on Hard
+    EXPECT_EQ(d().HeroSkill[0][0], 1000000);
+    EXPECT_EQ(d().HeroSkill[0][1], 0);
+    EXPECT_EQ(d().HeroSkill[0][2], 20);
+    EXPECT_EQ(d().TreasureList[7], 1000000);
+    EXPECT_EQ(d().TreasureList[8], 0);
+    EXPECT_EQ(d().TreasureList[9], 3);
+    EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: BossLv 2147483648 → 1000000"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: BossMaxLvHard -1 → 0"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: HeroSkill[0,0] 2147483647 → 1000000"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: TreasureList[7] 2147483647 → 1000000"));
+}
+
+TEST_F(SaveTest, AnEditedSaveAtTheLimitsPlaysOnWithoutFault) {
+    // Every level at the 32-bit limit and a Hard boss far beyond the ladder.
+    std::string body = "{\"BossLv\":2147483648,\"GameStage\":40,\"Hard\":1,\"Round\":3";
+    const std::string all32 = "2147483647";
+    for (const char* key : {"SkillLv0", "SkillLv1", "SkillLv2", "YabouLv", "RoadLv", "LeaderLv",
+                            "ArtifactsLv", "SummonLv", "BlueMagicLv", "UrsaMajorLv", "ZodiacLv",
+                            "PtolemyLv"}) {
+        body += ",\"" + std::string(key) + "\":[";
+        for (int i = 0; i < 200; ++i) body += (i ? "," : "") + all32;
+        body += "]";
+    }
+    body += ",\"HeroLv\":[0";
+    for (int i = 1; i <= 40; ++i) body += ",9223372036854775807";
+    body += "],\"PlayTime\":9223372036854775807,\"RoundTime\":9223372036854775807}";
+    std::filesystem::create_directories(save().DirectoryPath());
+    WriteFile(current(), Checked(body));
+    t.game->main.ContinueGame();
+    ASSERT_FALSE(t.game->main.screen.开始界面Visible);
+    EXPECT_EQ(d().BossLv, 1000000);
+    for (int i = 0; i < 200; ++i) {
+        t.env.clock.Advance(kTicksPerSecond / 4);
+        t.game->Frame(0.25);
+    }
+    EXPECT_EQ(d().PlayTime, std::numeric_limits<int64_t>::max());
 }
 
 struct VersionCase {
