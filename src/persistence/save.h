@@ -32,6 +32,11 @@ public:
     // Fills the live record from the best available file. Returns false when no file could be
     // used and the player was sent back to a new game.
     bool LoadGame();
+    // Deletes what interrupted saves left in the save directory: "SaveDataV2.sav.tmp" and the
+    // hidden temporaries of a copy to the current or backup file, nothing else. Each deletion is
+    // logged; failures are logged and skipped. Returns how many files were deleted. Call it at
+    // game start, once the data directory's lock is held, so another game's files are safe.
+    int RemoveStaleTemporaryFiles();
     bool SaveExists();
     void SaveCheck();
     // The first-start panel's button.
@@ -59,6 +64,8 @@ private:
     // Whether the file is read and accepted exactly as LoadGame would accept it.
     bool FileLoads(const std::string& path);
     void SetAsideDamagedFiles();
+    void DeletePartialTemporaryFile();
+    static bool IsStaleTemporaryName(const std::string& name);
 };
 
 }  // namespace tq

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -178,6 +179,69 @@ TEST_F(DesktopFileSystemTest, AFifoUnderTheNameIsRefusedWithoutWaitingForAWriter
         return refused([&] { files.Copy(At("SaveDataV2.sav"), At("SaveDataV2.bak")); });
     }));
     EXPECT_EQ(Entries(temp.path()), (std::vector<std::string>{"SaveDataV2.sav"}));
+}
+
+TEST_F(DesktopFileSystemTest, AWriteOrCopyThatFailsMidwayLeavesNoPartialFile) {
+    WriteRaw(At("src"), std::string(50'000, 's'));
+    WriteRaw(At("old"), "old text");
+    // In a child: a file size limit makes the writes fail part way, as a full disk does.
+    EXPECT_TRUE(PassesWithin(std::chrono::seconds(10), [&] {
+        ::signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of ending the process
+        const rlimit limit{10'000, 10'000};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        auto fails = [](const std::function<void()>& call) {
+            try {
+                call();
+            } catch (const FileError&) {
+                return true;
+            }
+            return false;
+        };
+        return fails([&] { files.WriteAllText(At("SaveDataV2.sav.tmp"), std::string(50'000, 'n')); }) &&
+               fails([&] { files.WriteAllText(At("old"), std::string(50'000, 'n')); }) &&
+               fails([&] { files.Copy(At("src"), At("SaveDataV2.bak")); });
+    }));
+    EXPECT_EQ(Entries(temp.path()), (std::vector<std::string>{"src"}));
+}
+
+TEST_F(DesktopFileSystemTest, AFifoIsNotWrittenThroughAndIsLeftInPlace) {
+    ASSERT_EQ(::mkfifo(At("SaveDataV2.sav.tmp").c_str(), 0600), 0);
+    EXPECT_TRUE(PassesWithin(std::chrono::seconds(5), [&] {
+        try {
+            files.WriteAllText(At("SaveDataV2.sav.tmp"), "text");
+        } catch (const FileError&) {
+            return true;
+        }
+        return false;
+    }));
+    EXPECT_TRUE(fs::is_fifo(At("SaveDataV2.sav.tmp")));
+}
+
+TEST_F(DesktopFileSystemTest, ListsTheNamesOfADirectory) {
+    EXPECT_TRUE(files.ListDirectory(temp.path()).empty());
+    EXPECT_TRUE(files.ListDirectory(At("missing")).empty());
+    files.WriteAllText(At("b"), "x");
+    files.WriteAllText(At(".hidden"), "x");
+    fs::create_directory(At("d"));
+    std::vector<std::string> names = files.ListDirectory(temp.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "b", "d"}));
+    EXPECT_THROW(files.ListDirectory(At("b")), FileError);
+}
+
+TEST(CopyTemporaryNameTest, RecognisesOnlyTheCopyTemporariesOfTheTarget) {
+    struct Case {
+        const char* name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {".SaveDataV2.bak.Ab12Zx", true},  {".SaveDataV2.bak.000000", true},
+        {"SaveDataV2.bak.Ab12Zx", false},  {".SaveDataV2.bak.Ab12Z", false},
+        {".SaveDataV2.bak.Ab12Zxy", false}, {".SaveDataV2.bak.Ab-2Zx", false},
+        {".SaveDataV2.sav.Ab12Zx", false}, {".SaveDataV2.bak", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsCopyTemporaryName(c.name, "SaveDataV2.bak"), c.matches) << c.name;
 }
 
 TEST_F(DesktopFileSystemTest, MoveReplacesTheTargetAndKeepsTheMode) {
