@@ -12,6 +12,7 @@
 #include "persistence/save_codec.h"
 #include "platform/digest.h"
 #include "platform/faulty_file_system.h"
+#include "save_fixtures.h"
 #include "support/test_platform.h"
 
 namespace tq {
@@ -22,19 +23,10 @@ using testing::TestGame;
 
 constexpr std::string_view kSalt = TOMEQUEST_SAVE_SALT;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-// A checked text for any body, as a third party would compute it.
-std::string Checked(const std::string& body) {
-    return body + "Check" + platform::Md5Hex(body + std::string(kSalt));
-}
+using testing::Checked;
+using testing::FaultyGame;
+using testing::ReadFile;
+using testing::WriteFile;
 
 // A record that exercises every kind of field.
 void FillRich(GameData& d) {
@@ -462,14 +454,6 @@ TEST_F(SaveTest, NonFiniteNumbersAreNeverWritten) {
     EXPECT_EQ(d().Yabou, std::numeric_limits<double>::max());
     EXPECT_EQ(d().DamageRecordData[1], std::numeric_limits<double>::lowest());
 }
-
-// A game over a file system that fails where the test says.
-struct FaultyGame {
-    testing::TestPlatform env;
-    platform::FaultyFileSystem faulty{env.files};
-    platform::Platform platform{faulty, env.clock, env.log};
-    Game game{platform, 1};
-};
 
 TEST(SaveFailureTest, WriteFailuresAreLoggedAndLoseNoSave) {
     struct Case {
