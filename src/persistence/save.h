@@ -60,6 +60,9 @@ public:
 
     UI& ui;
     bool SaveChange = false;
+    // Set by LoadGame when save files were there but none could be used, so the player was sent
+    // to a new game over them (the runner reports it in its exit status); false otherwise.
+    bool startedOverDamagedSave = false;
     SaveScreen screen;
 
 private:

@@ -100,6 +100,7 @@ bool Save::LoadGame() {
     auto& log = ui.platform->log;
     const std::string current = PathOf(kCurrentFile);
     const std::string backup = PathOf(kBackupFile);
+    startedOverDamagedSave = false;
     bool setAside = false;
 
     const FileOutcome fromCurrent = LoadCandidate(current);
@@ -128,6 +129,8 @@ bool Save::LoadGame() {
     if (fromCurrent == FileOutcome::Refused) setAside |= SetAside(current);
     if (fromBackup == FileOutcome::Refused) setAside |= SetAside(backup);
     if (fromBackup == FileOutcome::Unreadable) setAside |= KeepUnreadable(backup);
+    startedOverDamagedSave =
+        fromCurrent != FileOutcome::Missing || fromBackup != FileOutcome::Missing;
     if (savingBlocked_)
         ui.help->GetHelp(kSavingBlockedMessage);
     else if (setAside)

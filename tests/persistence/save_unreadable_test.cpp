@@ -61,6 +61,7 @@ TEST_F(SaveUnreadableTest, AnUnreadableCurrentFileIsSetAsideBeforeTheBackupRepla
     EXPECT_TRUE(save().TryLoadNewSave(current));
     EXPECT_EQ(g.game.gameData.Exp, 1);
     EXPECT_FALSE(save().SavingBlocked());
+    EXPECT_FALSE(save().startedOverDamagedSave);
 }
 
 TEST_F(SaveUnreadableTest, AFileThatCanBeNeitherReadNorSetAsideIsNeverWrittenOver) {
@@ -94,6 +95,7 @@ TEST_F(SaveUnreadableTest, AnUnreadableBackupBehindARefusedCurrentFileIsKeptToo)
     g.faulty.Add(Fault(FileOp::ReadAllText).OnPath(backup).Forever());
     g.faulty.Add(Fault(FileOp::Move).OnPath("SaveDataV2.bak.damaged-").Forever());
     g.game.main.ContinueGame();
+    EXPECT_TRUE(save().startedOverDamagedSave);
     EXPECT_TRUE(save().SavingBlocked());
     EXPECT_EQ(g.game.help.screen.popup.text, kBlockedPopup);
     EXPECT_EQ(g.game.gameData.HeroLv[1], 1);  // a new game
@@ -104,6 +106,60 @@ TEST_F(SaveUnreadableTest, AnUnreadableBackupBehindARefusedCurrentFileIsKeptToo)
     g.faulty.Clear();
     EXPECT_EQ(ReadFile(backup), backupText);
 }
+
+enum class File { Missing, Good, Refused, Unreadable };
+
+struct OutcomeCase {
+    File current, backup;
+    bool loaded;
+    bool startedOver;
+};
+
+class SaveOutcomeTest : public SaveUnreadableTest, public ::testing::WithParamInterface<OutcomeCase> {
+protected:
+    void Prepare(const std::string& path, File kind) {
+        if (kind == File::Missing) std::filesystem::remove(path);
+        if (kind == File::Refused) WriteFile(path, "garbage");
+        if (kind == File::Unreadable) g.faulty.Add(Fault(FileOp::ReadAllText).OnPath(path).Forever());
+    }
+};
+
+TEST_P(SaveOutcomeTest, ANewGameOverSaveFilesIsReported) {
+    const auto c = GetParam();
+    Prepare(current, c.current);
+    Prepare(backup, c.backup);
+    EXPECT_EQ(save().LoadGame(), c.loaded);
+    EXPECT_EQ(save().startedOverDamagedSave, c.startedOver);
+    EXPECT_FALSE(save().SavingBlocked());
+    // Whatever could not be read was kept with its text, and only a lone refusal is replaced.
+    const std::string dir = save().DirectoryPath();
+    if (c.current == File::Unreadable) {
+        EXPECT_EQ(SetAsideCopies(dir, Save::kCurrentFile), std::vector<std::string>{currentText});
+    }
+    if (c.backup == File::Unreadable && !c.loaded) {
+        EXPECT_EQ(SetAsideCopies(dir, Save::kBackupFile), std::vector<std::string>{backupText});
+    }
+    // A later LoadGame that finds a good file clears the report.
+    if (c.startedOver) {
+        g.faulty.Clear();
+        ASSERT_TRUE(save().SaveGame());
+        ASSERT_TRUE(save().LoadGame());
+        EXPECT_FALSE(save().startedOverDamagedSave);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveOutcomeTest,
+    ::testing::Values(OutcomeCase{File::Missing, File::Missing, false, false},
+                      OutcomeCase{File::Good, File::Refused, true, false},
+                      OutcomeCase{File::Refused, File::Good, true, false},
+                      OutcomeCase{File::Unreadable, File::Good, true, false},
+                      OutcomeCase{File::Refused, File::Missing, false, true},
+                      OutcomeCase{File::Missing, File::Refused, false, true},
+                      OutcomeCase{File::Refused, File::Refused, false, true},
+                      OutcomeCase{File::Unreadable, File::Missing, false, true},
+                      OutcomeCase{File::Refused, File::Unreadable, false, true},
+                      OutcomeCase{File::Unreadable, File::Unreadable, false, true}));
 
 }  // namespace
 }  // namespace tq
