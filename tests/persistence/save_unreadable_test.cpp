@@ -1,6 +1,8 @@
 // LoadGame with save files that cannot be read at all (no permission, an I/O error) as opposed
 // to files whose text is refused: the unreadable ones are kept, never written over.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -105,6 +107,17 @@ TEST_F(SaveUnreadableTest, AnUnreadableBackupBehindARefusedCurrentFileIsKeptToo)
     EXPECT_FALSE(save().SaveGame());
     g.faulty.Clear();
     EXPECT_EQ(ReadFile(backup), backupText);
+}
+
+TEST_F(SaveUnreadableTest, AFifoUnderTheCurrentNameIsPassedOverForTheBackup) {
+    std::filesystem::remove(current);
+    ASSERT_EQ(::mkfifo(current.c_str(), 0600), 0);
+    ::alarm(20);  // a read that waits for a writer ends the test run instead of hanging it
+    const bool loaded = save().LoadGame();
+    ::alarm(0);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(g.game.gameData.Exp, 1);
+    EXPECT_TRUE(save().TryLoadNewSave(current));  // a regular file again, from the backup
 }
 
 enum class File { Missing, Good, Refused, Unreadable };
