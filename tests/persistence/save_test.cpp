@@ -328,7 +328,7 @@ TEST_F(SaveTest, LevelsAreBroughtIntoTheirRange) {
 }
 
 TEST_F(SaveTest, AnEditedSaveAtTheLimitsPlaysOnWithoutFault) {
-    // Every level at the 32-bit limit and a Hard boss far beyond the ladder.
+    // Every level and treasure count at the 32-bit limit and a Hard boss far beyond the ladder.
     std::string body = "{\"BossLv\":2147483648,\"GameStage\":40,\"Hard\":1,\"Round\":3";
     const std::string all32 = "2147483647";
     for (const char* key : {"SkillLv0", "SkillLv1", "SkillLv2", "YabouLv", "RoadLv", "LeaderLv",
@@ -340,7 +340,17 @@ TEST_F(SaveTest, AnEditedSaveAtTheLimitsPlaysOnWithoutFault) {
     }
     body += ",\"HeroLv\":[0";
     for (int i = 1; i <= 40; ++i) body += ",9223372036854775807";
-    body += "],\"PlayTime\":9223372036854775807,\"RoundTime\":9223372036854775807}";
+    body += "],\"HeroSkill\":[";
+    for (int r = 0; r <= 40; ++r) {
+        body += r ? ",[" : "[";
+        for (int c = 0; c < 10; ++c) body += (c ? "," : "") + all32;
+        body += "]";
+    }
+    body += "],\"TreasureList\":{";
+    for (int id = 0; id <= 33; ++id) body += "\"" + std::to_string(id) + "\":" + all32 + ",";
+    for (int id = 1001; id <= 1057; ++id)
+        body += "\"" + std::to_string(id) + "\":" + all32 + (id < 1057 ? "," : "");
+    body += "},\"PlayTime\":9223372036854775807,\"RoundTime\":9223372036854775807}";
     std::filesystem::create_directories(save().DirectoryPath());
     WriteFile(current(), Checked(body));
     t.game->main.ContinueGame();
