@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "persistence/save_codec.h"
@@ -20,6 +21,7 @@ public:
     std::string ReadAllText(const std::string&, size_t) override { Refuse(); }
     void WriteAllText(const std::string&, const std::string&) override { Refuse(); }
     void CreateDirectory(const std::string&) override { Refuse(); }
+    std::vector<std::string> ListDirectory(const std::string&) override { Refuse(); }
 
 private:
     [[noreturn]] static void Refuse() { throw tq::platform::FileError("no files while fuzzing"); }

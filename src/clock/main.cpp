@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "clock/saturating.h"
 #include "combat/war.h"
 #include "core/date_time.h"
 #include "core/help.h"
@@ -24,9 +25,9 @@ void Main::Update(double dt) {
     const int32_t adBuff = d.ADBuff;
     if (TimeCheck1 >= 1) {
         TimeCheck1 = 0;  // a stalled frame does not catch up
-        ++d.PlayTime;
-        ++d.RoundRealTime;
-        ++运行时长;
+        SaturatingIncrement(d.PlayTime);
+        SaturatingIncrement(d.RoundRealTime);
+        SaturatingIncrement(运行时长);
         TimeCheckLeave();
         AutoSave();
         SpeedUpCheck();
@@ -73,7 +74,7 @@ void Main::TimeShiKe() {
     GameData& d = *ui.gameData;
     Grow();
     if (d.ADBuff > 0) --d.ADBuff;
-    ++d.RoundTime;
+    SaturatingIncrement(d.RoundTime);
     // The battle turn (War::OneTurn) joins here with the battle subsystem.
     for (int k : {0, 5})
         if (d.ActiveSkillCD[k] > 0) --d.ActiveSkillCD[k];
@@ -137,7 +138,7 @@ void Main::刷新显示() {
         box.count = "x" + std::to_string(have);
     }
     // Only the open page's list is redrawn; the lists themselves join with their subsystems.
-    ++screen.pageRefreshCount[screen.openPage];
+    SaturatingIncrement(screen.pageRefreshCount[screen.openPage]);
 }
 
 void Main::MainMenuSelect(int ID) {

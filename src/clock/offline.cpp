@@ -57,13 +57,18 @@ void Main::计算离线() {
             DropBy(d.ActiveSkillCD[k], away);
             DropBy(war.ActiveSkill[k], away);
         }
-        DropBy(d.ActiveSkillCD[5], away);
+        // Unlike the others, this counter may end below 0: it drops by the whole absence.
+        if (d.ActiveSkillCD[5] > 0) d.ActiveSkillCD[5] -= away;
         for (int k = 2; k <= 14; ++k) DropBy(war.ActiveSummonSk[k], away);
 
         const Summon& summon = *ui.useSummon;
         if (summon.AetherGrow > 0)
             d.Aether = 上限(d.Aether + summon.AetherGrow * static_cast<double>(gain), summon.AetherMax);
         if (LeaderGrow > 0) d.Leader = 上限(d.Leader + LeaderGrow * static_cast<double>(gain), LeaderMax);
+
+        // The credited time is used up: another absence before the next one-second step (away
+        // and back twice within a second) must count only from here.
+        d.LeaveTime = now;
 
         ui.help->GetHelp("你离开了" + std::to_string(away) + "秒，获得了" + std::to_string(gain) +
                          "秒的离线收益（上限12小时）\n获得了" +

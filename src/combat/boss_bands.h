@@ -35,6 +35,16 @@ constexpr const Band* FindBand(std::span<const Band> bands, int64_t level) {
     return nullptr;
 }
 
+// The value of the band holding `level`, where a level past the last band takes the last one
+// (and one before the first, the first): a level from an edited save may be anything.
+template <class T>
+constexpr const T& NearestBandValue(std::span<const ValueBand<T>> bands, int64_t level) {
+    const int64_t inside = level < bands.front().first ? bands.front().first
+                           : level > bands.back().last ? bands.back().last
+                                                       : level;
+    return FindBand(bands, inside)->value;
+}
+
 constexpr double BandValue(const LevelBand& b, int64_t level) {
     const int64_t k = level - b.first;
     return b.listed.empty() ? b.base + b.step * static_cast<double>(k)

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32_t kEnd = std::numeric_limits<int32_t>::max();
 
-// These hold past the last level too, for the placeholder.
+// These hold past the last level too, for the placeholder, however far (NearestBandValue).
 constexpr ValueBand<CriticalValues> kCritical[] = {
     {1, 50, {7, 400}},     {51, 100, {9, 600}},    {101, 150, {10, 700}},  {151, 200, {11, 800}},
     {201, 250, {12, 900}}, {251, 300, {13, 1000}}, {301, 400, {14, 1100}}, {401, kEnd, {15, 1200}},
@@ -23,11 +23,11 @@ constexpr ValueBand<int32_t> kFear[] = {{1, 100, 1}, {101, 400, 2}, {401, 450, 3
 constexpr double kDEFPerMHP = 1000000;
 
 void ApplyCommonRules(int64_t level, BossTuple& t) {
-    CriticalValues c = FindBand<ValueBand<CriticalValues>>(kCritical, level)->value;
+    CriticalValues c = NearestBandValue<CriticalValues>(kCritical, level);
     if (level % 10 == 6) c = SixthLevelCritical(c);
     t.CriticalDEF = c.CriticalDEF;
     t.CriticalDMGDown = c.CriticalDMGDown;
-    t.Hit = FindBand<ValueBand<float>>(kHit, level)->value;
+    t.Hit = NearestBandValue<float>(kHit, level);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ BossTuple Level(int64_t level) {
     t.Range = Range[i];
     t.IMG = kHardBossAuthored[i].IMG;
     t.DEF = t.MHP / kDEFPerMHP;
-    t.Fear = FindBand<ValueBand<int32_t>>(kFear, level)->value;
+    t.Fear = NearestBandValue<int32_t>(kFear, level);
     ApplyCommonRules(level, t);
     return t;
 }

@@ -18,9 +18,10 @@ int32_t UI::SkillLv(int32_t ID) const {
 }
 
 int32_t UI::角色实际站位(int32_t AreaID, int32_t Position) const {
-    if (Position >= 1 && Position <= 3) return Position;
+    // The range check comes first: even a fixed class gives 0 outside the table.
     const int32_t formation = gameData->Formation;
     if (formation < 0 || formation > 2 || AreaID < 1 || AreaID > 8) return 0;
+    if (Position >= 1 && Position <= 3) return Position;
     // Last area of the front and middle rows for each formation kind.
     static constexpr int32_t kFrontEnd[3] = {2, 3, 3};
     static constexpr int32_t kMiddleEnd[3] = {5, 5, 6};

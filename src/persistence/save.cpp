@@ -1,29 +1,14 @@
+// The save manager's writing half: paths, SaveGame and the title screen's save check.
 #include "persistence/save.h"
-
-#include <string_view>
 
 #include "core/help.h"
 #include "persistence/save_codec.h"
+#include "persistence/save_salt.h"
 #include "platform/digest.h"
 #include "platform/platform.h"
 #include "side/setting.h"
 
 namespace tq {
-
-namespace {
-constexpr std::string_view kSalt = TOMEQUEST_SAVE_SALT;
-
-enum class TextCheck { Ok, NoMarker, BadDigest };
-
-// Splits a save text (with or without its BOM) and checks its digest; `body` is set on Ok.
-TextCheck CheckSaveText(std::string_view text, std::string_view& body) {
-    std::string_view digest;
-    if (!SplitSaveText(StripBom(text), body, digest)) return TextCheck::NoMarker;
-    std::string salted(body);
-    salted.append(kSalt);
-    return digest == Save::MD5校验(salted) ? TextCheck::Ok : TextCheck::BadDigest;
-}
-}  // namespace
 
 std::string Save::DirectoryPath() const {
     return platform::Join(ui.platform->files.DataDirectory(), kDirectory);
@@ -37,10 +22,12 @@ std::string Save::BuildSaveText() {
     auto& log = ui.platform->log;
     const std::string body =
         SerializeBody(*ui.gameData, [&log](const std::string& line) { log.Warning(line); });
-    return MakeSaveText(body, kSalt);
+    return MakeSaveText(body, kSaveSalt);
 }
 
 bool Save::SaveGame() {
+    // A save file that could be neither read nor set aside is never written over (see LoadGame).
+    if (savingBlocked_) return false;
     GameData& d = *ui.gameData;
     if (d.VSCode > Setting::VerCode) {
         ui.help->GetHelp("存档版本号大于当前版本，无法存档");
@@ -61,14 +48,20 @@ bool Save::SaveGame() {
         const std::string text = std::string(kUtf8Bom) + BuildSaveText();
         const std::string current = PathOf(kCurrentFile);
         const std::string temp = PathOf(kTempFile);
-        // Only a current file that passes its own check may replace the backup: after a
-        // recovery from the backup, the damaged file must not overwrite the only good copy.
-        if (files.Exists(current) && FileChecksOut(current)) files.Copy(current, PathOf(kBackupFile));
+        // Only a current file that loads may replace the backup: after a recovery from the
+        // backup, a damaged file must not overwrite the only good copy.
+        if (files.Exists(current)) {
+            if (FileLoads(current))
+                files.Copy(current, PathOf(kBackupFile));
+            else
+                log.Warning("当前存档无法读取，备份保持不变");
+        }
         files.WriteAllText(temp, text);  // flushed before the rename
         files.Move(temp, current);       // atomic: the current file is never missing
         return true;
     } catch (const std::exception& e) {
         log.Error(std::string("存档失败: ") + e.what());
+        DeletePartialTemporaryFile();
         return false;
     }
 }
@@ -82,101 +75,6 @@ bool Save::MayExist(const std::string& path) {
         ui.platform->log.Warning(std::string("无法确认存档是否存在: ") + e.what());
         return true;
     }
-}
-
-bool Save::FileChecksOut(const std::string& path) {
-    try {
-        const std::string raw = ui.platform->files.ReadAllText(path, kMaxSaveBytes);
-        std::string_view body;
-        return CheckSaveText(raw, body) == TextCheck::Ok;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-bool Save::TryParseSaveText(const std::string& text, GameData& into) {
-    auto& log = ui.platform->log;
-    try {
-        std::string_view body;
-        switch (CheckSaveText(text, body)) {
-            case TextCheck::NoMarker:
-                log.Error("V2存档缺少 Check 标记");
-                return false;
-            case TextCheck::BadDigest:
-                log.Error("V2存档MD5校验失败");
-                return false;
-            case TextCheck::Ok:
-                break;
-        }
-        PopulateFromBody(body, into);
-        NormalizeLoadedRecord(into, [&log](const std::string& line) { log.Warning(line); });
-        return true;
-    } catch (const std::exception& e) {
-        log.Error(std::string("V2存档读取异常：") + e.what());
-        return false;
-    }
-}
-
-bool Save::TryLoadNewSave(const std::string& path) {
-    std::string text;
-    try {
-        text = ui.platform->files.ReadAllText(path, kMaxSaveBytes);
-    } catch (const std::exception& e) {
-        ui.platform->log.Error(std::string("V2存档读取异常：") + e.what());
-        return false;
-    }
-    // Parse into a copy: the live record changes only when the whole text was accepted.
-    GameData fresh = *ui.gameData;
-    if (!TryParseSaveText(text, fresh)) return false;
-    *ui.gameData = std::move(fresh);
-    return true;
-}
-
-bool Save::LoadGame() {
-    auto& log = ui.platform->log;
-    const std::string current = PathOf(kCurrentFile);
-    const std::string backup = PathOf(kBackupFile);
-
-    if (MayExist(current)) {
-        if (TryLoadNewSave(current)) {
-            log.Info("加载新版存档成功");
-            return true;
-        }
-        log.Warning("新版存档损坏，尝试读取备份……");
-    }
-    if (MayExist(backup)) {
-        if (TryLoadNewSave(backup)) {
-            log.Info("从新版备份读取成功（自动恢复）");
-            SaveGame();
-            return true;
-        }
-        log.Error("新版备份也损坏");
-    }
-    // The first save format is migrated by the legacy reader once it exists; until then a lone
-    // legacy file is left untouched for it.
-    log.Warning("未找到可用存档，使用默认数据");
-    SetAsideDamagedFiles();
-    return false;
-}
-
-void Save::SetAsideDamagedFiles() {
-    auto& files = ui.platform->files;
-    auto& log = ui.platform->log;
-    const int64_t stamp = ui.platform->clock.UtcTicks() / 10'000'000;
-    bool setAside = false;
-    for (const char* name : {kCurrentFile, kBackupFile}) {
-        const std::string path = PathOf(name);
-        if (!MayExist(path)) continue;
-        const std::string kept = path + ".damaged-" + std::to_string(stamp);
-        try {
-            files.Move(path, kept);
-            log.Warning("已保留损坏的存档: " + kept);
-            setAside = true;
-        } catch (const std::exception& e) {
-            log.Error(std::string("无法保留损坏的存档: ") + e.what());
-        }
-    }
-    if (setAside) ui.help->GetHelp("存档已损坏，无法读取。\n损坏的存档已另行保留，将开始新游戏。");
 }
 
 bool Save::SaveExists() { return MayExist(PathOf(kCurrentFile)) || MayExist(PathOf(kLegacyFile)); }

@@ -35,8 +35,16 @@ public:
     // Returns whether the text reached "SaveDataV2.sav".
     bool SaveGame();
     // Fills the live record from the best available file. Returns false when no file could be
-    // used and the player was sent back to a new game.
+    // used and the player was sent back to a new game. A file that could not be read at all
+    // (as opposed to one whose text was refused) is set aside as "<name>.damaged-<UTC seconds>"
+    // before anything is written; when even that fails, both files are left alone and saving
+    // stays off for this game (SavingBlocked), with a popup saying so.
     bool LoadGame();
+    // Deletes what interrupted saves left in the save directory: "SaveDataV2.sav.tmp" and the
+    // hidden temporaries of a copy to the current or backup file, nothing else. Each deletion is
+    // logged; failures are logged and skipped. Returns how many files were deleted. Call it at
+    // game start, once the data directory's lock is held, so another game's files are safe.
+    int RemoveStaleTemporaryFiles();
     bool SaveExists();
     void SaveCheck();
     // The first-start panel's button.
@@ -52,15 +60,37 @@ public:
     std::string DirectoryPath() const;
     std::string PathOf(const char* file) const;
 
+    // True while saves are refused because a save file could be neither read nor set aside.
+    bool SavingBlocked() const { return savingBlocked_; }
+
     UI& ui;
     bool SaveChange = false;
+    // Set by LoadGame when save files were there but none could be used, so the player was sent
+    // to a new game over them (the runner reports it in its exit status); false otherwise.
+    bool startedOverDamagedSave = false;
     SaveScreen screen;
 
 private:
+    enum class FileOutcome { Missing, Loaded, Refused, Unreadable };
+
     // Exists, with a file that cannot be looked at taken as present (logged as a warning).
     bool MayExist(const std::string& path);
-    bool FileChecksOut(const std::string& path);
-    void SetAsideDamagedFiles();
+    // Reads and parses one file into the live record; the record changes only on Loaded.
+    FileOutcome ReadAndParse(const std::string& path);
+    // ReadAndParse for a file that LoadGame tries; Missing when it is not there.
+    FileOutcome LoadCandidate(const std::string& path);
+    // Moves a file aside as "<path>.damaged-<UTC seconds>"; false (logged) when that fails.
+    bool SetAside(const std::string& path);
+    // SetAside for a file that could not be read; when that fails too, saving is blocked.
+    bool KeepUnreadable(const std::string& path);
+    // Reads a whole save file; false (with the log line) when it cannot be read.
+    bool ReadSaveFile(const std::string& path, std::string& text);
+    // Whether the file is read and accepted exactly as LoadGame would accept it.
+    bool FileLoads(const std::string& path);
+    void DeletePartialTemporaryFile();
+    static bool IsStaleTemporaryName(const std::string& name);
+
+    bool savingBlocked_ = false;
 };
 
 }  // namespace tq

@@ -1,11 +1,13 @@
 #include "persistence/save_codec.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
 #include "core/game_data_fields.h"
+#include "persistence/level_bounds.h"
 #include "platform/digest.h"
 
 namespace tq {
@@ -40,7 +42,16 @@ private:
             if (log_) log_("存档数值无效，已替换: " + key_);
             v = replacement;
         }
-        out_ += Json(v).dump();
+        // "-0" would read back as the integer 0; keep the sign with a fraction part.
+        if (v == 0 && std::signbit(v)) {
+            out_ += "-0.0";
+            return;
+        }
+        // The shortest text that reads back as the same double ("300", "0.1", "1e+20"): always a
+        // valid JSON number, and the reader takes integers and exponents as doubles alike.
+        char buffer[32];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
+        out_.append(buffer, written.ptr);
     }
     void Write(int32_t v) { out_ += std::to_string(v); }
     void Write(int64_t v) { out_ += std::to_string(v); }
@@ -287,10 +298,7 @@ void NormalizeLoadedRecord(GameData& data, const RepairLog& log) {
     }
     for (size_t k = 0; k < data.AutoTeam.size(); ++k)
         ClampIndex(data.AutoTeam[k], -1, 2, -1, "AutoTeam[" + std::to_string(k) + "]", log);
-    if (data.BossLv < 1) {
-        log("存档数值越界，已修正: BossLv " + std::to_string(data.BossLv) + " → 1");
-        data.BossLv = 1;
-    }
+    BringLevelsIntoRange(data, log);
     // Remaining buff ticks below 0 would turn the offline credit into a loss.
     ClampIndex(data.ADBuff, 0, std::numeric_limits<int32_t>::max(), 0, "ADBuff", log);
 }

@@ -26,7 +26,8 @@ std::string SerializeBody(const GameData& data, const RepairLog& log = {});
 void PopulateFromBody(std::string_view body, GameData& into);
 
 // Lengthens every array shorter than its default (stored values keep their indexes), and brings
-// values that later serve as indexes back into range, reporting each repair to `log`.
+// values that later serve as indexes, and every level, back into range, reporting each repair
+// to `log`.
 void NormalizeLoadedRecord(GameData& data, const RepairLog& log);
 
 // The whole save text: body + "Check" + MD5(body + salt).

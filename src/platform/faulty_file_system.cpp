@@ -20,6 +20,8 @@ const char* FileOpName(FileOp op) {
             return "WriteAllText";
         case FileOp::CreateDirectory:
             return "CreateDirectory";
+        case FileOp::ListDirectory:
+            return "ListDirectory";
     }
     return "?";
 }
@@ -110,6 +112,11 @@ void FaultyFileSystem::WriteAllText(const std::string& path, const std::string& 
 void FaultyFileSystem::CreateDirectory(const std::string& path) {
     if (const Fault* f = Check(FileOp::CreateDirectory, path)) Fail(*f, path);
     inner_.CreateDirectory(path);
+}
+
+std::vector<std::string> FaultyFileSystem::ListDirectory(const std::string& path) {
+    if (const Fault* f = Check(FileOp::ListDirectory, path)) Fail(*f, path);
+    return inner_.ListDirectory(path);
 }
 
 }  // namespace tq::platform

@@ -9,7 +9,18 @@
 
 namespace tq::platform {
 
-enum class FileOp { Exists, Copy, Move, Delete, ReadAllText, WriteAllText, CreateDirectory };
+enum class FileOp {
+    Exists,
+    Copy,
+    Move,
+    Delete,
+    ReadAllText,
+    WriteAllText,
+    CreateDirectory,
+    ListDirectory,
+};
+
+constexpr size_t kFileOpCount = 8;
 
 const char* FileOpName(FileOp op);
 
@@ -85,6 +96,7 @@ class FaultyFileSystem : public FileSystem {
     std::string ReadAllText(const std::string& path, size_t maxBytes) override;
     void WriteAllText(const std::string& path, const std::string& text) override;
     void CreateDirectory(const std::string& path) override;
+    std::vector<std::string> ListDirectory(const std::string& path) override;
 
   private:
     struct ActiveFault {
@@ -98,7 +110,7 @@ class FaultyFileSystem : public FileSystem {
 
     FileSystem& inner_;
     std::vector<ActiveFault> faults_;
-    std::array<int, 7> calls_{};
+    std::array<int, kFileOpCount> calls_{};
     int failures_ = 0;
 };
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tq::platform {
 
@@ -25,7 +26,8 @@ public:
 
     virtual std::string DataDirectory() const = 0;
     virtual bool Exists(const std::string& path) = 0;
-    // Copies over an existing target.
+    // Copies over an existing target, through a hidden temporary file beside it whose name
+    // IsCopyTemporaryName recognises; a copy cut short (the process killed) can leave it behind.
     virtual void Copy(const std::string& from, const std::string& to) = 0;
     // Renames atomically, replacing an existing target.
     virtual void Move(const std::string& from, const std::string& to) = 0;
@@ -37,8 +39,15 @@ public:
     virtual void WriteAllText(const std::string& path, const std::string& text) = 0;
     // Creates the directory and its missing parents (user-only access).
     virtual void CreateDirectory(const std::string& path) = 0;
+    // The names of the directory's entries (without "." and ".."), in no particular order; empty
+    // when the directory does not exist.
+    virtual std::vector<std::string> ListDirectory(const std::string& path) = 0;
 };
 
 std::string Join(const std::string& dir, const std::string& name);
+
+// Whether `name` is the hidden temporary file of a Copy to a file named `targetName` in the same
+// directory: "." + targetName + "." + six letters or digits.
+bool IsCopyTemporaryName(const std::string& name, const std::string& targetName);
 
 }  // namespace tq::platform

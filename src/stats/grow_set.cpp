@@ -1,6 +1,8 @@
 // GrowSet: the party-wide values that depend on upgrade levels, treasures and the party's jobs.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "combat/war.h"
@@ -17,28 +19,47 @@ using namespace stats;
 
 namespace {
 
+// Levels and treasure counts read as 64-bit values: every sum and product below is then taken
+// in 64 bits and cannot overflow, whatever a record holds.
+class Levels64 {
+public:
+    explicit Levels64(const StatLevels& levels) : levels_(levels) {}
+    int64_t operator()(Lv l) const { return levels_(l); }
+    int64_t Treasure(int32_t id) const { return levels_.Treasure(id); }
+    const StatLevels& levels() const { return levels_; }
+
+private:
+    const StatLevels& levels_;
+};
+
+// A 64-bit figure stored in a 32-bit field, held at the field's limits.
+int32_t Saturate32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
 // The figures GrowSet derives, one small function per step; `lv` reads levels, `f` is the
 // party's pf:: bits with the difficulty.
 struct Party {
-    const StatLevels& lv;
+    const Levels64& lv;
     uint32_t f;
     bool has(uint32_t bit) const { return (f & bit) != 0; }
     bool hard() const { return has(pf::Hard); }
-    int32_t T(int32_t id) const { return lv.Treasure(id); }
-    double TV(int32_t id) const { return 宝物效果值(lv.data(), id); }
+    int64_t T(int32_t id) const { return lv.Treasure(id); }
+    double TV(int32_t id) const { return 宝物效果值(lv.levels().data(), id); }
 };
 
 // Step 4's multipliers, applied to the summed reductions.
 void EnemyReductions(const Party& p, double& atkdb, double& defdb) {
-    const StatLevels& lv = p.lv;
-    const TermContext ctx{lv, p.f};
+    const Levels64& lv = p.lv;
+    const TermContext ctx{lv.levels(), p.f};
     double sum[kStatSlots] = {};
     ApplyTerms(EnemyReductionTerms(), ctx, sum);
     sum[kReduceAtk] += p.TV(7) * p.T(7);
-    const int32_t z12 = lv(Z(12));
+    const int64_t z12 = lv(Z(12));
     if (z12 >= 9 && p.has(pf::预言)) sum[kReduceAtk] += 3000;
 
-    const int32_t z12From3 = z12 >= 3 ? z12 : 0;
+    const int64_t z12From3 = z12 >= 3 ? z12 : 0;
     double m = 1 + 0.1 * (lv(S0(49)) + lv(Y(23)) + lv(S1(96)) + z12From3 + p.T(28));
     if (p.hard()) m *= 10;
 
@@ -75,9 +96,9 @@ void EnemyReductions(const Party& p, double& atkdb, double& defdb) {
 }
 
 double HitReduction(const Party& p, int32_t dieTimes) {
-    const StatLevels& lv = p.lv;
+    const Levels64& lv = p.lv;
     double b = 0;
-    const int32_t s9 = lv(S1(9));
+    const int64_t s9 = lv(S1(9));
     if (s9 >= 1 && s9 <= 10 && p.has(pf::盗贼系)) b = 0.01 * s9;
     if (p.has(pf::巫师)) b += std::min(0.01 * lv(S1(12)), 0.1);
     if (p.has(pf::干扰)) b += 0.01 * lv(S1(37));
@@ -85,9 +106,9 @@ double HitReduction(const Party& p, int32_t dieTimes) {
     return b + 0.01 * p.T(19);
 }
 
-double ExpMultiplier(const Party& p, int64_t bossLv, int32_t summonTotal) {
-    const StatLevels& lv = p.lv;
-    const int32_t u10 = lv(U(10));
+double ExpMultiplier(const Party& p, int64_t bossLv, int64_t summonTotal) {
+    const Levels64& lv = p.lv;
+    const int64_t u10 = lv(U(10));
     auto s0 = [&](int i) { return static_cast<double>(lv(S0(i))); };
     auto s1 = [&](int i) { return static_cast<double>(lv(S1(i))); };
     auto sm = [&](int i) { return static_cast<double>(lv(SM(i))); };
@@ -111,7 +132,7 @@ double ExpMultiplier(const Party& p, int64_t bossLv, int32_t summonTotal) {
     if (p.has(pf::占星)) K += 0.2 * lv(HS(31));
     if (p.has(pf::贤者)) K += 0.2 * lv(HS(37));
 
-    const int32_t y1 = lv(Y(1));
+    const int64_t y1 = lv(Y(1));
     double D = 1;
     if (y1 != 0)
         D = 1 + (y1 < 100   ? 0.1 * y1
@@ -123,7 +144,7 @@ double ExpMultiplier(const Party& p, int64_t bossLv, int32_t summonTotal) {
     if (p.has(pf::盗贼系)) D += 0.1 * a(70);
     if (p.has(pf::乐理)) D += 0.2 * a(72);
     D += 0.05 * a(98) + 0.1 * u10;
-    const int32_t z6 = lv(Z(6));
+    const int64_t z6 = lv(Z(6));
     if (z6 >= 6) D += 0.1 * z6;
     if (z6 >= 4 && p.has(pf::占星)) D += 1;
     if (p.has(pf::盗贼系)) D += 0.25 * lv(Z(10));
@@ -140,8 +161,10 @@ double ExpMultiplier(const Party& p, int64_t bossLv, int32_t summonTotal) {
 
     const double comic = p.TV(8) * p.T(8);
     (p.hard() ? I : K) += comic;
-    const int32_t t16 = p.T(16);
-    double y = u10 <= 3 ? t16 : u10 <= 6 ? 2.0 * t16 : 2.0 * (t16 + u10);
+    const int64_t t16 = p.T(16);
+    double y = u10 <= 3 ? static_cast<double>(t16)
+               : u10 <= 6 ? 2.0 * static_cast<double>(t16)
+                          : 2.0 * static_cast<double>(t16 + u10);
     if (p.hard()) y *= 2;
     K += static_cast<double>(bossLv) * y * 0.001;
 
@@ -172,7 +195,8 @@ void MainStats::SetPresenceFlags(uint32_t bits) {
 void MainStats::GrowSet() {
     const GameData& d = *ui.gameData;
     War& war = *ui.useWar;
-    const StatLevels lv(d, 0);
+    const StatLevels levels(d, 0);
+    const Levels64 lv(levels);
 
     // 1. Presence flags and the knight-line slots.
     骑士位置 = 重骑士位置 = 瓦尔基里位置 = 白骑士位置 = 将军位置 = 0;
@@ -196,24 +220,24 @@ void MainStats::GrowSet() {
     const Party p{lv, bits | (hard ? pf::Hard : 0u)};
 
     // 2. Total summon level.
-    召唤总等级 = std::accumulate(d.SummonLv.begin(), d.SummonLv.end(), 0);
+    召唤总等级 = std::accumulate(d.SummonLv.begin(), d.SummonLv.end(), int64_t{0});
 
     // 3, 4. Enemy attack and defence reductions.
     EnemyReductions(p, ATKDB, DEFDB);
 
     // 5. Death and fear defence (step 9 adds the rest).
-    DeathDef = FearDef = 0;
+    int64_t deathDef = 0, fearDef = 0;
     if (存在白魔) {
-        const int32_t hs7 = lv(HS(7));
-        DeathDef = std::min(hs7, 10);
-        if (hs7 > 10) FearDef += hs7 - 10;
+        const int64_t hs7 = lv(HS(7));
+        deathDef = std::min<int64_t>(hs7, 10);
+        if (hs7 > 10) fearDef += hs7 - 10;
     }
-    if (lv(U(6)) >= 6) DeathDef += 3;
-    if (lv(P(10)) >= 3) DeathDef += 1;
-    if (lv(P(11)) >= 3) FearDef += 1;
+    if (lv(U(6)) >= 6) deathDef += 3;
+    if (lv(P(10)) >= 3) deathDef += 1;
+    if (lv(P(11)) >= 3) fearDef += 1;
 
     // 6. Critical heals.
-    HealCriticalX = 100 + lv(S0(46)) + lv(A(17)) + (lv(U(6)) >= 9 ? 20 : 0);
+    HealCriticalX = Saturate32(100 + lv(S0(46)) + lv(A(17)) + (lv(U(6)) >= 9 ? 20 : 0));
 
     // 7. Enemy hit reduction.
     HitDown3 = 存在干扰 ? static_cast<float>(0.002 * lv(S1(96))) : 0.0f;
@@ -223,13 +247,15 @@ void MainStats::GrowSet() {
     Exp倍率 = ExpMultiplier(p, d.BossLv, 召唤总等级);
 
     // 9. More defences.
-    if (lv(Z(6)) >= 4 && 存在占星) ++DeathDef, ++FearDef;
-    if (存在圣歌 && lv(P(6)) >= 4) ++DeathDef, ++FearDef;
-    DeathDef += (p.T(1029) > 0) + (p.T(1030) > 0);
-    FearDef += p.T(1056) > 0;
+    if (lv(Z(6)) >= 4 && 存在占星) ++deathDef, ++fearDef;
+    if (存在圣歌 && lv(P(6)) >= 4) ++deathDef, ++fearDef;
+    deathDef += (p.T(1029) > 0) + (p.T(1030) > 0);
+    fearDef += p.T(1056) > 0;
     const int both = (p.T(1031) > 0) + (p.T(1057) > 0);
-    DeathDef += both;
-    FearDef += both;
+    deathDef += both;
+    fearDef += both;
+    DeathDef = Saturate32(deathDef);
+    FearDef = Saturate32(fearDef);
 
     // 10. The per-tap damage is recomputed on the next tap.
     war.OnceTouchDmg = 0;
@@ -246,13 +272,13 @@ void MainStats::GrowSet() {
     double c = 100 + sm(1) + sm(2) + sm(4) + 2 * sm(6) + sm(7) + 2 * (sm(10) + sm(11) + sm(15)) +
                sm(16) + sm(22) + 2 * (sm(24) + sm(25) + sm(26)) + sm(28) + sm(29) + lv(BM(0)) +
                lv(S0(66)) + lv(Y(13)) + lv(A(96));
-    const int32_t u13 = lv(U(13));
+    const int64_t u13 = lv(U(13));
     if (u13 >= 2) a += 0.01 * u13;
     if (u13 >= 5) c += 50;
     if (u13 >= 10 && hard) a += 0.2;
-    const int32_t t13 = p.T(13) * (hard ? 2 : 1);
-    a += 0.01 * t13;
-    c += t13;
+    const int64_t t13 = p.T(13) * (hard ? 2 : 1);
+    a += 0.01 * static_cast<double>(t13);
+    c += static_cast<double>(t13);
     if (ui.useSummon) {
         ui.useSummon->AetherGrow = RoundHalfEven(a, 2);
         ui.useSummon->AetherMax = c;
@@ -261,20 +287,20 @@ void MainStats::GrowSet() {
     // 12. Leadership. Without Ambition 0 the previous base is carried, but the bonuses are
     // always added to that base afresh, so that repeated calls never accumulate them.
     if (lv(Y(0)) >= 1) {
-        leaderGrowBase_ = lv(Y(0)) + lv(L(0));
-        leaderMaxBase_ = 1e6 * lv(R(0)) + 1e5;
+        leaderGrowBase_ = static_cast<double>(lv(Y(0)) + lv(L(0)));
+        leaderMaxBase_ = 1e6 * static_cast<double>(lv(R(0))) + 1e5;
     }
     LeaderGrow = leaderGrowBase_;
     LeaderMax = leaderMaxBase_;
     if (lv(L(1)) >= 1) {
-        const int32_t n = std::min(lv(L(1)), 100), t = n / 10;
-        LeaderMax += ((t + 1) * (n % 10) + 5 * t * (t + 1)) * 1e5;
+        const int64_t n = std::min<int64_t>(lv(L(1)), 100), t = n / 10;
+        LeaderMax += static_cast<double>((t + 1) * (n % 10) + 5 * t * (t + 1)) * 1e5;
     }
-    if (hard) LeaderGrow += lv(R(0)) + p.T(32);
+    if (hard) LeaderGrow += static_cast<double>(lv(R(0)) + p.T(32));
     if (lv(Z(9)) >= 10) LeaderGrow += 1;
 
     // 13. Extra levels.
-    const int32_t t14 = p.T(14), u16 = lv(U(16));
+    const int64_t t14 = p.T(14), u16 = lv(U(16));
     int64_t extra = t14;
     if (d.Hard == 1) extra += 2 * t14;
     if (u16 >= 1) extra += 2 * t14;
@@ -290,7 +316,7 @@ void MainStats::GrowSet() {
     额外等级 = extra;
 
     // 14. Burst rate.
-    爆发率 = lv(S1(69)) == 0 ? 0 : (lv(U(14)) >= 4 ? 15 : 10) + p.T(33);
+    爆发率 = lv(S1(69)) == 0 ? 0 : Saturate32((lv(U(14)) >= 4 ? 15 : 10) + p.T(33));
 }
 
 }  // namespace tq

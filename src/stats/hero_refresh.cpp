@@ -40,11 +40,11 @@ double AmbitionStart(int32_t a) {
 
 // Step 6, 7 and 8: the start values of the Ambition, summon and Road zones and of the figures
 // the Road sets on Hard.
-void ZoneStarts(const StatLevels& lv, bool hard, int32_t summonTotal, HeroWork& w) {
+void ZoneStarts(const StatLevels& lv, bool hard, int64_t summonTotal, HeroWork& w) {
     w[hs::AtkY] = AmbitionStart(lv(Y(3)));
     w[hs::MhpY] = AmbitionStart(lv(Y(4)));
 
-    const double summonScale = 1 + 0.001 * summonTotal;
+    const double summonScale = 1 + 0.001 * static_cast<double>(summonTotal);
     const double sAtk = lv(SM(4)) + lv(SM(5)) + lv(SM(6)) + lv(SM(8)) + lv(SM(12)) + lv(SM(14)) +
                         lv(SM(17)) + lv(SM(20)) + lv(SM(25)) + lv(SM(30));
     double kAtk = lv(U(13)) >= 3 ? 1.1 : 1;

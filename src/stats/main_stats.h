@@ -50,7 +50,7 @@ public:
     bool 存在圣歌 = false, 存在战士系 = false, 存在盗贼系 = false, 存在枪兵系 = false;
     // Slots (1..8) of heroes 6, 14, 22, 30 and 38 while skill 79 is learned; 0 otherwise.
     int32_t 骑士位置 = 0, 重骑士位置 = 0, 瓦尔基里位置 = 0, 白骑士位置 = 0, 将军位置 = 0;
-    int32_t 召唤总等级 = 0;
+    int64_t 召唤总等级 = 0;
     double ATKDB = 0;
     double DEFDB = 0;
     int32_t DeathDef = 0;

@@ -151,6 +151,7 @@ TEST_P(OfflineTest, CreditsTheAbsenceWithTheAdBuffDoublingIt) {
     d().DamageRecordData = {0, 400, 0, 0, 0};
     main().Exp倍率 = 100;  // 400 x 100 / 200 = 200 Exp per second
     d().ActiveSkillCD[2] = 100'000;
+    d().ActiveSkillCD[5] = 50;
     t.game->war.ActiveSummonSk[3] = 50;
     SetClockSeconds(start + c.away);
     main().计算离线();
@@ -161,10 +162,12 @@ TEST_P(OfflineTest, CreditsTheAbsenceWithTheAdBuffDoublingIt) {
                                          std::to_string(c.gain) + "秒的离线收益（上限12小时）\n获得了" +
                                          t.game->help.ShowNum(200.0 * static_cast<double>(c.gain)) + "Exp");
         EXPECT_EQ(d().ActiveSkillCD[2], std::max<int64_t>(0, 100'000 - c.away));  // uncapped
+        EXPECT_EQ(d().ActiveSkillCD[5], 50 - c.away);  // the one counter not held at 0
         EXPECT_EQ(t.game->war.ActiveSummonSk[3], std::max<int64_t>(0, 50 - c.away));
     } else {
         EXPECT_FALSE(help().popup.visible);
         EXPECT_EQ(d().ActiveSkillCD[2], 100'000);
+        EXPECT_EQ(d().ActiveSkillCD[5], 50);
     }
 }
 
@@ -196,12 +199,14 @@ TEST_F(GameStartTest, AnAbsenceBeyondThirtyTwoBitsIsClampedWithoutOverflow) {
     for (const int64_t leaveTime : {std::numeric_limits<int64_t>::min(), int64_t{-1}}) {
         d().LeaveTime = leaveTime;
         d().ActiveSkillCD[1] = 5;
+        d().ActiveSkillCD[5] = 5;
         t.game->help.CloseHelp();
         main().计算离线();
         EXPECT_EQ(help().popup.text,
                   "你离开了2147483647秒，获得了43200秒的离线收益（上限12小时）\n获得了0Exp")
             << leaveTime;
         EXPECT_EQ(d().ActiveSkillCD[1], 0);
+        EXPECT_EQ(d().ActiveSkillCD[5], 5 - 2147483647);
     }
 }
 
@@ -254,6 +259,37 @@ TEST_F(GameStartTest, ComingBackFromTheBackgroundCreditsTheTimeAway) {
     t.game->engine.Resume();
     EXPECT_EQ(d().Exp, 400 * main().Exp倍率 / 200 * 100);
     EXPECT_TRUE(help().popup.text.starts_with("你离开了100秒"));
+}
+
+TEST_F(GameStartTest, ASecondAbsenceWithinTheSameSecondIsNotCreditedAgain) {
+    main().NewGame();
+    d().DamageRecordData = {0, 400, 0, 0, 0};
+    t.env.clock.Advance(kTicksPerSecond);
+    t.game->Frame(1.0);  // records LeaveTime
+    const double perSecond = 400 * main().Exp倍率 / 200;
+    // Away, back for a tenth of a second (no one-second step runs), away again.
+    struct Away {
+        int seconds;
+        const char* shown;
+    };
+    double credited = 0;
+    for (const Away& a : {Away{100, "你离开了100秒"}, Away{30, "你离开了30秒"}}) {
+        t.game->engine.Pause();
+        t.env.clock.Advance(a.seconds * kTicksPerSecond);
+        t.game->engine.Resume();
+        credited += a.seconds;
+        EXPECT_EQ(d().Exp, perSecond * credited) << a.shown;
+        EXPECT_TRUE(help().popup.text.starts_with(a.shown)) << help().popup.text;
+        EXPECT_EQ(d().LeaveTime, t.env.clock.LocalTicks() / kTicksPerSecond);
+        t.env.clock.Advance(kTicksPerSecond / 10);
+        t.game->Frame(0.1);
+    }
+    // Coming back at once gives nothing more.
+    t.game->help.CloseHelp();
+    t.game->engine.Pause();
+    t.game->engine.Resume();
+    EXPECT_EQ(d().Exp, perSecond * credited);
+    EXPECT_FALSE(help().popup.visible);
 }
 
 }  // namespace

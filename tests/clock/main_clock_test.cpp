@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/test_platform.h"
 
 namespace tq {
@@ -42,6 +44,18 @@ TEST_F(ClockTest, AStalledFrameDoesNotCatchUp) {
     EXPECT_EQ(d().PlayTime, 1);
     EXPECT_EQ(d().RoundTime, 1);
     EXPECT_EQ(main().TimeCheck1, 0);  // the excess is dropped
+}
+
+TEST_F(ClockTest, CountersOfSecondsAndTicksStopAtTheirLimit) {
+    constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+    constexpr int32_t kMax32 = std::numeric_limits<int32_t>::max();
+    d().PlayTime = d().RoundRealTime = d().RoundTime = kMax64 - 1;
+    main().运行时长 = kMax32 - 1;
+    for (int i = 0; i < 3; ++i) Frame(1.0);
+    EXPECT_EQ(d().PlayTime, kMax64);
+    EXPECT_EQ(d().RoundRealTime, kMax64);
+    EXPECT_EQ(d().RoundTime, kMax64);
+    EXPECT_EQ(main().运行时长, kMax32);
 }
 
 TEST_F(ClockTest, AdBuffHalvesTheTickUntilItRunsOut) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "combat/boss_content.h"
@@ -380,6 +381,12 @@ TEST(HardBossTable, LastRowThenThePlaceholder) {
     six.CriticalDEF = 35;
     six.CriticalDMGDown = 1800;
     EXPECT_EQ(Hard(456), six);
+    // However far beyond: an edited save can carry any level.
+    for (const int64_t level : {int64_t{2147483647}, int64_t{2147483648}, int64_t{99999999999},
+                                std::numeric_limits<int64_t>::max()})
+        EXPECT_EQ(Hard(level), expected) << level;
+    EXPECT_EQ(Hard(2147483646), six);
+    EXPECT_EQ(Normal(std::numeric_limits<int64_t>::max()), Normal(501));
 }
 
 // ---- Difficulty, run and level outside the ladders ---------------------------------------------

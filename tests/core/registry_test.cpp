@@ -46,7 +46,8 @@ TEST_F(RegistryTest, EffectiveRowFollowsTheFormationTable) {
         {2, 6, 0, 2}, {2, 7, 0, 3}, {2, 1, 0, 1},
         {3, 1, 0, 0}, {3, 1, 4, 0}, {-1, 1, 0, 0},  // formation outside 0..2
         {0, 0, 0, 0}, {0, 9, 5, 0},                 // area outside 1..8
-        {3, 1, 1, 1},                               // a fixed class needs no formation
+        // Out-of-range formations and areas give 0 before the class is looked at.
+        {3, 1, 1, 0}, {-1, 4, 3, 0}, {0, 9, 1, 0}, {2, 0, 2, 0},
     };
     for (const auto& c : cases) {
         data.Formation = c.formation;

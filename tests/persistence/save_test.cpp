@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/game_data_fields.h"
 #include "persistence/save_codec.h"
 #include "platform/digest.h"
 #include "platform/faulty_file_system.h"
+#include "save_fixtures.h"
 #include "support/test_platform.h"
 
 namespace tq {
@@ -20,29 +23,22 @@ using testing::TestGame;
 
 constexpr std::string_view kSalt = TOMEQUEST_SAVE_SALT;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-// A checked text for any body, as a third party would compute it.
-std::string Checked(const std::string& body) {
-    return body + "Check" + platform::Md5Hex(body + std::string(kSalt));
-}
+using testing::Checked;
+using testing::FaultyGame;
+using testing::ReadFile;
+using testing::WriteFile;
 
 // A record that exercises every kind of field.
 void FillRich(GameData& d) {
     d.Exp = 1.2345678901234567e89;
     d.BossHP = 0.1;
     d.BossLv = 321;
-    d.BossMaxLvHard = 9'000'000'000LL;
+    d.BossMaxLvHard = 449;
     d.Hard = 1;
     d.Formation = 2;
-    d.HeroLv[40] = 123456789012LL;
+    d.HeroLv[40] = 1000;
+    d.TomeStone[19] = 123456789012LL;  // 64-bit counts beyond 32 bits
+    d.ADCD1 = 9'000'000'000LL;
     d.HeroSkill[40][9] = 7;
     d.Team[2] = {1, 3, 4, 5, 0, 0, 0, 0, 40, 0};
     d.AutoTeam = {0, 2, -1, -1, -1};
@@ -115,6 +111,44 @@ TEST_F(SaveTest, BodyIsStableAcrossReloads) {
     GameData again;
     PopulateFromBody(body, again);
     EXPECT_EQ(SerializeBody(again), body);
+}
+
+TEST_F(SaveTest, DoublesAreWrittenInTheShortestFormThatReadsBackExactly) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {300, "300"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {3.4840604866914067e210, "3.484060486691407e+210"},  // 16 digits are enough here
+        {1e20, "1e+20"},
+        {123456789012345680.0, "123456789012345680"},
+        {18446744073709551616.0, "18446744073709551616"},  // 2^64: beyond 64-bit integers
+        {5e-324, "5e-324"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {-0.0, "-0.0"},
+    };
+    for (const auto& c : cases) {
+        GameData written;
+        written.BossHP = c.value;
+        const std::string body = SerializeBody(written);
+        EXPECT_NE(body.find(std::string("\"BossHP\":") + c.text + ","), std::string::npos)
+            << c.text << " in " << body.substr(0, 80);
+        GameData read;
+        read.BossHP = 7;
+        PopulateFromBody(body, read);
+        EXPECT_EQ(std::bit_cast<uint64_t>(read.BossHP), std::bit_cast<uint64_t>(c.value)) << c.text;
+    }
+}
+
+TEST_F(SaveTest, OlderTextsWithAFractionOnWholeNumbersStillLoad) {
+    WriteFile(t.env.dir.path() + "/old", Checked("{\"Exp\":12.0,\"BossHP\":300.0,\"BossLv\":5.0}"));
+    ASSERT_TRUE(save().TryLoadNewSave(t.env.dir.path() + "/old"));
+    EXPECT_EQ(d().Exp, 12);
+    EXPECT_EQ(d().BossHP, 300);
+    EXPECT_EQ(d().BossLv, 5);
 }
 
 TEST_F(SaveTest, HandEditedSaveFallsBackToTheBackup) {
@@ -240,6 +274,95 @@ TEST_F(SaveTest, IndexValuesAreBroughtBackIntoRange) {
     EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: BossLv 0 → 1"));
 }
 
+TEST_F(SaveTest, LevelsAreBroughtIntoTheirRange) {
+    struct Case {
+        std::string key;  // an array of levels
+        std::string stored;
+        std::vector<int64_t> loaded;  // the first entries after the load
+    };
+    const std::string limit32 = "2147483647", limit64 = "9223372036854775807";
+    std::vector<Case> cases;
+    for (const char* key : {"SkillLv0", "SkillLv1", "SkillLv2", "YabouLv", "RoadLv", "LeaderLv",
+                            "ArtifactsLv", "SummonLv", "BlueMagicLv", "UrsaMajorLv", "ZodiacLv",
+                            "PtolemyLv"})
+        cases.push_back({key, "[" + limit32 + ",-1,1000000,1000001,7]", {1000000, 0, 1000000, 1000000, 7}});
+    cases.push_back({"HeroLv", "[0," + limit64 + ",-9,1000]", {0, 1000000, 0, 1000}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        t.env.log.lines.clear();
+        WriteFile(t.env.dir.path() + "/levels", Checked("{\"" + c.key + "\":" + c.stored + "}"));
+        ASSERT_TRUE(save().TryLoadNewSave(t.env.dir.path() + "/levels"));
+        std::vector<int64_t> first;
+        ForEachField(d(), [&](const char* key, const auto& field) {
+            if constexpr (requires { field[0] + 0; })
+                if (c.key == key)
+                    for (size_t i = 0; i < c.loaded.size(); ++i) first.push_back(field[i]);
+        });
+        EXPECT_EQ(first, c.loaded);
+        const std::string high = c.key == "HeroLv" ? limit64 : limit32;
+        const size_t highAt = c.key == "HeroLv" ? 1 : 0;
+        EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: " + c.key + "[" +
+                                                  std::to_string(highAt) + "] " + high + " → 1000000"));
+    }
+
+    const std::string body =
+        "{\"BossLv\":2147483648,\"BossMaxLv\":-4,\"BossStartLv\":" + limit64 +
+        ",\"BossMaxLvHard\":-1,\"HeroSkill\":[[" + limit32 + ",-3,20]],"
+        "\"TreasureList\":{\"7\":" + limit32 + ",\"8\":-2,\"9\":3}}";
+    WriteFile(t.env.dir.path() + "/boss", Checked(body));
+    ASSERT_TRUE(save().TryLoadNewSave(t.env.dir.path() + "/boss"));
+    EXPECT_EQ(d().BossLv, 1000000);
+    EXPECT_EQ(d().BossMaxLv, 1);
+    EXPECT_EQ(d().BossStartLv, 1000000);
+    EXPECT_EQ(d().BossMaxLvHard, 0);  // 0: never played on Hard
+    EXPECT_EQ(d().HeroSkill[0][0], 1000000);
+    EXPECT_EQ(d().HeroSkill[0][1], 0);
+    EXPECT_EQ(d().HeroSkill[0][2], 20);
+    EXPECT_EQ(d().TreasureList[7], 1000000);
+    EXPECT_EQ(d().TreasureList[8], 0);
+    EXPECT_EQ(d().TreasureList[9], 3);
+    EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: BossLv 2147483648 → 1000000"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: BossMaxLvHard -1 → 0"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: HeroSkill[0,0] 2147483647 → 1000000"));
+    EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: TreasureList[7] 2147483647 → 1000000"));
+}
+
+TEST_F(SaveTest, AnEditedSaveAtTheLimitsPlaysOnWithoutFault) {
+    // Every level and treasure count at the 32-bit limit and a Hard boss far beyond the ladder.
+    std::string body = "{\"BossLv\":2147483648,\"GameStage\":40,\"Hard\":1,\"Round\":3";
+    const std::string all32 = "2147483647";
+    for (const char* key : {"SkillLv0", "SkillLv1", "SkillLv2", "YabouLv", "RoadLv", "LeaderLv",
+                            "ArtifactsLv", "SummonLv", "BlueMagicLv", "UrsaMajorLv", "ZodiacLv",
+                            "PtolemyLv"}) {
+        body += ",\"" + std::string(key) + "\":[";
+        for (int i = 0; i < 200; ++i) body += (i ? "," : "") + all32;
+        body += "]";
+    }
+    body += ",\"HeroLv\":[0";
+    for (int i = 1; i <= 40; ++i) body += ",9223372036854775807";
+    body += "],\"HeroSkill\":[";
+    for (int r = 0; r <= 40; ++r) {
+        body += r ? ",[" : "[";
+        for (int c = 0; c < 10; ++c) body += (c ? "," : "") + all32;
+        body += "]";
+    }
+    body += "],\"TreasureList\":{";
+    for (int id = 0; id <= 33; ++id) body += "\"" + std::to_string(id) + "\":" + all32 + ",";
+    for (int id = 1001; id <= 1057; ++id)
+        body += "\"" + std::to_string(id) + "\":" + all32 + (id < 1057 ? "," : "");
+    body += "},\"PlayTime\":9223372036854775807,\"RoundTime\":9223372036854775807}";
+    std::filesystem::create_directories(save().DirectoryPath());
+    WriteFile(current(), Checked(body));
+    t.game->main.ContinueGame();
+    ASSERT_FALSE(t.game->main.screen.开始界面Visible);
+    EXPECT_EQ(d().BossLv, 1000000);
+    for (int i = 0; i < 200; ++i) {
+        t.env.clock.Advance(kTicksPerSecond / 4);
+        t.game->Frame(0.25);
+    }
+    EXPECT_EQ(d().PlayTime, std::numeric_limits<int64_t>::max());
+}
+
 struct VersionCase {
     int32_t stored;
     bool saves;
@@ -342,14 +465,6 @@ TEST_F(SaveTest, NonFiniteNumbersAreNeverWritten) {
     EXPECT_EQ(d().DamageRecordData[1], std::numeric_limits<double>::lowest());
 }
 
-// A game over a file system that fails where the test says.
-struct FaultyGame {
-    testing::TestPlatform env;
-    platform::FaultyFileSystem faulty{env.files};
-    platform::Platform platform{faulty, env.clock, env.log};
-    Game game{platform, 1};
-};
-
 TEST(SaveFailureTest, WriteFailuresAreLoggedAndLoseNoSave) {
     struct Case {
         platform::FileOp op;
@@ -381,6 +496,38 @@ TEST(SaveFailureTest, WriteFailuresAreLoggedAndLoseNoSave) {
         g.game.gameData.Exp = 0;
         ASSERT_TRUE(g.game.save.LoadGame());
         EXPECT_EQ(g.game.gameData.Exp, 3);
+    }
+}
+
+TEST(SaveFailureTest, OnlyACurrentFileThatLoadsReplacesTheBackup) {
+    // Each body carries a correct digest but is refused by the loader.
+    const std::string bodies[] = {"{\"Exp\":\"abc\"}", "{\"Round\":2147483648}", "[1,2]",
+                                  "{\"Exp\":5,"};
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body);
+        FaultyGame g;
+        g.game.gameData.Exp = 111;
+        ASSERT_TRUE(g.game.save.SaveGame());
+        ASSERT_TRUE(g.game.save.SaveGame());
+        const std::string cur = g.game.save.PathOf(Save::kCurrentFile);
+        const std::string bak = g.game.save.PathOf(Save::kBackupFile);
+        const std::string goodBackup = ReadFile(bak);
+        WriteFile(cur, Checked(body));
+
+        // The write fails after the rotation: the good backup must still be there.
+        g.faulty.Add(platform::FaultyFileSystem::Fault(platform::FileOp::WriteAllText));
+        g.game.gameData.Exp = 222;
+        EXPECT_FALSE(g.game.save.SaveGame());
+        EXPECT_EQ(ReadFile(bak), goodBackup);
+        EXPECT_TRUE(g.env.log.Contains(LogLevel::Warning, "当前存档无法读取，备份保持不变"));
+
+        // A save that goes through replaces the refused file and still keeps the backup.
+        EXPECT_TRUE(g.game.save.SaveGame());
+        EXPECT_EQ(ReadFile(bak), goodBackup);
+        ASSERT_TRUE(g.game.save.TryLoadNewSave(cur));
+        EXPECT_EQ(g.game.gameData.Exp, 222);
+        ASSERT_TRUE(g.game.save.TryLoadNewSave(bak));
+        EXPECT_EQ(g.game.gameData.Exp, 111);
     }
 }
 

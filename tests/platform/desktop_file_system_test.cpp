@@ -1,11 +1,16 @@
 #include "platform/desktop/desktop_file_system.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -49,6 +54,26 @@ std::vector<std::string> Entries(const std::string& dir) {
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Runs check in a child process: true when it returned true within the limit. A call that
+// blocks forever fails the test instead of hanging the run.
+bool PassesWithin(std::chrono::milliseconds limit, const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) ::_exit(check() ? 0 : 1);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            ADD_FAILURE() << "still blocked after " << limit.count() << " ms";
+            return false;
+        }
+        ::usleep(5000);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class DesktopFileSystemTest : public ::testing::Test {
@@ -135,6 +160,88 @@ TEST_F(DesktopFileSystemTest, ReadFailures) {
     EXPECT_THROW(files.ReadAllText(At("d"), 100), FileError);
     // A device reports size 0 and never ends; only regular files are read.
     EXPECT_THROW(files.ReadAllText("/dev/zero", 1024), FileError);
+}
+
+TEST_F(DesktopFileSystemTest, AFifoUnderTheNameIsRefusedWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(At("SaveDataV2.sav").c_str(), 0600), 0);
+    auto refused = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const FileError& e) {
+            return std::string(e.what()).find("not a regular file") != std::string::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(PassesWithin(std::chrono::seconds(5), [&] {
+        return refused([&] { files.ReadAllText(At("SaveDataV2.sav"), 100); });
+    }));
+    EXPECT_TRUE(PassesWithin(std::chrono::seconds(5), [&] {
+        return refused([&] { files.Copy(At("SaveDataV2.sav"), At("SaveDataV2.bak")); });
+    }));
+    EXPECT_EQ(Entries(temp.path()), (std::vector<std::string>{"SaveDataV2.sav"}));
+}
+
+TEST_F(DesktopFileSystemTest, AWriteOrCopyThatFailsMidwayLeavesNoPartialFile) {
+    WriteRaw(At("src"), std::string(50'000, 's'));
+    WriteRaw(At("old"), "old text");
+    // In a child: a file size limit makes the writes fail part way, as a full disk does.
+    EXPECT_TRUE(PassesWithin(std::chrono::seconds(10), [&] {
+        ::signal(SIGXFSZ, SIG_IGN);  // report EFBIG instead of ending the process
+        const rlimit limit{10'000, 10'000};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        auto fails = [](const std::function<void()>& call) {
+            try {
+                call();
+            } catch (const FileError&) {
+                return true;
+            }
+            return false;
+        };
+        return fails([&] { files.WriteAllText(At("SaveDataV2.sav.tmp"), std::string(50'000, 'n')); }) &&
+               fails([&] { files.WriteAllText(At("old"), std::string(50'000, 'n')); }) &&
+               fails([&] { files.Copy(At("src"), At("SaveDataV2.bak")); });
+    }));
+    EXPECT_EQ(Entries(temp.path()), (std::vector<std::string>{"src"}));
+}
+
+TEST_F(DesktopFileSystemTest, AFifoIsNotWrittenThroughAndIsLeftInPlace) {
+    ASSERT_EQ(::mkfifo(At("SaveDataV2.sav.tmp").c_str(), 0600), 0);
+    EXPECT_TRUE(PassesWithin(std::chrono::seconds(5), [&] {
+        try {
+            files.WriteAllText(At("SaveDataV2.sav.tmp"), "text");
+        } catch (const FileError&) {
+            return true;
+        }
+        return false;
+    }));
+    EXPECT_TRUE(fs::is_fifo(At("SaveDataV2.sav.tmp")));
+}
+
+TEST_F(DesktopFileSystemTest, ListsTheNamesOfADirectory) {
+    EXPECT_TRUE(files.ListDirectory(temp.path()).empty());
+    EXPECT_TRUE(files.ListDirectory(At("missing")).empty());
+    files.WriteAllText(At("b"), "x");
+    files.WriteAllText(At(".hidden"), "x");
+    fs::create_directory(At("d"));
+    std::vector<std::string> names = files.ListDirectory(temp.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".hidden", "b", "d"}));
+    EXPECT_THROW(files.ListDirectory(At("b")), FileError);
+}
+
+TEST(CopyTemporaryNameTest, RecognisesOnlyTheCopyTemporariesOfTheTarget) {
+    struct Case {
+        const char* name;
+        bool matches;
+    };
+    const Case cases[] = {
+        {".SaveDataV2.bak.Ab12Zx", true},  {".SaveDataV2.bak.000000", true},
+        {"SaveDataV2.bak.Ab12Zx", false},  {".SaveDataV2.bak.Ab12Z", false},
+        {".SaveDataV2.bak.Ab12Zxy", false}, {".SaveDataV2.bak.Ab-2Zx", false},
+        {".SaveDataV2.sav.Ab12Zx", false}, {".SaveDataV2.bak", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsCopyTemporaryName(c.name, "SaveDataV2.bak"), c.matches) << c.name;
 }
 
 TEST_F(DesktopFileSystemTest, MoveReplacesTheTargetAndKeepsTheMode) {

@@ -26,6 +26,7 @@ TEST_F(FaultyFileSystemTest, PassesEverythingThroughWithoutFaults) {
     files.Delete(At("Save/a"));
     EXPECT_FALSE(files.Exists(At("Save/a")));
     EXPECT_TRUE(disk.Exists(At("Save/c")));
+    EXPECT_EQ(files.ListDirectory(At("Save")), std::vector<std::string>{"c"});
     EXPECT_EQ(files.Calls(FileOp::Exists), 1);
     EXPECT_EQ(files.Failures(), 0);
 }
@@ -114,6 +115,8 @@ TEST_F(FaultyFileSystemTest, FaultsAddedLaterCountFromThen) {
     files.FailAlways(FileOp::ReadAllText);
     files.FailAlways(FileOp::Exists);
     files.FailAlways(FileOp::CreateDirectory);
+    files.FailAlways(FileOp::ListDirectory);
+    EXPECT_THROW(files.ListDirectory(temp.path()), FileError);
     EXPECT_THROW(files.ReadAllText(At("a"), 10), FileError);
     EXPECT_THROW(files.Exists(At("a")), FileError);
     EXPECT_THROW(files.CreateDirectory(At("d")), FileError);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "stats_fixture.h"
 
 namespace tq {
@@ -35,6 +38,34 @@ TEST_F(GlobalMultipliers, BarePartyKeepsEveryNeutralValue) {
         EXPECT_EQ(v, 100);
     EXPECT_EQ(m.LeaderGrow, 0);
     EXPECT_EQ(m.LeaderMax, 1000000);
+}
+
+TEST_F(GlobalMultipliers, LevelsAtTheInt32LimitAreSummedWithoutOverflow) {
+    // A record that never went through the load's repairs: every level and treasure count at
+    // the limit, on Hard, with the heroes whose presence opens the most terms.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    for (Int32Array* a : {&d().SkillLv0, &d().SkillLv1, &d().SkillLv2, &d().YabouLv, &d().RoadLv,
+                          &d().LeaderLv, &d().ArtifactsLv, &d().SummonLv, &d().BlueMagicLv,
+                          &d().UrsaMajorLv, &d().ZodiacLv, &d().PtolemyLv})
+        std::fill(a->begin(), a->end(), kMax);
+    for (auto& row : d().HeroSkill) std::fill(row.begin(), row.end(), kMax);
+    for (int32_t id = 0; id <= 33; ++id) d().TreasureList[id] = kMax;
+    for (int32_t id = 1029; id <= 1057; ++id) d().TreasureList[id] = kMax;
+    d().Hard = 1;
+    d().BossLv = std::numeric_limits<int64_t>::max() / 2;
+    const int ids[] = {7, 5, 11, 13, 21, 35, 31, 37};  // white and black mages, bard, ...
+    for (int slot = 1; slot <= 8; ++slot) hero(slot).ID = ids[slot - 1];
+    main().GrowSet();
+    const Main& m = main();
+    EXPECT_EQ(m.召唤总等级, int64_t{100} * kMax);
+    EXPECT_EQ(m.HealCriticalX, kMax);  // held at the field's limit, not wrapped
+    // Trait 7 above 10, then Ptolemy 11, zodiac 6 with the astrologer and three treasures.
+    EXPECT_EQ(m.FearDef, kMax - 10 + 1 + 1 + 1 + 2);
+    EXPECT_EQ(m.爆发率, kMax);
+    EXPECT_GE(m.额外等级, int64_t{5} * kMax);
+    EXPECT_GT(m.Exp倍率, 0);
+    EXPECT_GT(m.LeaderGrow, 2.0 * kMax);
+    EXPECT_GT(t.game->summon.AetherMax, 10.0 * kMax);
 }
 
 TEST_F(GlobalMultipliers, PresenceFlagsAndKnightSlotsFollowTheBattleHeroes) {

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <stdlib.h>
@@ -85,16 +86,40 @@ void SyncDirectory(const std::string& dir) {
     fd.Close(dir);
 }
 
-// Opens a regular file for reading and returns its size.
+// Regular files were opened without blocking only to look at them first; reads and writes block.
+void ClearNonBlocking(int fd, const std::string& path) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        ThrowErrno("cannot set the mode of", path, errno);
+}
+
+// Opens a regular file for reading and returns its size. The open does not block, so a FIFO
+// or a device under the name is refused instead of waiting forever for a writer.
 Fd OpenForReading(const std::string& path, off_t& size) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) ThrowErrno("cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) ThrowErrno("cannot inspect", path, errno);
     if (!S_ISREG(st.st_mode)) throw FileError("cannot read " + path + ": not a regular file");
+    ClearNonBlocking(fd.get(), path);
     size = st.st_size;
     return fd;
 }
+
+// Removes a file being written unless the write got to its end.
+class RemovedUnlessCompleted {
+  public:
+    explicit RemovedUnlessCompleted(std::string path) : path_(std::move(path)) {}
+    RemovedUnlessCompleted(const RemovedUnlessCompleted&) = delete;
+    RemovedUnlessCompleted& operator=(const RemovedUnlessCompleted&) = delete;
+    ~RemovedUnlessCompleted() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    void Completed() { path_.clear(); }
+
+  private:
+    std::string path_;
+};
 
 // A temporary file beside a target; removed again unless it was renamed into place.
 class TempFile {
@@ -198,19 +223,49 @@ std::string DesktopFileSystem::ReadAllText(const std::string& path, size_t maxBy
 
 void DesktopFileSystem::WriteAllText(const std::string& path, const std::string& text) {
     bool created = true;
-    int raw = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+    // Not blocking: a FIFO without a reader fails at once (ENXIO) instead of waiting.
+    int raw = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, kFileMode);
     if (raw < 0 && errno == EEXIST) {
         created = false;
-        raw = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        raw = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     }
     Fd fd(raw);
     if (fd.get() < 0) ThrowErrno("cannot open for writing", path, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) ThrowErrno("cannot inspect", path, errno);
+    // Checked before truncating: a device or FIFO under the name is refused and left alone.
+    if (!S_ISREG(st.st_mode)) throw FileError("cannot write " + path + ": not a regular file");
+    ClearNonBlocking(fd.get(), path);
+    // A failure from here on removes the partial file: it would hold the disk's space and make
+    // every later write of this name fail on a full disk.
+    RemovedUnlessCompleted partial(path);
+    if (::ftruncate(fd.get(), 0) != 0) ThrowErrno("cannot truncate", path, errno);
     // The umask may have narrowed a new file's mode, and an old file may have been wider.
     if (::fchmod(fd.get(), kFileMode) != 0) ThrowErrno("cannot set the mode of", path, errno);
     WriteAll(fd.get(), text.data(), text.size(), path);
     SyncFile(fd.get(), path);
     fd.Close(path);
+    partial.Completed();
     if (created) SyncDirectory(ParentDirectory(path));
+}
+
+std::vector<std::string> DesktopFileSystem::ListDirectory(const std::string& path) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), ::closedir);
+    if (!dir) {
+        if (errno == ENOENT) return {};
+        ThrowErrno("cannot list", path, errno);
+    }
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir.get());
+        if (entry == nullptr) {
+            if (errno != 0) ThrowErrno("cannot list", path, errno);
+            return names;
+        }
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
 }
 
 void DesktopFileSystem::CreateDirectory(const std::string& path) {

@@ -9,8 +9,9 @@ namespace tq::platform {
 // Files on the local disk under POSIX. Written and copied files are readable by the user only
 // (0600) and new directories are 0700, whatever the umask. Every write is on the disk (fsync of
 // the file, and of the directory when an entry was added or renamed) before the call returns.
-// Deleting a file that does not exist is a no-op. Every failure throws FileError naming the
-// path and the system's reason.
+// Deleting a file that does not exist is a no-op. Only regular files are read or written (a
+// FIFO or device under the name is refused at once). A write or copy that fails leaves no
+// partial file behind. Every failure throws FileError naming the path and the system's reason.
 class DesktopFileSystem : public FileSystem {
   public:
     // The directory is not touched here; CreateDirectory makes it when it is first needed.
@@ -28,6 +29,7 @@ class DesktopFileSystem : public FileSystem {
     std::string ReadAllText(const std::string& path, size_t maxBytes) override;
     void WriteAllText(const std::string& path, const std::string& text) override;
     void CreateDirectory(const std::string& path) override;
+    std::vector<std::string> ListDirectory(const std::string& path) override;
 
   private:
     std::string dataDirectory_;
