@@ -93,7 +93,25 @@ App::App(platform::FileSystem& files, platform::Log& log, platform::Clock& devic
       gameClock_(deviceClock.LocalTicks(), deviceClock.UtcTicks()),
       platform_{files, gameClock_, log},
       seed_(engineSeed),
-      game_(std::make_unique<Game>(platform_, engineSeed)) {}
+      lock_(std::make_unique<platform::DataDirectoryLock>(files.DataDirectory())) {
+    // Two games on one data directory would write over each other's saves: the second one
+    // says so and offers only to quit.
+    switch (lock_->GetState()) {
+        case platform::DataDirectoryLock::State::Acquired:
+            game_ = std::make_unique<Game>(platform_, engineSeed);
+            game_->save.RemoveStaleTemporaryFiles();
+            return;
+        case platform::DataDirectoryLock::State::HeldByAnother:
+            refusalTitle_ = texts::kDirectoryBusyTitle;
+            refusal_ = std::string(texts::kDirectoryBusyText) + "\n" + files.DataDirectory();
+            break;
+        case platform::DataDirectoryLock::State::Failed:
+            refusalTitle_ = texts::kDirectoryFailedTitle;
+            refusal_ = std::string(texts::kDirectoryFailedText) + "\n" + lock_->FailureReason();
+            break;
+    }
+    log.Error("存档目录不可用: " + files.DataDirectory() + " " + lock_->FailureReason());
+}
 
 bool App::Record(const std::string& path) {
     replay::RecordingHeader header;
@@ -110,6 +128,10 @@ bool App::Record(const std::string& path) {
 ClockReading App::DeviceReading() { return {deviceClock_.LocalTicks(), deviceClock_.UtcTicks()}; }
 
 void App::Submit(const Command& command) {
+    if (!game_) {
+        if (std::holds_alternative<cmd::Quit>(command)) refusedQuit_ = true;
+        return;
+    }
     if (const auto* r = std::get_if<cmd::Resume>(&command); r && r->clock)
         gameClock_.Set(r->clock->local, r->clock->utc);
     if (const auto* c = std::get_if<cmd::Clock>(&command)) gameClock_.Set(c->reading.local, c->reading.utc);
@@ -230,7 +252,7 @@ bool App::Open() {
     return true;
 }
 
-bool App::Done() const { return game_->QuitRequested(); }
+bool App::Done() const { return game_ ? game_->QuitRequested() : refusedQuit_; }
 
 void App::SetBackground(bool background) {
     if (background == background_) return;
@@ -253,7 +275,7 @@ void App::HandleEvents() {
         // Escape is the phone's back key: it closes the topmost panel.
         if (e.type == SDL_KEYDOWN && e.key.repeat == 0 &&
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-            if (const auto back = game_->BackCommand()) Submit(*back);
+            if (const auto back = game_ ? game_->BackCommand() : std::nullopt) Submit(*back);
         if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) continue;
         switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: Submit(cmd::Quit{}); break;
@@ -267,7 +289,7 @@ void App::HandleEvents() {
 }
 
 void App::ApplyScreenSleep() {
-    const bool never = game_->setting.screen.neverSleep;
+    const bool never = game_ && game_->setting.screen.neverSleep;
     if (sleepApplied_ && never == neverSleep_) return;
     // SDL keeps the screen awake by default; "off" hands the decision back to the system.
     never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
@@ -279,7 +301,7 @@ void App::Frame(double dt) {
     clock_.dt = static_cast<float>(dt);
     clock_.now += clock_.dt;
     HandleEvents();
-    if (!background_ && !Done()) {
+    if (game_ && !background_ && !Done()) {
         RunSteps(dt);
         KeepClockNearTheDevice();
     }
@@ -310,6 +332,11 @@ void App::Draw() {
     ImGui::NewFrame();
 
     fills_.BeginFrame(renderer_, layout_);
+    if (!game_) {
+        if (DrawDirectoryRefusal(*fonts_, fills_, refusalTitle_, refusal_)) refusedQuit_ = true;
+        ImGui::Render();
+        return;
+    }
     // Clicks are applied after the screens are drawn: a command may rebuild the game, which the
     // screens still drawing this frame refer to.
     ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,

@@ -11,6 +11,7 @@
 #include "core/command.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "platform/desktop/data_directory_lock.h"
 #include "platform/platform.h"
 #include "recorder.h"
 
@@ -55,7 +56,9 @@ public:
     // Until Done(): frames at the display's pace, 60 per second at most.
     void Run();
 
+    // The game; only valid when the data directory could be had (HasGame()).
     Game& game() { return *game_; }
+    bool HasGame() const { return game_ != nullptr; }
     SDL_Window* Window() const { return window_; }
 
 private:
@@ -76,7 +79,11 @@ private:
     platform::ManualClock gameClock_;
     platform::Platform platform_;
     uint32_t seed_;
-    std::unique_ptr<Game> game_;
+    std::unique_ptr<platform::DataDirectoryLock> lock_;  // held while the game runs
+    std::unique_ptr<Game> game_;  // none when the data directory could not be had
+    std::string_view refusalTitle_;  // then: what and why, for the only screen shown
+    std::string refusal_;
+    bool refusedQuit_ = false;
     std::unique_ptr<replay::Recorder> recorder_;
     double debt_ = 0;     // real time not yet run as steps
     uint64_t steps_ = 0;  // fixed steps run since the window opened, in the foreground or not

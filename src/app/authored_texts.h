@@ -30,6 +30,15 @@ inline constexpr std::string_view kEmptyPage = "（本页内容尚未开放）";
 // The battle area's caption once the ladder has ended for this run.
 inline constexpr std::string_view kClearedCaption = "本轮的敌人已全部打倒";
 
+// A second window on a data directory that a game already uses, or one that cannot be locked.
+inline constexpr std::string_view kDirectoryBusyTitle = "游戏已在运行";
+inline constexpr std::string_view kDirectoryBusyText =
+    "另一个游戏正在使用这个存档目录，\n同时运行会互相覆盖存档，请先关闭另一个游戏：";
+inline constexpr std::string_view kDirectoryFailedTitle = "无法使用存档目录";
+inline constexpr std::string_view kDirectoryFailedText =
+    "游戏无法锁定存档目录，也就无法保存进度。\n请检查目录的权限后重新启动游戏：";
+inline constexpr std::string_view kQuitGame = "退出游戏";
+
 inline constexpr std::string_view kSettingsButton = "设置";
 inline constexpr std::string_view kClose = "关闭";
 

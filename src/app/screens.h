@@ -40,6 +40,10 @@ void DrawBattleArea(ViewContext& view);
 void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
 
+// The one screen of a window whose data directory another game holds (or that cannot be
+// locked): the reason and a quit button. Returns whether quit was pressed.
+bool DrawDirectoryRefusal(Fonts& fonts, FastFills& fills, std::string_view title, const std::string& message);
+
 // Common looks.
 namespace look {
 // Texts are drawn at the atlas's own sizes only, so glyphs stay sharp.

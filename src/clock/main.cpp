@@ -48,7 +48,7 @@ void Main::AutoSave() {
     const GameData& d = *ui.gameData;
     if (d.BossLv <= 2 && d.GameStage <= 4) return;  // the opening of a new game
     if (++AutoSaveCount > 4) {
-        if (ui.useSave) ui.useSave->SaveGame();
+        if (ui.useSave) ui.useSave->AutoSaveGame();
         AutoSaveCount = 0;
     }
 }

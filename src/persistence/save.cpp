@@ -25,9 +25,7 @@ std::string Save::BuildSaveText() {
     return MakeSaveText(body, kSaveSalt);
 }
 
-bool Save::SaveGame() {
-    // A save file that could be neither read nor set aside is never written over (see LoadGame).
-    if (savingBlocked_) return false;
+bool Save::PrepareRecordForSave() {
     GameData& d = *ui.gameData;
     if (d.VSCode > Setting::VerCode) {
         ui.help->GetHelp("存档版本号大于当前版本，无法存档");
@@ -36,6 +34,15 @@ bool Save::SaveGame() {
     if (Setting::VerCode > 0) d.VSCode = Setting::VerCode;
     // The recent-damage figures (War::UpdateRecentAverageDamage) are brought up to date here
     // once the damage records exist.
+    return true;
+}
+
+bool Save::AutoSaveGame() { return autoSavesToDisk ? SaveGame() : PrepareRecordForSave(); }
+
+bool Save::SaveGame() {
+    // A save file that could be neither read nor set aside is never written over (see LoadGame).
+    if (savingBlocked_) return false;
+    if (!PrepareRecordForSave()) return false;
 
     auto& files = ui.platform->files;
     auto& log = ui.platform->log;

@@ -34,6 +34,11 @@ public:
 
     // Returns whether the text reached "SaveDataV2.sav".
     bool SaveGame();
+    // The clock's auto-save: SaveGame, or, with autoSavesToDisk off, only the steps SaveGame
+    // takes on the record, so a balance run computes exactly what a played game does without
+    // writing anything.
+    bool AutoSaveGame();
+    bool autoSavesToDisk = true;
     // Fills the live record from the best available file. Returns false when no file could be
     // used and the player was sent back to a new game. A file that could not be read at all
     // (as opposed to one whose text was refused) is set aside as "<name>.damaged-<UTC seconds>"
@@ -72,6 +77,10 @@ public:
 
 private:
     enum class FileOutcome { Missing, Loaded, Refused, Unreadable };
+
+    // The steps of a save on the record itself (the version stamp and what it brings up to
+    // date); false, with the popup, when this version may not save the record.
+    bool PrepareRecordForSave();
 
     // Exists, with a file that cannot be looked at taken as present (logged as a warning).
     bool MayExist(const std::string& path);

@@ -149,6 +149,31 @@ expect_changed() {  # what, minimum pixels, compare arguments...
 shot 1-title
 expect_not_blank 1-title
 
+# A second game on the same data directory says the game is already running there and offers
+# only to quit.
+SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
+    "$game" --data-dir "$work/data" >"$work/second.log" 2>&1 &
+second_pid=$!
+first_window="$window"
+for _ in $(seq 200); do
+    window="$(timeout 5 xdotool search --classname tomequest 2>/dev/null | grep -v "^$first_window\$" | head -n1)"
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the second game showed no window"
+sleep 1
+shot 1b-second-game
+expect_changed "second game's refusal" 20000 "$shots/1-title.png" "$shots/1b-second-game.png"
+grep -q '存档目录不可用' "$work/second.log" || fail "the second game did not log the refusal"
+tap 270 574
+for _ in $(seq 100); do kill -0 "$second_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second_pid" 2>/dev/null && fail "the second game did not quit"
+wait "$second_pid" || fail "the second game ended with status $?"
+window="$first_window"
+# Without a window manager nothing gives the focus back; the first game paused when it lost it.
+timeout 5 xdotool windowfocus --sync "$window" || fail "windowfocus"
+sleep 0.5
+
 # First start: the first-start panel, then the new game. The panel takes the clicks while it is
 # open: the new-game button behind it does nothing.
 tap 270 668

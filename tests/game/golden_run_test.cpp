@@ -83,7 +83,8 @@ struct WholeRun {
         std::string error;
         const auto script = replay::LoadScriptFile(kGoldenDir + "whole_run.script", error);
         if (!script) throw std::runtime_error(error);
-        session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed, 1.0 / 60);
+        session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
+                                                            replay::HeadlessSession::Options{});
         session->Run(script->lines, kRunSeconds);
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }

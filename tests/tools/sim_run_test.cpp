@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/game_data_fields.h"
+#include "platform/desktop/data_directory_lock.h"
 #include "platform/digest.h"
 #include "support/test_platform.h"
 
@@ -132,6 +134,41 @@ TEST(SimRunTest, ABadScriptNamesItsLineAndExitsWithTwo) {
     const auto r = RunSim("--data-dir " + dir.path() + " --title --script " + script, true);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.out.find("line 3: unknown command Dance"), std::string::npos) << r.out;
+}
+
+TEST(SimRunTest, ARunThatMayWriteNeedsTheDataDirectoryToItself) {
+    testing::TempDir dir;
+    platform::DataDirectoryLock held(dir.path());
+    ASSERT_TRUE(held.Acquired());
+    const auto r = RunSim("--data-dir " + dir.path() + " --new --seconds 1", true);
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_NE(r.out.find("another game is using"), std::string::npos) << r.out;
+    // Writing nothing, it takes no lock.
+    EXPECT_EQ(RunSim("--data-dir " + dir.path() + " --new --seconds 1 --no-autosave --dump -").exitCode, 0);
+}
+
+TEST(SimRunTest, NoAutosaveComputesTheSameRecordAndWritesNothing) {
+    testing::TempDir saving, quiet;
+    const std::string state = saving.path() + "/state.json";
+    std::ofstream(state) << R"({"BossLv":3,"GameStage":5,"HeroLv":[0,2,1,1]})";
+    const std::string common = " --state " + state + " --seconds 12 --seed 3 --clock 2026-06-01T08:00:00 --dump -";
+    const auto written = RunSim("--data-dir " + saving.path() + common);
+    const auto unwritten = RunSim("--data-dir " + quiet.path() + common + " --no-autosave");
+    ASSERT_EQ(written.exitCode, 0);
+    ASSERT_EQ(unwritten.exitCode, 0);
+    EXPECT_EQ(unwritten.out, written.out);
+    EXPECT_TRUE(std::filesystem::exists(saving.path() + "/Save/SaveDataV2.sav"));
+    EXPECT_FALSE(std::filesystem::exists(quiet.path() + "/Save"));
+}
+
+TEST(SimRunTest, ContinuingOverSavesThatCannotBeUsedExitsWithThree) {
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/Save");
+    std::ofstream(dir.path() + "/Save/SaveDataV2.sav") << "not a save";
+    std::ofstream(dir.path() + "/Save/SaveDataV2.bak") << "nor this";
+    const auto r = RunSim("--data-dir " + dir.path() + " --continue --dump -");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(nlohmann::json::parse(r.out)["BossLv"], 1);  // a new game
 }
 
 TEST(SimRunTest, BadArgumentsPrintUsageAndExitWithTwo) {

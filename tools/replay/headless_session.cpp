@@ -7,14 +7,21 @@
 namespace tq::replay {
 
 HeadlessSession::HeadlessSession(platform::Platform& platform, platform::ManualClock& clock,
-                                 uint32_t seed, double dt, Recorder* recorder)
+                                 uint32_t seed, const Options& options)
     : platform_(platform),
       clock_(clock),
       seed_(seed),
-      dt_(dt),
-      frameTicks_(std::llround(dt * kTicksPerSecond)),
-      recorder_(recorder),
-      game_(std::make_unique<Game>(platform, seed)) {}
+      dt_(options.dt),
+      frameTicks_(std::llround(options.dt * kTicksPerSecond)),
+      recorder_(options.recorder),
+      autoSavesToDisk_(options.autoSavesToDisk),
+      game_(NewGame()) {}
+
+std::unique_ptr<Game> HeadlessSession::NewGame() {
+    auto game = std::make_unique<Game>(platform_, seed_);
+    game->save.autoSavesToDisk = autoSavesToDisk_;
+    return game;
+}
 
 bool HeadlessSession::Apply(const Command& command) {
     if (const auto* r = std::get_if<cmd::Resume>(&command); r && r->clock)
@@ -49,8 +56,9 @@ void HeadlessSession::Run(const std::vector<ScriptLine>& lines, double seconds) 
 
 void HeadlessSession::ReloadIfRequested() {
     if (!game_->ReloadRequested()) return;
+    overDamagedSave_ = overDamagedSave_ || game_->save.startedOverDamagedSave;
     game_.reset();  // the old scene is gone before the next one reads the save
-    game_ = std::make_unique<Game>(platform_, seed_);
+    game_ = NewGame();
     ++reloads_;
 }
 

@@ -18,13 +18,22 @@ namespace tq::replay {
 // with the same engine seed: the next game starts at its title screen.
 class HeadlessSession {
 public:
+    struct Options {
+        double dt = 1.0 / 60;
+        Recorder* recorder = nullptr;
+        // Off: the auto-save runs its steps on the record but writes nothing (balance runs).
+        bool autoSavesToDisk = true;
+    };
     HeadlessSession(platform::Platform& platform, platform::ManualClock& clock, uint32_t seed,
-                    double dt, Recorder* recorder = nullptr);
+                    const Options& options);
 
     Game& game() { return *game_; }
     uint64_t Frames() const { return frames_; }
     bool QuitRequested() const { return game_->QuitRequested(); }
     int Reloads() const { return reloads_; }
+    // Some game of the session found save files and could use none of them, so it started a new
+    // game over them.
+    bool StartedOverDamagedSave() const { return overDamagedSave_ || game_->save.startedOverDamagedSave; }
 
     // Applies one command as the window would: a clock reading it carries sets the clock first,
     // then the game takes it; it is recorded when accepted. Returns whether it was accepted.
@@ -37,6 +46,7 @@ public:
 
 private:
     void ReloadIfRequested();
+    std::unique_ptr<Game> NewGame();
 
     platform::Platform& platform_;
     platform::ManualClock& clock_;
@@ -44,9 +54,11 @@ private:
     double dt_;
     int64_t frameTicks_;
     Recorder* recorder_;
+    bool autoSavesToDisk_;
     std::unique_ptr<Game> game_;
     uint64_t frames_ = 0;
     int reloads_ = 0;
+    bool overDamagedSave_ = false;
 };
 
 }  // namespace tq::replay

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "headless_session.h"
 #include "persistence/save_codec.h"
+#include "platform/desktop/data_directory_lock.h"
 #include "platform/desktop/desktop_file_system.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/desktop/system_clock.h"
@@ -140,6 +141,22 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     platform::ManualClock clock(plan.clock.local, plan.clock.utc);
     platform::Platform platform{files, clock, log};
 
+    // A run that may write takes the data directory first; one that writes nothing leaves it to
+    // whoever holds it.
+    std::optional<platform::DataDirectoryLock> lock;
+    if (!options.noAutosave || options.save) {
+        lock.emplace(files.DataDirectory());
+        if (lock->GetState() == platform::DataDirectoryLock::State::HeldByAnother) {
+            std::cerr << "tomequest-sim: another game is using " << files.DataDirectory() << "\n";
+            return kExitDirectoryBusy;
+        }
+        if (!lock->Acquired()) {
+            std::cerr << "tomequest-sim: cannot lock " << files.DataDirectory() << ": "
+                      << lock->FailureReason() << "\n";
+            return 1;
+        }
+    }
+
     std::unique_ptr<replay::Recorder> recorder;
     if (!options.recordFile.empty()) {
         replay::RecordingHeader header;
@@ -155,8 +172,10 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         }
     }
 
-    replay::HeadlessSession session(platform, clock, plan.seed, plan.dt, recorder.get());
+    replay::HeadlessSession session(platform, clock, plan.seed,
+                                    {plan.dt, recorder.get(), !options.noAutosave});
     Game& game = session.game();
+    if (lock) game.save.RemoveStaleTemporaryFiles();
     switch (plan.start) {
         case StartMode::Title: break;
         case StartMode::New: game.main.NewGame(); break;
@@ -169,7 +188,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
 
     session.Run(plan.lines, plan.seconds);
 
-    int code = 0;
+    int code = session.StartedOverDamagedSave() ? kExitSaveRefused : 0;
     if (options.save && !session.game().save.SaveGame()) code = 1;
     if (!options.dumpFile.empty() &&
         !WriteOutput(options.dumpFile, SerializeBody(session.game().gameData), out, log))
