@@ -59,15 +59,17 @@ void DrawTabs(ViewContext& view, MainAction& action) {
 void DrawPage(ViewContext& view) {
     const MainScreen& screen = view.game.main.screen;
     ImDrawList& draw = *ImGui::GetWindowDrawList();
-    view.fills.Add(draw, ImVec2(0, kPageTop),
-                   ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight), look::kPageBackground);
-    // Only the open page is drawn; its lists join with the subsystems that fill them.
-    for (int page = 0; page < 6; ++page) {
-        if (!screen.MainMenu[page]) continue;
-        RichCaption(draw, ImVec2(Layout::kLogicalWidth / 2, kPageTop + 30),
-                    texts::kPageTabs[page], look::kDarkText, look::kTextSize, true);
-        RichCaption(draw, ImVec2(Layout::kLogicalWidth / 2, kPageTop + 200), texts::kEmptyPage,
-                    IM_COL32(140, 130, 120, 255), look::kTextSize, true);
+    const PageArea area{ImVec2(0, kPageTop), ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight)};
+    view.fills.Add(draw, area.min, area.max, look::kPageBackground);
+    // Only the open page is drawn.
+    switch (screen.openPage) {
+        case 0: DrawHeroPage(view, area); break;
+        case 1: DrawSkillPage(view, area); break;
+        case 2: DrawTacticsPage(view, area); break;
+        case 3: DrawArtifactPage(view, area); break;
+        case 4: DrawSummonPage(view, area); break;
+        case 5: DrawYabouPage(view, area); break;
+        default: break;
     }
 }
 

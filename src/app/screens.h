@@ -33,12 +33,26 @@ struct ViewContext {
     }
 };
 
-// Each screen draws itself and binds its buttons to the managers in its own file.
+// The part of the main screen below the page tabs where the open page is drawn.
+struct PageArea {
+    ImVec2 min, max;
+};
+
+// Each screen draws itself and binds its buttons to commands in its own file.
 void DrawTitleScreen(ViewContext& view);
 void DrawMainScreen(ViewContext& view);
 void DrawBattleArea(ViewContext& view);
 void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
+// The six main pages, each in its own file.
+void DrawHeroPage(ViewContext& view, const PageArea& area);
+void DrawSkillPage(ViewContext& view, const PageArea& area);
+void DrawTacticsPage(ViewContext& view, const PageArea& area);
+void DrawArtifactPage(ViewContext& view, const PageArea& area);
+void DrawSummonPage(ViewContext& view, const PageArea& area);
+void DrawYabouPage(ViewContext& view, const PageArea& area);
+// A page whose lists are not there yet: its name and a line that says so.
+void DrawEmptyPage(ViewContext& view, const PageArea& area, int page);
 
 // The one screen of a window whose data directory another game holds (or that cannot be
 // locked): the reason and a quit button. Returns whether quit was pressed.

@@ -10,8 +10,16 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
       save(ui),
       main(ui),
       war(ui),
+      anima(ui),
       heroData(ui),
-      summon(ui) {
+      skillData(ui),
+      tactics(ui),
+      summon(ui),
+      treasure(ui),
+      reStart(ui),
+      quiz(ui),
+      adBuff(ui),
+      net(ui) {
     // The registry is filled before any manager's first frame.
     ui.gameData = &gameData;
     ui.platform = &platform;
@@ -21,8 +29,16 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useSave = &save;
     ui.useMain = &main;
     ui.useWar = &war;
+    ui.useAnima = &anima;
     ui.useHeroData = &heroData;
+    ui.useSkillData = &skillData;
+    ui.useTactics = &tactics;
     ui.useSummon = &summon;
+    ui.useTreasure = &treasure;
+    ui.useReStart = &reStart;
+    ui.useQuiz = &quiz;
+    ui.useADbuff = &adBuff;
+    ui.useNet = &net;
     setting.Start(TOMEQUEST_VERSION_NAME);
     war.Start();
     heroData.RegisterHelpTopics();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clock/main.h"
+#include "combat/anima.h"
 #include "combat/war.h"
 #include "core/command.h"
 #include "core/game_data.h"
@@ -11,11 +12,18 @@
 #include "core/registry.h"
 #include "engine/engine.h"
 #include "game/input_surface.h"
+#include "online/ad_buff.h"
+#include "online/net.h"
 #include "party/hero_data.h"
 #include "persistence/save.h"
 #include "platform/platform.h"
+#include "prestige/restart.h"
+#include "side/quiz_manager.h"
 #include "side/setting.h"
 #include "summons/summon.h"
+#include "treasure/treasure.h"
+#include "upgrades/skill_data.h"
+#include "upgrades/tactics.h"
 
 namespace tq {
 
@@ -50,6 +58,7 @@ public:
     bool ReloadRequested() const { return ui.ReloadRequested(); }
     // The player quit (the settings' button) or the system closed the game.
     bool QuitRequested() const { return setting.screen.quitRequested || systemQuit_; }
+    void RequestSystemQuit() { systemQuit_ = true; }
 
     platform::Platform& platform;
     UI ui;
@@ -57,16 +66,24 @@ public:
     GameData Template;
     engine::Engine engine;
 
+    // The managers, in the order they are built (and the reverse of their destruction).
     Help help;
     Setting setting;
     Save save;
     Main main;
     War war;
+    Anima anima;
     HeroData heroData;
+    SkillData skillData;
+    Tactics tactics;
     Summon summon;
+    Treasure treasure;
+    ReStart reStart;
+    QuizManager quiz;
+    ADbuff adBuff;
+    Net net;
 
 private:
-    bool Refuse(const Command& command, const std::string& reason);
     bool systemQuit_ = false;
 };
 

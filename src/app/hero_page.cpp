@@ -1,0 +1,8 @@
+// The hero page: the hero list and the formation.
+#include "app/screens.h"
+
+namespace tq::app {
+
+void DrawHeroPage(ViewContext& view, const PageArea& area) { DrawEmptyPage(view, area, 0); }
+
+}  // namespace tq::app
