@@ -91,7 +91,7 @@ App::App(platform::FileSystem& files, platform::Log& log, platform::Clock& devic
          uint32_t engineSeed)
     : deviceClock_(deviceClock),
       gameClock_(deviceClock.LocalTicks(), deviceClock.UtcTicks()),
-      platform_{files, gameClock_, log},
+      platform_{files, gameClock_, log, &clipboard_},
       seed_(engineSeed),
       lock_(std::make_unique<platform::DataDirectoryLock>(files.DataDirectory())) {
     // Two games on one data directory would write over each other's saves: the second one
@@ -142,6 +142,7 @@ void App::Submit(const Command& command) {
 
 void App::ReloadIfRequested() {
     if (!game_->ReloadRequested()) return;
+    saveTextBox_.clear();  // an imported text has done its work
     game_.reset();  // the old scene is gone before the next one reads the save
     game_ = std::make_unique<Game>(platform_, seed_);
 }
@@ -149,7 +150,8 @@ void App::ReloadIfRequested() {
 App::OpenPanels App::OpenPanelsOf(const Game& g) {
     const HelpScreen& h = g.help.screen;
     return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible, g.setting.screen.visible,
-            h.teach.visible, h.list.visible, h.popup.visible};
+            g.setting.screen.visible && g.save.screen.saveTextMenuVisible, h.teach.visible,
+            h.list.visible, h.popup.visible};
 }
 
 void App::RunSteps(double dt) {
@@ -341,6 +343,7 @@ void App::Draw() {
     // screens still drawing this frame refer to.
     ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
                      [this](const Command& c) { clicked_.push_back(c); }};
+    view.saveTextBox = &saveTextBox_;
     const OpenPanels open = OpenPanelsOf(*game_);
     view.restackPanels = open != openPanels_;
     openPanels_ = open;

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/desktop/data_directory_lock.h"
+#include "platform/desktop/sdl/sdl_clipboard.h"
 #include "platform/platform.h"
 #include "recorder.h"
 
@@ -62,8 +63,9 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
-    // Which panels are open, bottom first: first-start, settings, tutorial, level list, popup.
-    using OpenPanels = std::array<bool, 5>;
+    // Which panels are open, bottom first: first-start, settings, save text, tutorial, level
+    // list, popup.
+    using OpenPanels = std::array<bool, 6>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();
@@ -77,6 +79,7 @@ private:
 
     platform::Clock& deviceClock_;
     platform::ManualClock gameClock_;
+    platform::SdlClipboard clipboard_;
     platform::Platform platform_;
     uint32_t seed_;
     std::unique_ptr<platform::DataDirectoryLock> lock_;  // held while the game runs
@@ -97,6 +100,7 @@ private:
     FastFills fills_;
     FrameClock clock_;
     std::vector<Command> clicked_;  // this frame's clicks, applied once the screens are drawn
+    std::string saveTextBox_;       // the import box's text, kept while the panel is closed
     OpenPanels openPanels_{};
     bool background_ = false;
     bool sleepApplied_ = false;

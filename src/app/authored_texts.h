@@ -52,5 +52,25 @@ inline constexpr std::array<std::string_view, 3> kSet2Entries = {"中文单位�
 inline constexpr std::string_view kSet3Label = "敌人攻击动画";
 inline constexpr std::string_view kTeachListLabel = "教程";
 inline constexpr std::string_view kQuit = "退出游戏";
+inline constexpr std::string_view kSaveTextButton = "存档导出 / 导入";
+
+// The save-text panel over the settings.
+inline constexpr std::string_view kSaveTextTitle = "存档导出 / 导入";
+inline constexpr std::string_view kSaveTextHelp =
+    "导出：把当前存档的文本复制到剪贴板，可粘贴到记事本等软件保存，或带到另一台设备。\n"
+    "导入：把存档文本粘贴到下面的输入框（Ctrl+V 或“粘贴”按钮），再按“导入存档”。"
+    "导入会替换当前的游戏，之后回到标题画面，点“继续游戏”即可。";
+inline constexpr std::string_view kExport = "导出到剪贴板";
+inline constexpr std::string_view kImportBoxLabel = "导入框";
+inline constexpr std::string_view kPaste = "粘贴";
+inline constexpr std::string_view kClearBox = "清空";
+inline constexpr std::string_view kImportBoxEmpty = "（尚未粘贴存档文本）";
+inline constexpr std::string_view kImportBoxLength = "字数：";
+inline constexpr std::string_view kImportBoxEnd = "结尾：";
+inline constexpr std::string_view kImport = "导入存档";
+inline constexpr std::string_view kImportOld = "按旧版格式导入";
+inline constexpr std::string_view kOldFilesLabel = "旧版存档文件（SaveData.sav）";
+inline constexpr std::string_view kLoadGameOld = "读取旧版存档";
+inline constexpr std::string_view kSaveGameOld = "写入旧版存档";
 
 }  // namespace tq::app::texts

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/fast_fill.h"
 #include "app/font_loader.h"
@@ -27,6 +28,8 @@ struct ViewContext {
     // The set of open panels changed since the last frame: they are stacked again in drawing
     // order.
     bool restackPanels = false;
+    // The import box's text: the front end's own until an import button sends it.
+    std::string* saveTextBox = nullptr;
 
     void Submit(const std::optional<Command>& command) const {
         if (command) submit(*command);
@@ -44,6 +47,9 @@ void DrawMainScreen(ViewContext& view);
 void DrawBattleArea(ViewContext& view);
 void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
+// The save-text panel over the settings (export, the import box, the first format); drawn by
+// DrawSettingsPanel.
+void DrawSaveTextPanel(ViewContext& view);
 // The six main pages, each in its own file.
 void DrawHeroPage(ViewContext& view, const PageArea& area);
 void DrawSkillPage(ViewContext& view, const PageArea& area);

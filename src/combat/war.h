@@ -63,6 +63,10 @@ public:
     // Puts each battle area at its formation slot and shows the heroes that stand there.
     void PlaceParty();
 
+    // Empties the damage history (clear_damage_history.cpp); an imported game starts without
+    // the running battle's strikes.
+    void ClearDamageHistory();
+
     // Party-wide status operations (freeze_wave.cpp).
     // Ends every running active and summon active and clears the heroes' battle stacks.
     void 冻结波动();

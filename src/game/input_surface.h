@@ -9,6 +9,7 @@ enum class InputSurface {
     AllowMenu,  // the first-start panel over the title screen
     Main,       // the main screen: page tabs, the settings button, the battle area
     Settings,   // the settings panel
+    SaveText,   // the save-text panel over the settings: export, the import box, the first format
     Teach,      // the tutorial panel
     List,       // the level-list panel
     Popup,      // the message popup with its related-topic button

@@ -9,34 +9,46 @@
 namespace tq {
 namespace {
 
-// Every command with arguments that exercise its fields; each must read back as itself.
-const std::vector<Command> kSamples = {
-    cmd::NewGame{},
-    cmd::ContinueGame{},
-    cmd::CloseAllowMenu{},
-    cmd::MainMenuSelect{5},
-    cmd::ShowSetMenu{},
-    cmd::CloseSetMenu{},
-    cmd::Set1{true},
-    cmd::Set2{2},
-    cmd::Set3{false},
-    cmd::SwitchHelpName{"基本操作"},
-    cmd::SwitchHelpName{"a \"quoted\" # not a comment"},
-    cmd::OnCloseGame{},
-    cmd::CloseHelp{},
-    cmd::PressRelationButton{},
-    cmd::CloseTeach{},
-    cmd::CloseHelpList{},
-    cmd::Pause{},
-    cmd::Resume{},
-    cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}},
-    cmd::Quit{},
-    cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}},
-};
+// Every command with arguments that exercise its fields; each must read back as itself. Built at
+// run time: as a namespace-scope constant, GCC 12 tries to evaluate the whole vector of variants
+// at compile time, which takes minutes and gigabytes once the command table has a few dozen
+// alternatives.
+std::vector<Command> Samples() {
+    return {
+        cmd::NewGame{},
+        cmd::ContinueGame{},
+        cmd::CloseAllowMenu{},
+        cmd::MainMenuSelect{5},
+        cmd::ShowSetMenu{},
+        cmd::CloseSetMenu{},
+        cmd::Set1{true},
+        cmd::Set2{2},
+        cmd::Set3{false},
+        cmd::SwitchHelpName{"基本操作"},
+        cmd::SwitchHelpName{"a \"quoted\" # not a comment"},
+        cmd::OnCloseGame{},
+        cmd::CloseHelp{},
+        cmd::PressRelationButton{},
+        cmd::CloseTeach{},
+        cmd::CloseHelpList{},
+        cmd::Pause{},
+        cmd::Resume{},
+        cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}},
+        cmd::Quit{},
+        cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}},
+        cmd::ShowSaveTextMenu{},
+        cmd::CloseSaveTextMenu{},
+        cmd::OutPutSave{},
+        cmd::InPortSave{"{\"Exp\":1}Check0123456789abcdef0123456789abcdef"},
+        cmd::InPortSaveOld{"line one\nline two"},
+        cmd::LoadGameOld{},
+        cmd::SaveGameOld{},
+    };
+}
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {
     std::map<std::string_view, bool> covered;
-    for (const Command& c : kSamples) {
+    for (const Command& c : Samples()) {
         const std::string text = FormatCommand(c);
         std::string error;
         const auto back = ParseCommand(text, {}, error);

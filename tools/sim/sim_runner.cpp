@@ -139,7 +139,9 @@ int RunSim(const SimOptions& options, std::ostream& out) {
 
     platform::DesktopFileSystem files(options.dataDir);
     platform::ManualClock clock(plan.clock.local, plan.clock.utc);
-    platform::Platform platform{files, clock, log};
+    // A script's export lands here, where the run's later commands could paste it from.
+    platform::MemoryClipboard clipboard;
+    platform::Platform platform{files, clock, log, &clipboard};
 
     // A run that may write takes the data directory first; one that writes nothing leaves it to
     // whoever holds it.
