@@ -143,6 +143,7 @@ void App::Submit(const Command& command) {
 void App::ReloadIfRequested() {
     if (!game_->ReloadRequested()) return;
     saveTextBox_.clear();  // an imported text has done its work
+    titleNotice_ = game_->save.screen.reloadNotice;
     game_.reset();  // the old scene is gone before the next one reads the save
     game_ = std::make_unique<Game>(platform_, seed_);
 }
@@ -344,6 +345,8 @@ void App::Draw() {
     ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
                      [this](const Command& c) { clicked_.push_back(c); }};
     view.saveTextBox = &saveTextBox_;
+    if (!game_->main.screen.开始界面Visible) titleNotice_.clear();
+    view.titleNotice = &titleNotice_;
     const OpenPanels open = OpenPanelsOf(*game_);
     view.restackPanels = open != openPanels_;
     openPanels_ = open;

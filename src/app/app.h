@@ -101,6 +101,7 @@ private:
     FrameClock clock_;
     std::vector<Command> clicked_;  // this frame's clicks, applied once the screens are drawn
     std::string saveTextBox_;       // the import box's text, kept while the panel is closed
+    std::string titleNotice_;       // why the scene was rebuilt, while its title screen shows
     OpenPanels openPanels_{};
     bool background_ = false;
     bool sleepApplied_ = false;

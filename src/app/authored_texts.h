@@ -70,6 +70,7 @@ inline constexpr std::string_view kImportBoxEnd = "结尾：";
 inline constexpr std::string_view kImport = "导入存档";
 inline constexpr std::string_view kImportOld = "按旧版格式导入";
 inline constexpr std::string_view kOldFilesLabel = "旧版存档文件（SaveData.sav）";
+inline constexpr std::string_view kOldFilesHelp = "读取：替换当前的游戏；写入：另存当前的游戏。";
 inline constexpr std::string_view kLoadGameOld = "读取旧版存档";
 inline constexpr std::string_view kSaveGameOld = "写入旧版存档";
 

@@ -20,17 +20,22 @@ constexpr float kInner = 440;  // the width inside the panel's margins
 
 // What the player can check against the export's message: the length and the last characters
 // (which end in "Check" and the digest), without the line breaks a text editor may have added.
-std::string BoxSummary(const std::string& text) {
+struct BoxSummary {
+    std::string length;
+    std::string end;
+};
+
+BoxSummary Summarise(const std::string& text) {
     std::string flat;
     flat.reserve(text.size());
     for (const char c : text)
         if (c != '\n' && c != '\r') flat += c;
-    if (flat.empty()) return std::string(texts::kImportBoxEmpty);
+    if (flat.empty()) return {std::string(texts::kImportBoxEmpty), ""};
     // Cut at a character boundary: the tail of a pasted text may end inside a Chinese name.
     size_t from = flat.size() > 37 ? flat.size() - 37 : 0;
     while (from > 0 && (static_cast<unsigned char>(flat[from]) & 0xC0) == 0x80) --from;
-    return std::string(texts::kImportBoxLength) + std::to_string(flat.size()) + "\n" +
-           std::string(texts::kImportBoxEnd) + (from > 0 ? "…" : "") + flat.substr(from);
+    return {std::string(texts::kImportBoxLength) + std::to_string(flat.size()),
+            std::string(texts::kImportBoxEnd) + (from > 0 ? "…" : "") + flat.substr(from)};
 }
 
 }  // namespace
@@ -54,15 +59,24 @@ void DrawSaveTextPanel(ViewContext& view) {
     ImGui::SetCursorPos(ImVec2(20, 252));
     RichText(texts::kImportBoxLabel, kInner, look::kDarkText);
     ImGui::SetCursorPos(ImVec2(20, 280));
-    ImGui::InputTextMultiline("##importBox", &box, ImVec2(kInner, 200));
+    ImGui::InputTextMultiline("##importBox", &box, ImVec2(kInner, 176));
 
-    ImGui::SetCursorPos(ImVec2(20, 490));
+    ImGui::SetCursorPos(ImVec2(20, 466));
     if (Button(texts::kPaste, ImVec2(96, 36)))
         if (const char* pasted = ImGui::GetClipboardText()) box = pasted;
-    ImGui::SetCursorPos(ImVec2(124, 490));
+    ImGui::SetCursorPos(ImVec2(124, 466));
     if (Button(texts::kClearBox, ImVec2(96, 36), !box.empty())) box.clear();
-    ImGui::SetCursorPos(ImVec2(232, 488));
-    RichText(BoxSummary(box), 228, IM_COL32(90, 84, 76, 255));
+    // Plain text: a pasted text is the player's, not the game's markup.
+    const BoxSummary summary = Summarise(box);
+    const ImU32 grey = IM_COL32(90, 84, 76, 255);
+    ImGui::PushStyleColor(ImGuiCol_Text, grey);
+    ImGui::SetCursorPos(ImVec2(236, 474));
+    ImGui::TextUnformatted(summary.length.c_str());
+    ImGui::SetCursorPos(ImVec2(20, 512));
+    ImGui::PushTextWrapPos(20 + kInner);
+    ImGui::TextUnformatted(summary.end.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
 
     const bool filled = !box.empty();
     ImGui::SetCursorPos(ImVec2(20, 546));
@@ -73,14 +87,16 @@ void DrawSaveTextPanel(ViewContext& view) {
     Rule(*ImGui::GetWindowDrawList(),
          ImVec2(ImGui::GetWindowPos().x + 20, ImGui::GetWindowPos().y + 606), kInner,
          IM_COL32(160, 150, 130, 255));
-    ImGui::SetCursorPos(ImVec2(20, 616));
+    ImGui::SetCursorPos(ImVec2(20, 614));
     RichText(texts::kOldFilesLabel, kInner, look::kDarkText);
-    ImGui::SetCursorPos(ImVec2(20, 646));
+    ImGui::SetCursorPos(ImVec2(20, 640));
+    RichText(texts::kOldFilesHelp, kInner, grey);
+    ImGui::SetCursorPos(ImVec2(20, 668));
     if (Button(texts::kLoadGameOld, ImVec2(216, 40))) action = cmd::LoadGameOld{};
-    ImGui::SetCursorPos(ImVec2(244, 646));
+    ImGui::SetCursorPos(ImVec2(244, 668));
     if (Button(texts::kSaveGameOld, ImVec2(216, 40))) action = cmd::SaveGameOld{};
 
-    ImGui::SetCursorPos(ImVec2(145, 716));
+    ImGui::SetCursorPos(ImVec2(145, 722));
     if (Button(std::string(texts::kClose) + "##saveText", ImVec2(190, 46))) action = cmd::CloseSaveTextMenu{};
     ImGui::PopFont();
     ImGui::End();

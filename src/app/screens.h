@@ -30,6 +30,8 @@ struct ViewContext {
     bool restackPanels = false;
     // The import box's text: the front end's own until an import button sends it.
     std::string* saveTextBox = nullptr;
+    // Why the scene was just rebuilt (an import, say), for its title screen; empty otherwise.
+    const std::string* titleNotice = nullptr;
 
     void Submit(const std::optional<Command>& command) const {
         if (command) submit(*command);

@@ -13,10 +13,13 @@ struct SaveScreen {
     bool AllowMenuVisible = false;  // the first-start panel
     std::string saveWayText;        // "存档路径：" + path, in the settings panel
     bool saveTextMenuVisible = false;  // the save-text panel over the settings: export, import, the first format
+    // Why the scene is about to be rebuilt (an import, a first-format load or migration): the
+    // front end shows it on the next scene's title screen, which the player continues from.
+    std::string reloadNotice;
 
     template <class V>
     void VisitFields(V&& v) const {
-        v("continueButtonVisible", continueButtonVisible); v("newGameButtonVisible", newGameButtonVisible); v("AllowMenuVisible", AllowMenuVisible); v("saveWayText", saveWayText); v("saveTextMenuVisible", saveTextMenuVisible);
+        v("continueButtonVisible", continueButtonVisible); v("newGameButtonVisible", newGameButtonVisible); v("AllowMenuVisible", AllowMenuVisible); v("saveWayText", saveWayText); v("saveTextMenuVisible", saveTextMenuVisible); v("reloadNotice", reloadNotice);
     }
 };
 
@@ -147,9 +150,9 @@ private:
     // The import after the digest matched: the version check, the body read into the live
     // record, then CommitImport.
     bool ImportCheckedBody(std::string_view body, ImportKind kind);
-    // Saves the record that replaced `previous` and requests the reload; when the save fails,
-    // `previous` comes back, with a popup.
-    bool CommitImport(GameData previous);
+    // Saves the record that replaced `previous` and requests the reload with `notice`; when the
+    // save fails, `previous` comes back, with a popup.
+    bool CommitImport(GameData previous, const char* notice);
     // Shows a refusal as the popup and logs it as an error.
     void RefuseImport(const std::string& message);
     static bool IsStaleTemporaryName(const std::string& name);

@@ -72,6 +72,7 @@ Save::FileOutcome Save::MigrateLegacySave() {
     if (SaveGame()) {
         log.Info("旧版存档迁移 → 新版格式成功");
         SaveChange = true;  // the continue reloads the scene over the new save
+        screen.reloadNotice = save_text::kMigratedNotice;
     } else {
         // Reloading now would read the first format again and migrate it again, for ever: this
         // scene plays on with the migrated record, and the next save tries again.
@@ -140,7 +141,7 @@ bool Save::LoadGameOld() {
     }
     // Like an import: the loaded record is saved in the current format and the scene rebuilt
     // over it, rather than left under screens and statistics made for the previous one.
-    return CommitImport(std::move(previous));
+    return CommitImport(std::move(previous), save_text::kLoadedOldNotice);
 }
 
 bool Save::LegacyFileChecks(const std::string& path) {

@@ -130,10 +130,10 @@ bool Save::ImportCheckedBody(std::string_view body, ImportKind kind) {
         return false;
     }
     NormalizeLoadedRecord(*ui.gameData, [&log](const std::string& line) { log.Warning(line); });
-    return CommitImport(std::move(previous));
+    return CommitImport(std::move(previous), save_text::kImportedNotice);
 }
 
-bool Save::CommitImport(GameData previous) {
+bool Save::CommitImport(GameData previous, const char* notice) {
     // The running battle's damage would otherwise flow into the imported best averages when
     // the save brings them up to date.
     if (ui.useWar) ui.useWar->ClearDamageHistory();
@@ -142,6 +142,7 @@ bool Save::CommitImport(GameData previous) {
         ui.help->GetHelp(save_text::kImportNotSaved);
         return false;
     }
+    screen.reloadNotice = notice;
     ui.RequestReload();
     return true;
 }

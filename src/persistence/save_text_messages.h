@@ -25,5 +25,9 @@ inline constexpr const char* kImportNotSaved = "导入失败：存档无法写�
 inline constexpr const char* kOldLoadFailed = "未能读取旧版存档（SaveData.sav / SaveData.bak），游戏保持不变";
 inline constexpr const char* kOldSaved = "已写入旧版存档：";
 inline constexpr const char* kOldSaveFailed = "旧版存档写入失败";
+// Shown on the title screen of the scene rebuilt after each of these.
+inline constexpr const char* kImportedNotice = "存档已导入。点击“继续游戏”，从导入的存档继续。";
+inline constexpr const char* kLoadedOldNotice = "旧版存档已读取。点击“继续游戏”继续。";
+inline constexpr const char* kMigratedNotice = "旧版存档已转换为新版格式。点击“继续游戏”继续。";
 
 }  // namespace tq::save_text

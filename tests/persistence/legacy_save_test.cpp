@@ -204,6 +204,7 @@ TEST_F(LegacyFileTest, AFirstFormatFileMigratesOnceAndTheGameReloadsOverTheNewSa
     EXPECT_TRUE(Logged(LogLevel::Info, "读取旧版存档成功，开始迁移…"));
     EXPECT_TRUE(Logged(LogLevel::Info, "旧版存档迁移 → 新版格式成功"));
     EXPECT_TRUE(t.game->ReloadRequested());
+    EXPECT_EQ(save().screen.reloadNotice, save_text::kMigratedNotice);
     EXPECT_FALSE(save().SaveChange);
     ASSERT_TRUE(t.env.files.Exists(current()));
 
@@ -298,6 +299,7 @@ TEST_F(LoadGameOldTest, ReadsTheFirstFormatFileSavesItAndReloads) {
     ASSERT_TRUE(t.game->Apply(cmd::LoadGameOld{}));
     EXPECT_TRUE(Logged(LogLevel::Info, "存档校验成功"));
     EXPECT_TRUE(t.game->ReloadRequested());
+    EXPECT_EQ(save().screen.reloadNotice, save_text::kLoadedOldNotice);
     EXPECT_EQ(t.data().Exp, 222);
     // What the first form does not carry stays as the running game had it.
     EXPECT_EQ(t.data().TreasureList, (std::map<int32_t, int32_t>{{3, 1}}));

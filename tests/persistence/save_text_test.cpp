@@ -30,6 +30,7 @@ struct ImportFixture {
     const std::string& popup() { return t.game->help.screen.popup.text; }
     void ExpectUnchanged() {
         EXPECT_FALSE(game().ReloadRequested());
+        EXPECT_EQ(game().save.screen.reloadNotice, "");
         EXPECT_EQ(t.data(), before);
         EXPECT_EQ(DirectoryBytes(t.game->save.DirectoryPath()), files);
     }
@@ -80,6 +81,7 @@ TEST(SaveTextTest, AnExportedTextWrappedByAnEditorImportsAsTheSameRecord) {
         ImportFixture to;
         ASSERT_TRUE(to.game().Apply(cmd::InPortSave{Wrapped(*copied, 61, lineBreak)}));
         EXPECT_TRUE(to.game().ReloadRequested());
+        EXPECT_EQ(to.game().save.screen.reloadNotice, save_text::kImportedNotice);
         EXPECT_EQ(to.t.data(), exported);
         EXPECT_TRUE(to.Logged(LogLevel::Info, "校验成功"));
         EXPECT_TRUE(to.Logged(LogLevel::Info, "存档版本号 = 34"));
