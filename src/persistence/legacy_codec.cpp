@@ -4,6 +4,8 @@
 
 #include "core/game_data_fields.h"
 #include "persistence/json_fields.h"
+#include "persistence/save_salt.h"
+#include "platform/digest.h"
 
 namespace tq {
 
@@ -79,6 +81,12 @@ int32_t ReadVersionCode(const Json& object) {
     const auto it = object.find("VSCode");
     if (it == object.end()) return 0;
     return save_json::ReadInteger<int32_t>(*it, "VSCode");
+}
+
+bool DigestMatches(std::string_view body, std::string_view digest) {
+    std::string salted(body);
+    salted.append(kSaveSalt);
+    return digest == platform::Md5Hex(salted);
 }
 
 bool SplitLegacyText(std::string_view text, std::string_view& body, std::string_view& digest) {

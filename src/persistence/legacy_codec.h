@@ -40,6 +40,9 @@ void PopulateTolerant(const nlohmann::json& object, GameData& into,
 // The body's "VSCode" (0 when absent); throws SaveFormatError when it is not a 32-bit integer.
 int32_t ReadVersionCode(const nlohmann::json& object);
 
+// Whether the digest is the MD5 of the body followed by the save salt (exact, lowercase).
+bool DigestMatches(std::string_view body, std::string_view digest);
+
 // The legacy text's pieces by position: the body is all but the last 37 characters, the digest
 // the last 32. False for a text shorter than 37 characters.
 constexpr size_t kLegacySuffixLength = 37;

@@ -15,10 +15,7 @@ namespace {
 // Splits a first-format text by position and checks its digest; `body` is set when it passes.
 bool CheckLegacyText(std::string_view text, std::string_view& body) {
     std::string_view digest;
-    if (!SplitLegacyText(StripBom(text), body, digest)) return false;
-    std::string salted(body);
-    salted.append(kSaveSalt);
-    return digest == Save::MD5校验(salted);
+    return SplitLegacyText(StripBom(text), body, digest) && DigestMatches(body, digest);
 }
 
 }  // namespace

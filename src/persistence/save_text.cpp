@@ -4,7 +4,6 @@
 #include "persistence/legacy_codec.h"
 #include "persistence/save.h"
 #include "persistence/save_codec.h"
-#include "persistence/save_salt.h"
 #include "persistence/save_text_messages.h"
 #include "platform/platform.h"
 #include "side/setting.h"
@@ -19,15 +18,11 @@ constexpr int32_t kOldestImportedVersion = 2;
 // its last marker.
 constexpr size_t kLoggedDigestLength = 40;
 
-bool DigestMatches(std::string_view body, std::string_view digest) {
-    std::string salted(body);
-    salted.append(kSaveSalt);
-    return digest == Save::MD5校验(salted);
-}
-
 std::string ForLog(std::string_view digest) {
     if (digest.size() <= kLoggedDigestLength) return std::string(digest);
-    return std::string(digest.substr(0, kLoggedDigestLength)) + "…";
+    size_t cut = kLoggedDigestLength;  // at a character's start, so the line stays UTF-8
+    while (cut > 0 && (static_cast<unsigned char>(digest[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(digest.substr(0, cut)) + "…";
 }
 
 }  // namespace
