@@ -109,6 +109,19 @@ public:
     // Ends every running active and summon active and clears the heroes' battle stacks.
     void 冻结波动();
 
+    // Taps and active skills (touch_damage.cpp, active_skills.cpp).
+    // Type 1 a tap, 2 the assault of active skill 0, 3 the giant bird's charge.
+    void TouchDmg(int32_t Type);
+    void UseActiveSkill(int32_t ID);
+    void UseSummonSkill(int32_t ActID);
+    void 无效点击检测();
+    void SkillCutInAnimation(const engine::Picture& SkillImg);
+    // The damage of one tap before the boss's defence (cached as OnceTouchDmg), and the multiples
+    // of it that the assault and the summon strike deal.
+    double OneTapDamage() const;
+    double AssaultFactor() const;
+    double SummonStrikeFactor() const;
+
     // Drops and Exp (boss_drop.cpp).
     void BossDrop(int32_t Type);
     void 掉落权重();

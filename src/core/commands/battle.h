@@ -55,6 +55,23 @@ struct CloseTeamMenu {
     static constexpr std::string_view kName = "CloseTeamMenu";
     TQ_COMMAND_NO_FIELDS
 };
+// A tap on the battle area (TouchDmg(1)); a held press repeats it.
+struct TouchDmg {
+    static constexpr std::string_view kName = "TouchDmg";
+    TQ_COMMAND_NO_FIELDS
+};
+// An active skill button (0..5).
+struct UseActiveSkill {
+    static constexpr std::string_view kName = "UseActiveSkill";
+    int32_t ID = 0;
+    TQ_COMMAND_FIELDS(ID)
+};
+// A summon active's icon (0..14).
+struct UseSummonSkill {
+    static constexpr std::string_view kName = "UseSummonSkill";
+    int32_t ActID = 0;
+    TQ_COMMAND_FIELDS(ActID)
+};
 // The damage statistics button of the battle area.
 struct ShowDamageRecord {
     static constexpr std::string_view kName = "ShowDamageRecord";
@@ -63,6 +80,6 @@ struct ShowDamageRecord {
 
 using BattleCommands = TypeList<SetFormation, ShowHeroFormationMenu, SetFormationHero, FormationOnChange,
                                 DoFormationSet, TeamMenuOpen, TeamOnClick, TeamAutoOff, CloseTeamMenu,
-                                ShowDamageRecord>;
+                                ShowDamageRecord, TouchDmg, UseActiveSkill, UseSummonSkill>;
 
 }  // namespace tq::cmd

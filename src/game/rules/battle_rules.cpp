@@ -1,5 +1,7 @@
 #include "game/rules/battle_rules.h"
 
+#include "combat/summon_actives.h"
+
 namespace tq::rules {
 
 namespace {
@@ -80,6 +82,31 @@ Refusal Apply(Game& g, const cmd::CloseTeamMenu&) {
 Refusal Apply(Game& g, const cmd::ShowDamageRecord&) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     g.war.ShowDamageRecord();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::TouchDmg&) {
+    if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
+    g.war.TouchDmg(1);
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::UseActiveSkill& c) {
+    if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
+    if (c.ID < 0 || c.ID > 5) return kOutOfRange;
+    // The sixth button comes with skill 148; a press on any shown button counts, fired or not.
+    if (c.ID == 5 && g.ui.SkillLv(148) < 1) return kNotShown;
+    g.war.UseActiveSkill(c.ID);
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::UseSummonSkill& c) {
+    if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
+    if (c.ActID < 0 || c.ActID > 14) return kOutOfRange;
+    // An active is shown for every owned summon that gives one.
+    if (g.gameData.SummonLv[static_cast<size_t>(kSummonActives[static_cast<size_t>(c.ActID)].summon)] < 1)
+        return kNotShown;
+    g.war.UseSummonSkill(c.ActID);
     return {};
 }
 

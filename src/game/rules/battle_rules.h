@@ -15,5 +15,8 @@ Refusal Apply(Game& g, const cmd::TeamOnClick& c);
 Refusal Apply(Game& g, const cmd::TeamAutoOff& c);
 Refusal Apply(Game& g, const cmd::CloseTeamMenu& c);
 Refusal Apply(Game& g, const cmd::ShowDamageRecord& c);
+Refusal Apply(Game& g, const cmd::TouchDmg& c);
+Refusal Apply(Game& g, const cmd::UseActiveSkill& c);
+Refusal Apply(Game& g, const cmd::UseSummonSkill& c);
 
 }  // namespace tq::rules
