@@ -63,9 +63,9 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
-    // Which panels are open, bottom first: first-start, settings, save text, tutorial, level
-    // list, popup.
-    using OpenPanels = std::array<bool, 6>;
+    // Which panels are open, bottom first: first-start, hero picker, saved teams, settings, save
+    // text, tutorial, level list, popup.
+    using OpenPanels = std::array<bool, 8>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();

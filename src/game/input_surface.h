@@ -8,6 +8,8 @@ enum class InputSurface {
     Title,      // the title screen's buttons
     AllowMenu,  // the first-start panel over the title screen
     Main,       // the main screen: page tabs, the settings button, the battle area
+    FormationPicker,  // the formation editor's hero picker
+    TeamMenu,         // the saved-team menu
     Settings,   // the settings panel
     SaveText,   // the save-text panel over the settings: export, the import box, the first format
     Teach,      // the tutorial panel

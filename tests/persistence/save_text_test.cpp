@@ -308,6 +308,22 @@ TEST(SaveTextTest, TheOldBoxReadsACurrentTextByTheFirstFormatsRules) {
     EXPECT_EQ(d.DateYMD, fresh.DateYMD);
 }
 
+TEST(SaveTextTest, TheRunningBattlesDamageDoesNotReachTheImportedAverages) {
+    for (const bool oldBox : {false, true}) {
+        ImportFixture f;
+        War& war = f.game().war;
+        war.AllTurn = 50;
+        for (int32_t turn = 1; turn <= 50; ++turn) war.damageHistory.emplace_back(1, 1e9, turn, false);
+        const std::string text = Checked(BodyOf(Another()));
+        ASSERT_TRUE(f.game().Apply(oldBox ? Command(cmd::InPortSaveOld{text}) : Command(cmd::InPortSave{text})));
+        EXPECT_TRUE(war.damageHistory.empty());
+        EXPECT_EQ(f.t.data().DamageRecordData, Another().DamageRecordData);
+        f.t.Reload();
+        ASSERT_TRUE(f.t.game->save.LoadGame());
+        EXPECT_EQ(f.t.data().DamageRecordData, Another().DamageRecordData);
+    }
+}
+
 TEST(SaveTextTest, AnImportThatCannotBeSavedPutsTheGameBack) {
     testing::FaultyGame g;
     OnSaveTextPanel(g.game);
