@@ -5,13 +5,17 @@ namespace tq {
 // Where a click can land. An open panel takes the input and dims what lies behind it, so only
 // the topmost one of these is reachable; listed from the bottom up.
 enum class InputSurface {
-    Title,      // the title screen's buttons
-    AllowMenu,  // the first-start panel over the title screen
-    Main,       // the main screen: page tabs, the settings button, the battle area
-    Settings,   // the settings panel
-    Teach,      // the tutorial panel
-    List,       // the level-list panel
-    Popup,      // the message popup with its related-topic button
+    Title,        // the title screen's buttons
+    AllowMenu,    // the first-start panel over the title screen
+    Main,         // the main screen: page tabs, the settings button, the battle area
+    Settings,     // the settings panel
+    ADAllowMenu,  // the ad consent menu
+    ADMenu,       // the ad menu
+    LoginMenu,    // the account panel (opened from the ad menu)
+    Teach,        // the tutorial panel
+    List,         // the level-list panel
+    Popup,        // the message popup with its related-topic button
+    ADVideo,      // an ad's video playing in the game's window, above everything
 };
 
 const char* InputSurfaceName(InputSurface surface);

@@ -9,30 +9,49 @@
 namespace tq {
 namespace {
 
-// Every command with arguments that exercise its fields; each must read back as itself.
-const std::vector<Command> kSamples = {
-    cmd::NewGame{},
-    cmd::ContinueGame{},
-    cmd::CloseAllowMenu{},
-    cmd::MainMenuSelect{5},
-    cmd::ShowSetMenu{},
-    cmd::CloseSetMenu{},
-    cmd::Set1{true},
-    cmd::Set2{2},
-    cmd::Set3{false},
-    cmd::SwitchHelpName{"基本操作"},
-    cmd::SwitchHelpName{"a \"quoted\" # not a comment"},
-    cmd::OnCloseGame{},
-    cmd::CloseHelp{},
-    cmd::PressRelationButton{},
-    cmd::CloseTeach{},
-    cmd::CloseHelpList{},
-    cmd::Pause{},
-    cmd::Resume{},
-    cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}},
-    cmd::Quit{},
-    cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}},
-};
+// Every command with arguments that exercise its fields; each must read back as itself. Built
+// one statement at a time: GCC 12 needs gigabytes for a braced list of many variants.
+std::vector<Command> Samples() {
+    std::vector<Command> v;
+    v.push_back(cmd::NewGame{});
+    v.push_back(cmd::ContinueGame{});
+    v.push_back(cmd::CloseAllowMenu{});
+    v.push_back(cmd::MainMenuSelect{5});
+    v.push_back(cmd::ShowSetMenu{});
+    v.push_back(cmd::CloseSetMenu{});
+    v.push_back(cmd::Set1{true});
+    v.push_back(cmd::Set2{2});
+    v.push_back(cmd::Set3{false});
+    v.push_back(cmd::SwitchHelpName{"基本操作"});
+    v.push_back(cmd::SwitchHelpName{"a \"quoted\" # not a comment"});
+    v.push_back(cmd::OnCloseGame{});
+    v.push_back(cmd::CloseHelp{});
+    v.push_back(cmd::PressRelationButton{});
+    v.push_back(cmd::CloseTeach{});
+    v.push_back(cmd::CloseHelpList{});
+    v.push_back(cmd::Pause{});
+    v.push_back(cmd::Resume{});
+    v.push_back(cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}});
+    v.push_back(cmd::Quit{});
+    v.push_back(cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}});
+    v.push_back(cmd::ADPageSelect{true});
+    v.push_back(cmd::外部资本介入{});
+    v.push_back(cmd::Exp填充{});
+    v.push_back(cmd::ADUseAllow{});
+    v.push_back(cmd::ADUseNOAllow{});
+    v.push_back(cmd::CloseADAllowMenu{});
+    v.push_back(cmd::showAutoAd{});
+    v.push_back(cmd::Do消耗次数{});
+    v.push_back(cmd::CloseADMenu{});
+    v.push_back(cmd::CloseAdVideo{});
+    v.push_back(cmd::ShowLoginMenu{});
+    v.push_back(cmd::Do登录{"玩家_01"});
+    v.push_back(cmd::退出登录{});
+    v.push_back(cmd::复制设备号{});
+    v.push_back(cmd::CloseLoginMenu{});
+    return v;
+}
+const std::vector<Command> kSamples = Samples();
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {
     std::map<std::string_view, bool> covered;

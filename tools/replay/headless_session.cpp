@@ -15,6 +15,7 @@ HeadlessSession::HeadlessSession(platform::Platform& platform, platform::ManualC
       frameTicks_(std::llround(options.dt * kTicksPerSecond)),
       recorder_(options.recorder),
       autoSavesToDisk_(options.autoSavesToDisk),
+      beforeStep_(options.beforeStep),
       game_(NewGame()) {}
 
 std::unique_ptr<Game> HeadlessSession::NewGame() {
@@ -34,6 +35,7 @@ bool HeadlessSession::Apply(const Command& command) {
 }
 
 void HeadlessSession::Step() {
+    if (beforeStep_) beforeStep_();
     clock_.Advance(frameTicks_);
     game_->Frame(dt_);
     ++frames_;

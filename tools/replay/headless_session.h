@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
         Recorder* recorder = nullptr;
         // Off: the auto-save runs its steps on the record but writes nothing (balance runs).
         bool autoSavesToDisk = true;
+        // Runs before every step (the runner lets the web requests in flight finish here, so
+        // that each answer comes in the frame after its request).
+        std::function<void()> beforeStep;
     };
     HeadlessSession(platform::Platform& platform, platform::ManualClock& clock, uint32_t seed,
                     const Options& options);
@@ -55,6 +59,7 @@ private:
     int64_t frameTicks_;
     Recorder* recorder_;
     bool autoSavesToDisk_;
+    std::function<void()> beforeStep_;
     std::unique_ptr<Game> game_;
     uint64_t frames_ = 0;
     int reloads_ = 0;
