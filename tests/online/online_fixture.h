@@ -14,7 +14,7 @@ namespace tq::testing {
 // A new game on its main screen, with a scripted ad SDK, an HTTPS client that answers from a
 // script, a fixed device identifier and a clipboard of its own.
 class OnlineTest : public ::testing::Test {
-protected:
+public:
     static constexpr const char* kHost = "https://accounts.test:8443";
     static constexpr const char* kDevice = "0123456789abcdef";
 
