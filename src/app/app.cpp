@@ -87,13 +87,30 @@ void ChooseRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
+namespace {
+platform::CurlHttpsClient::Options WebOptions(const App::OnlineOptions& online) {
+    platform::CurlHttpsClient::Options o;
+    o.caFile = online.caFile.empty() ? platform::CurlHttpsClient::BuildCaFile() : online.caFile;
+    return o;
+}
+}  // namespace
+
 App::App(platform::FileSystem& files, platform::Log& log, platform::Clock& deviceClock,
-         uint32_t engineSeed)
+         uint32_t engineSeed, const OnlineOptions& online)
     : deviceClock_(deviceClock),
       gameClock_(deviceClock.LocalTicks(), deviceClock.UtcTicks()),
       platform_{files, gameClock_, log},
+      https_(WebOptions(online)),
+      // The ad provider's videos count down on the game's clock, as a replay's do.
+      ads_(gameClock_),
+      device_(files, log),
       seed_(engineSeed),
       lock_(std::make_unique<platform::DataDirectoryLock>(files.DataDirectory())) {
+    platform_.online.https = &https_;
+    platform_.online.webHost = online.webHost;
+    platform_.online.ads = &ads_;
+    platform_.online.clipboard = &clipboard_;
+    platform_.online.device = &device_;
     // Two games on one data directory would write over each other's saves: the second one
     // says so and offers only to quit.
     switch (lock_->GetState()) {
@@ -149,7 +166,8 @@ void App::ReloadIfRequested() {
 App::OpenPanels App::OpenPanelsOf(const Game& g) {
     const HelpScreen& h = g.help.screen;
     return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible, g.setting.screen.visible,
-            h.teach.visible, h.list.visible, h.popup.visible};
+            g.adBuff.screen.ADAllowMenu, g.adBuff.screen.ADMenu, g.net.screen.LoginMenu,
+            h.teach.visible, h.list.visible, h.popup.visible, g.vantuAD.VideoInFront()};
 }
 
 void App::RunSteps(double dt) {
@@ -341,6 +359,7 @@ void App::Draw() {
     // screens still drawing this frame refer to.
     ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
                      [this](const Command& c) { clicked_.push_back(c); }};
+    view.inputs = &inputs_;
     const OpenPanels open = OpenPanelsOf(*game_);
     view.restackPanels = open != openPanels_;
     openPanels_ = open;
@@ -349,7 +368,10 @@ void App::Draw() {
     else
         DrawMainScreen(view);
     DrawSettingsPanel(view);
+    DrawADMenus(view);
+    DrawAccountPanel(view);
     DrawHelpPanels(view);
+    DrawADVideo(view);
     ImGui::Render();
     std::vector<Command> clicked = std::move(clicked_);
     clicked_.clear();

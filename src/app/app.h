@@ -11,8 +11,13 @@
 #include "core/command.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "platform/desktop/curl_https_client.h"
 #include "platform/desktop/data_directory_lock.h"
+#include "platform/desktop/desktop_ad_sdk.h"
+#include "platform/desktop/machine_device_identity.h"
 #include "platform/platform.h"
+#include "app/screens.h"
+#include "app/sdl_clipboard.h"
 #include "recorder.h"
 
 struct SDL_Window;
@@ -33,8 +38,14 @@ class App {
 public:
     static constexpr double kStep = 1.0 / 60;
 
+    // Where the account's requests go, in place of the build settings.
+    struct OnlineOptions {
+        std::optional<std::string> webHost;  // https://host[:port]; empty: no account
+        std::string caFile;                  // empty: the build's TOMEQUEST_WEB_CA
+    };
+
     App(platform::FileSystem& files, platform::Log& log, platform::Clock& deviceClock,
-        uint32_t engineSeed);
+        uint32_t engineSeed, const OnlineOptions& online = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -62,8 +73,9 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
-    // Which panels are open, bottom first: first-start, settings, tutorial, level list, popup.
-    using OpenPanels = std::array<bool, 5>;
+    // Which panels are open, bottom first: first-start, settings, ad consent, ad menu, account,
+    // tutorial, level list, popup, ad video.
+    using OpenPanels = std::array<bool, 9>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();
@@ -78,6 +90,11 @@ private:
     platform::Clock& deviceClock_;
     platform::ManualClock gameClock_;
     platform::Platform platform_;
+    // The online services outlive every game of the window.
+    platform::CurlHttpsClient https_;
+    platform::DesktopAdSdk ads_;
+    SdlClipboard clipboard_;
+    platform::MachineDeviceIdentity device_;
     uint32_t seed_;
     std::unique_ptr<platform::DataDirectoryLock> lock_;  // held while the game runs
     std::unique_ptr<Game> game_;  // none when the data directory could not be had
@@ -97,6 +114,7 @@ private:
     FastFills fills_;
     FrameClock clock_;
     std::vector<Command> clicked_;  // this frame's clicks, applied once the screens are drawn
+    TextInputs inputs_;
     OpenPanels openPanels_{};
     bool background_ = false;
     bool sleepApplied_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -11,6 +12,14 @@
 #include "game/game.h"
 
 namespace tq::app {
+
+// What the player is typing, kept by the window between frames (the typed text reaches the game
+// only with the command that uses it).
+struct TextInputs {
+    std::array<char, Net::kNameFieldBytes + 1> loginName{};  // the account panel's name field
+    bool loginPanelWasOpen = false;
+    float copiedUntil = 0;  // the copy button says so until this time of the frame clock
+};
 
 // What the screens draw from and with. The game's managers own all screen state; the front end
 // keeps only what a window needs beyond it (fonts, pictures, the input clock).
@@ -27,6 +36,7 @@ struct ViewContext {
     // The set of open panels changed since the last frame: they are stacked again in drawing
     // order.
     bool restackPanels = false;
+    TextInputs* inputs = nullptr;
 
     void Submit(const std::optional<Command>& command) const {
         if (command) submit(*command);
@@ -44,6 +54,10 @@ void DrawMainScreen(ViewContext& view);
 void DrawBattleArea(ViewContext& view);
 void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
+// The ad consent menu and the ad menu; the account panel; an ad's video in the window.
+void DrawADMenus(ViewContext& view);
+void DrawAccountPanel(ViewContext& view);
+void DrawADVideo(ViewContext& view);
 // The six main pages, each in its own file.
 void DrawHeroPage(ViewContext& view, const PageArea& area);
 void DrawSkillPage(ViewContext& view, const PageArea& area);
@@ -51,6 +65,8 @@ void DrawTacticsPage(ViewContext& view, const PageArea& area);
 void DrawArtifactPage(ViewContext& view, const PageArea& area);
 void DrawSummonPage(ViewContext& view, const PageArea& area);
 void DrawYabouPage(ViewContext& view, const PageArea& area);
+// The ad page of the tactics page: the two ad buttons.
+void DrawADPage(ViewContext& view, const PageArea& area);
 // A page whose lists are not there yet: its name and a line that says so.
 void DrawEmptyPage(ViewContext& view, const PageArea& area, int page);
 

@@ -15,6 +15,7 @@
 #include "game/screen_dump.h"
 #include "headless_session.h"
 #include "persistence/save_codec.h"
+#include "platform/desktop/desktop_ad_sdk.h"
 #include "script_file.h"
 #include "support/test_platform.h"
 
@@ -24,7 +25,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-constexpr double kRunSeconds = 300;
+constexpr double kRunSeconds = 960;
 constexpr uint32_t kSeed = 20261224;
 
 std::string ReadFile(const std::string& path) {
@@ -77,9 +78,12 @@ void CompareWithGolden(const std::string& name, const Json& got) {
 
 struct WholeRun {
     testing::TestPlatform env;
+    // The desktop's ad provider on the run's clock; no web host, so the account is off.
+    platform::DesktopAdSdk ads{env.clock};
     std::unique_ptr<replay::HeadlessSession> session;
 
     WholeRun() {
+        env.platform.online.ads = &ads;
         std::string error;
         const auto script = replay::LoadScriptFile(kGoldenDir + "whole_run.script", error);
         if (!script) throw std::runtime_error(error);
@@ -103,10 +107,12 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     Game& g = run.session->game();
     CompareWithGolden("whole_run.record.json", run.Record());
     CompareWithGolden("whole_run.screen.json", run.Screens());
-    // The run did what the script says: 300 s less 0.5 s at the title and 30.4 s in the
-    // background; at 60 frames a second each clock second takes 61 frames (the float
-    // accumulator sums 60 x 1/60 to just under 1), so 269.1 s of play count 264 seconds.
-    EXPECT_EQ(g.gameData.PlayTime, 264);
+    // The run did what the script says: 960 s less 0.5 s at the title, 30.4 s in the background
+    // and 12 s behind the ad videos (2 s closed early, then two of 5 s); at 60 frames a second
+    // each clock second takes 61 frames (the float accumulator sums 60 x 1/60 to just under 1),
+    // so 917.1 s of play count 902 seconds.
+    EXPECT_EQ(g.gameData.PlayTime, 902);
+    EXPECT_EQ(g.gameData.ADTimes, 2);
     EXPECT_EQ(g.gameData.Set2, 2);
 }
 
