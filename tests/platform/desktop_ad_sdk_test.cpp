@@ -30,6 +30,10 @@ TEST_F(DesktopAdSdkTest, APlacementLoadsInItsTimeOnThePlatformClock) {
     EXPECT_EQ(Kinds(), std::vector<K>{K::LoadSucceeded});
     EXPECT_TRUE(sdk.IsReady("p"));
     EXPECT_FALSE(sdk.IsReady("other"));
+    // Registered again, the waiting video is reported once more and not loaded anew.
+    sdk.AddAutoLoadPlacements({"p"});
+    EXPECT_EQ(Kinds(), std::vector<K>{K::LoadSucceeded});
+    EXPECT_TRUE(sdk.IsReady("p"));
 }
 
 TEST_F(DesktopAdSdkTest, AVideoWatchedToItsEndIsRewardedAndLoadsTheNext) {

@@ -14,8 +14,16 @@ DesktopAdSdk::DesktopAdSdk(Clock& clock, Options options)
 
 void DesktopAdSdk::AddAutoLoadPlacements(const std::vector<std::string>& placementIds) {
     Advance();
-    for (const std::string& id : placementIds)
-        if (!placements_.contains(id) && !(showing_ && showingId_ == id)) Reload(id);
+    for (const std::string& id : placementIds) {
+        const auto it = placements_.find(id);
+        if (it == placements_.end()) {
+            if (!(showing_ && showingId_ == id)) Reload(id);
+        } else if (it->second.ready) {
+            // Registered again with a video waiting: it is reported ready again, so that whoever
+            // asks now hears of it.
+            queue_.push_back({AdEventKind::LoadSucceeded, id, {}});
+        }
+    }
 }
 
 void DesktopAdSdk::SetLocalExtra(const std::string& placementId,

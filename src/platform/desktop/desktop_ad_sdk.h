@@ -10,7 +10,8 @@
 namespace tq::platform {
 
 // The desktop's ad provider. It has no network of its own: a placement "loads" in loadSeconds
-// and its "video" is a panel of the game's window with a countdown of videoSeconds, which can
+// (registering it again while its video waits reports that video loaded once more), and its
+// "video" is a panel of the game's window with a countdown of videoSeconds, which can
 // be closed early (no reward) or watched to its end (video end, reward, close). All time is read
 // from the platform clock the provider is given, at each TakeEvents, counting only forward
 // steps of it: a window and a headless runner driving that clock alike see the same videos end
