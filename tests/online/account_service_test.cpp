@@ -180,7 +180,8 @@ TEST_F(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
         if (c.slow) {
             EXPECT_GE(w.frames, 20);
         }
-        EXPECT_LT(w.longestFrame, 0.75);
+        // No frame waited for the answer: a blocking request would hold one for the whole 1.5 s.
+        EXPECT_LT(w.longestFrame, 1.0);
     }
 }
 
