@@ -120,8 +120,9 @@ void Net::Do消耗次数() {
     ui.engine->Spawn(消耗次数());
 }
 
-void Net::ConnectionFailed() {
+void Net::ConnectionFailed(const std::string& why) {
     ui.platform->log.Info(kNetworkError);
+    ui.platform->log.Warning(std::string(online_texts::kRequestFailed) + LogSafe(ValidUtf8(why)));
     screen.LoginMSG = kNetworkFailedStatus;
 }
 
@@ -132,10 +133,11 @@ bool Net::ShowsNoAdButton() const {
 engine::Routine Net::登录(std::string name) {
     GameData& d = *ui.gameData;
     platform::Log& log = ui.platform->log;
-    PendingRequest request(*ui.platform->online.https, Url(kLoginPath, name, DeviceId()));
+    ANDROID_ID = DeviceId();
+    PendingRequest request(*ui.platform->online.https, Url(kLoginPath, name, ANDROID_ID));
     const platform::HttpsResponse r = co_await request.Answer();
     if (r.connectionFailed) {
-        ConnectionFailed();
+        ConnectionFailed(r.failure);
         ui.help->GetHelp(kNetworkFailedPopup);
         co_return;
     }
@@ -169,10 +171,11 @@ engine::Routine Net::登录检查() {
         Login = false;
         co_return;
     }
-    PendingRequest request(*ui.platform->online.https, Url(kLoginPath, d.UserName, DeviceId()));
+    ANDROID_ID = DeviceId();
+    PendingRequest request(*ui.platform->online.https, Url(kLoginPath, d.UserName, ANDROID_ID));
     const platform::HttpsResponse r = co_await request.Answer();
     if (r.connectionFailed) {
-        ConnectionFailed();
+        ConnectionFailed(r.failure);
         d.UserName.clear();  // the account must be entered again
         Login = false;
         co_return;
@@ -212,10 +215,11 @@ engine::Routine Net::消耗次数() {
         co_return;
     }
     if (useADbuff) useADbuff->screen.NOAD = false;
-    PendingRequest request(*ui.platform->online.https, Url(kSpendPath, d.UserName, DeviceId()));
+    ANDROID_ID = DeviceId();
+    PendingRequest request(*ui.platform->online.https, Url(kSpendPath, d.UserName, ANDROID_ID));
     const platform::HttpsResponse r = co_await request.Answer();
     if (r.connectionFailed) {
-        ConnectionFailed();
+        ConnectionFailed(r.failure);
         ui.help->GetHelp(kNetworkFailedPopup);
         d.UserName.clear();
         Login = false;

@@ -73,7 +73,7 @@ private:
     std::string DeviceId();
     std::string Url(const char* path, const std::string& name, const std::string& id) const;
     void ShowServiceOff();
-    void ConnectionFailed();
+    void ConnectionFailed(const std::string& why);
     bool ShowsNoAdButton() const;
     mutable bool badHostLogged_ = false;
 };

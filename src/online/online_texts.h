@@ -11,6 +11,7 @@ namespace tq::online_texts {
 inline constexpr std::string_view kServiceOff = "本版本未设置账号服务器，账号功能不可用";
 // Log lines of internal events.
 inline constexpr std::string_view kUnusableAnswer = "账号服务的回答无法识别: ";
+inline constexpr std::string_view kRequestFailed = "账号服务请求失败: ";
 inline constexpr std::string_view kMismatchLog = "免广告次数不符，服务器回答: ";
 inline constexpr std::string_view kBadHost = "账号服务器地址无效（应为 https://主机[:端口]），账号功能已关闭: ";
 inline constexpr std::string_view kCopied = "已复制设备识别号";

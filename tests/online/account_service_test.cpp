@@ -183,6 +183,12 @@ TEST_F(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
         // No frame waited for the answer: a blocking request would hold one for the whole 1.5 s.
         EXPECT_LT(w.longestFrame, 1.0);
     }
+    // The reasons of the failures are logged, the device identifier and the URL never.
+    EXPECT_TRUE(t.env.log.Contains(platform::LogLevel::Info, "网络错误"));
+    for (const auto& l : t.env.log.lines) {
+        EXPECT_EQ(l.message.find(kDevice), std::string::npos) << l.message;
+        EXPECT_EQ(l.message.find("Quellvane"), std::string::npos) << l.message;
+    }
 }
 
 TEST_F(AccountServiceTest, TheBareSuccessStatusLogsInWithTheUsesKnownBefore) {
