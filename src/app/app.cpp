@@ -87,13 +87,29 @@ void ChooseRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
+namespace {
+platform::CurlHttpsClient::Options WebOptions(const App::OnlineOptions& online) {
+    platform::CurlHttpsClient::Options o;
+    o.caFile = online.caFile.empty() ? platform::CurlHttpsClient::BuildCaFile() : online.caFile;
+    return o;
+}
+}  // namespace
+
 App::App(platform::FileSystem& files, platform::Log& log, platform::Clock& deviceClock,
-         uint32_t engineSeed)
+         uint32_t engineSeed, const OnlineOptions& online)
     : deviceClock_(deviceClock),
       gameClock_(deviceClock.LocalTicks(), deviceClock.UtcTicks()),
       platform_{files, gameClock_, log, &clipboard_},
+      https_(WebOptions(online)),
+      // The ad provider's videos count down on the game's clock, as a replay's do.
+      ads_(gameClock_),
+      device_(files, log),
       seed_(engineSeed),
       lock_(std::make_unique<platform::DataDirectoryLock>(files.DataDirectory())) {
+    platform_.online.https = &https_;
+    platform_.online.webHost = online.webHost;
+    platform_.online.ads = &ads_;
+    platform_.online.device = &device_;
     // Two games on one data directory would write over each other's saves: the second one
     // says so and offers only to quit.
     switch (lock_->GetState()) {
@@ -156,9 +172,13 @@ App::OpenPanels App::OpenPanelsOf(const Game& g) {
             f.teamMenu.visible,
             g.setting.screen.visible,
             g.setting.screen.visible && g.save.screen.saveTextMenuVisible,
+            g.adBuff.screen.ADAllowMenu,
+            g.adBuff.screen.ADMenu,
+            g.net.screen.LoginMenu,
             h.teach.visible,
             h.list.visible,
-            h.popup.visible};
+            h.popup.visible,
+            g.vantuAD.VideoInFront()};
 }
 
 void App::RunSteps(double dt) {
@@ -353,6 +373,7 @@ void App::Draw() {
     view.saveTextBox = &saveTextBox_;
     if (!game_->main.screen.开始界面Visible) titleNotice_.clear();
     view.titleNotice = &titleNotice_;
+    view.inputs = &inputs_;
     const OpenPanels open = OpenPanelsOf(*game_);
     view.restackPanels = open != openPanels_;
     openPanels_ = open;
@@ -362,7 +383,10 @@ void App::Draw() {
         DrawMainScreen(view);
     if (!game_->main.screen.开始界面Visible) DrawFormationPanels(view);
     DrawSettingsPanel(view);
+    DrawADMenus(view);
+    DrawAccountPanel(view);
     DrawHelpPanels(view);
+    DrawADVideo(view);
     ImGui::Render();
     std::vector<Command> clicked = std::move(clicked_);
     clicked_.clear();

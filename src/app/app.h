@@ -11,9 +11,13 @@
 #include "core/command.h"
 #include "game/game.h"
 #include "platform/clock.h"
+#include "platform/desktop/curl_https_client.h"
 #include "platform/desktop/data_directory_lock.h"
 #include "platform/desktop/sdl/sdl_clipboard.h"
+#include "platform/desktop/desktop_ad_sdk.h"
+#include "platform/desktop/machine_device_identity.h"
 #include "platform/platform.h"
+#include "app/screens.h"
 #include "recorder.h"
 
 struct SDL_Window;
@@ -34,8 +38,14 @@ class App {
 public:
     static constexpr double kStep = 1.0 / 60;
 
+    // Where the account's requests go, in place of the build settings.
+    struct OnlineOptions {
+        std::optional<std::string> webHost;  // https://host[:port]; empty: no account
+        std::string caFile;                  // empty: the build's TOMEQUEST_WEB_CA
+    };
+
     App(platform::FileSystem& files, platform::Log& log, platform::Clock& deviceClock,
-        uint32_t engineSeed);
+        uint32_t engineSeed, const OnlineOptions& online = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -63,9 +73,8 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
-    // Which panels are open, bottom first: first-start, hero picker, saved teams, settings, save
-    // text, tutorial, level list, popup.
-    using OpenPanels = std::array<bool, 8>;
+    // Which panels are open, bottom first, as the game's input surfaces stack them.
+    using OpenPanels = std::array<bool, 12>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();
@@ -81,6 +90,10 @@ private:
     platform::ManualClock gameClock_;
     platform::SdlClipboard clipboard_;
     platform::Platform platform_;
+    // The online services outlive every game of the window.
+    platform::CurlHttpsClient https_;
+    platform::DesktopAdSdk ads_;
+    platform::MachineDeviceIdentity device_;
     uint32_t seed_;
     std::unique_ptr<platform::DataDirectoryLock> lock_;  // held while the game runs
     std::unique_ptr<Game> game_;  // none when the data directory could not be had
@@ -102,6 +115,7 @@ private:
     std::vector<Command> clicked_;  // this frame's clicks, applied once the screens are drawn
     std::string saveTextBox_;       // the import box's text, kept while the panel is closed
     std::string titleNotice_;       // why the scene was rebuilt, while its title screen shows
+    TextInputs inputs_;
     OpenPanels openPanels_{};
     bool background_ = false;
     bool sleepApplied_ = false;

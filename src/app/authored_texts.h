@@ -1,8 +1,9 @@
 #pragma once
 // Authored content of the desktop front end: the labels of its own screens (title, page tabs,
-// settings controls, the first-start panel). The game's own messages come
-// from the managers; these are the fixed captions around them, written for this front end in
-// the game's voice and gathered here so that they are reviewed in one place.
+// settings controls, the first-start panel, the ad menus, the account panel, the ad video). The
+// game's own messages come from the managers; these are the fixed captions around them, written
+// for this front end in the game's voice and gathered here so that they are reviewed in one
+// place.
 #include <array>
 #include <string_view>
 
@@ -85,5 +86,42 @@ inline constexpr std::string_view kOldFilesLabel = "旧版存档文件（SaveDat
 inline constexpr std::string_view kOldFilesHelp = "读取：替换当前的游戏；写入：另存当前的游戏。";
 inline constexpr std::string_view kLoadGameOld = "读取旧版存档";
 inline constexpr std::string_view kSaveGameOld = "写入旧版存档";
+
+// The tactics page's own tabs (its information panel comes with its lists) and the ad page.
+inline constexpr std::string_view kTacticsInfoTab = "信息";
+inline constexpr std::string_view kTacticsADTab = "广告";
+inline constexpr std::string_view kADPageTimeBuff =
+    "观看一段视频广告，1小时内游戏每秒进行2时刻（最多叠加至3小时）";
+inline constexpr std::string_view kADPageExp = "观看一段视频广告，立即获得30分钟的离线Exp和领导力";
+inline constexpr std::string_view kADPageBuffLeft = "外部资本加成剩余 ";
+inline constexpr std::string_view kADPageTicks = " 时刻";
+
+// The ad consent menu.
+inline constexpr std::string_view kADAllowTitle = "广告";
+inline constexpr std::string_view kADAllowText =
+    "外部资本介入和Exp填充需要观看视频广告。\n"
+    "是否同意本游戏为你播放视频广告？";
+inline constexpr std::string_view kADAllowYes = "同意";
+inline constexpr std::string_view kADAllowNo = "不同意";
+
+// The ad menu.
+inline constexpr std::string_view kADWatch = "观看广告";
+inline constexpr std::string_view kADWaiting = "广告准备中…";
+inline constexpr std::string_view kADNoAd = "免广告使用";
+inline constexpr std::string_view kADAccount = "账号";
+
+// The account panel.
+inline constexpr std::string_view kAccountTitle = "账号";
+inline constexpr std::string_view kAccountName = "用户名";
+inline constexpr std::string_view kAccountLogIn = "登录";
+inline constexpr std::string_view kAccountLogOut = "退出登录";
+inline constexpr std::string_view kAccountCopy = "复制设备号";
+inline constexpr std::string_view kAccountCopied = "已复制";
+
+// The desktop's ad video.
+inline constexpr std::string_view kVideoCaption = "视频广告";
+inline constexpr std::string_view kVideoLeft = " 秒后获得奖励";
+inline constexpr std::string_view kVideoDone = "即将获得奖励";
+inline constexpr std::string_view kVideoClose = "关闭（不获得奖励）";
 
 }  // namespace tq::app::texts

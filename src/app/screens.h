@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,14 @@
 #include "game/game.h"
 
 namespace tq::app {
+
+// What the player is typing, kept by the window between frames (the typed text reaches the game
+// only with the command that uses it).
+struct TextInputs {
+    std::array<char, Net::kNameFieldBytes + 1> loginName{};  // the account panel's name field
+    bool loginPanelWasOpen = false;
+    float copiedUntil = 0;  // the copy button says so until this time of the frame clock
+};
 
 // What the screens draw from and with. The game's managers own all screen state; the front end
 // keeps only what a window needs beyond it (fonts, pictures, the input clock).
@@ -32,6 +41,7 @@ struct ViewContext {
     std::string* saveTextBox = nullptr;
     // Why the scene was just rebuilt (an import, say), for its title screen; empty otherwise.
     const std::string* titleNotice = nullptr;
+    TextInputs* inputs = nullptr;
 
     void Submit(const std::optional<Command>& command) const {
         if (command) submit(*command);
@@ -52,6 +62,10 @@ void DrawSettingsPanel(ViewContext& view);
 // The save-text panel over the settings (export, the import box, the first format); drawn by
 // DrawSettingsPanel.
 void DrawSaveTextPanel(ViewContext& view);
+// The ad consent menu and the ad menu; the account panel; an ad's video in the window.
+void DrawADMenus(ViewContext& view);
+void DrawAccountPanel(ViewContext& view);
+void DrawADVideo(ViewContext& view);
 // The six main pages, each in its own file.
 void DrawHeroPage(ViewContext& view, const PageArea& area);
 void DrawSkillPage(ViewContext& view, const PageArea& area);
@@ -62,6 +76,8 @@ void DrawYabouPage(ViewContext& view, const PageArea& area);
 // The hero page's formation editor, and its picker and saved-team panels over the screen.
 void DrawFormationEditor(ViewContext& view, const PageArea& area);
 void DrawFormationPanels(ViewContext& view);
+// The ad page of the tactics page: the two ad buttons.
+void DrawADPage(ViewContext& view, const PageArea& area);
 // A page whose lists are not there yet: its name and a line that says so.
 void DrawEmptyPage(ViewContext& view, const PageArea& area, int page);
 

@@ -3,6 +3,7 @@
 #include "clock/main.h"
 #include "combat/war.h"
 #include "core/help.h"
+#include "online/ad_buff.h"
 #include "persistence/save.h"
 #include "platform/platform.h"
 #include "side/setting.h"
@@ -60,7 +61,7 @@ void Main::StartLoadedGame() {
     处理旧问题();
     screen.开始界面Visible = false;
     DateCheck();
-    // With ADAllow set, the ad buff start control is shown here once the ad subsystem exists.
+    if (d.ADAllow && ui.useADbuff) ui.useADbuff->ShowADStart();
     ui.useWar->刷新Boss能力();
     // Twice: the second pass sees the presence flags that the first one set.
     刷新角色能力All();

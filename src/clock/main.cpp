@@ -8,6 +8,7 @@
 #include "core/date_time.h"
 #include "core/help.h"
 #include "core/rounding.h"
+#include "online/ad_buff.h"
 #include "persistence/save.h"
 #include "platform/platform.h"
 #include "summons/summon.h"
@@ -138,6 +139,7 @@ void Main::刷新显示() {
         box.count = "x" + std::to_string(have);
     }
     // Only the open page's list is redrawn; the lists themselves join with their subsystems.
+    if (screen.openPage == 2 && ui.useADbuff && ui.useADbuff->screen.adPageOpen) ui.useADbuff->ShowADAllTimes();
     SaturatingIncrement(screen.pageRefreshCount[screen.openPage]);
 }
 

@@ -5,6 +5,7 @@
 #include "clock/main.h"
 #include "combat/war.h"
 #include "core/help.h"
+#include "online/ad_buff.h"
 #include "platform/platform.h"
 #include "summons/summon.h"
 
@@ -105,7 +106,8 @@ double Main::每秒离线经验() {
 
 void Main::OnResume() {
     计算离线();
-    // The finished-ad rewards (ADClose 1 and 2) are shown here once the ad subsystem exists.
+    // A buff granted while the game was in the background is announced now.
+    if (ui.useADbuff) ui.useADbuff->AnnounceFinishedAd();
 }
 
 }  // namespace tq

@@ -19,7 +19,8 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
       reStart(ui),
       quiz(ui),
       adBuff(ui),
-      net(ui) {
+      net(ui),
+      vantuAD(ui) {
     // The registry is filled before any manager's first frame.
     ui.gameData = &gameData;
     ui.platform = &platform;
@@ -40,16 +41,39 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useADbuff = &adBuff;
     ui.useNet = &net;
     save.Template = &Template;
+    adBuff.useVantuAD = &vantuAD;
+    net.useADbuff = &adBuff;
+    vantuAD.useMain = &main;
+    vantuAD.useADbuff = &adBuff;
     setting.Start(TOMEQUEST_VERSION_NAME);
     war.Start();
     heroData.RegisterHelpTopics();
     main.RegisterHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });
+    engine.AddUpdate([this](double dt) { adBuff.ADF5(dt); });
+    // The account's requests move on in the frame loop; their routines resume in the same frame.
+    engine.AddUpdate([this](double) { net.Update(); });
     engine.OnResume([this] { main.OnResume(); });
     save.SaveCheck();
 }
 
 Game::~Game() { engine.Shutdown(); }
+
+void Game::Frame(double dt) {
+    // The ad's events first: a reward and the close of its video come before the resume handler
+    // that announces the reward.
+    vantuAD.Pump();
+    SetInBackground(Background::AdVideo, vantuAD.VideoInFront());
+    engine.Frame(dt);
+}
+
+void Game::SetInBackground(Background reason, bool on) {
+    const unsigned before = background_;
+    const auto bit = static_cast<unsigned>(reason);
+    background_ = on ? background_ | bit : background_ & ~bit;
+    if (before == 0 && background_ != 0) engine.Pause();
+    if (before != 0 && background_ == 0) engine.Resume();
+}
 
 }  // namespace tq

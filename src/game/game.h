@@ -14,6 +14,7 @@
 #include "game/input_surface.h"
 #include "online/ad_buff.h"
 #include "online/net.h"
+#include "online/vantu_ad.h"
 #include "party/hero_data.h"
 #include "persistence/save.h"
 #include "platform/platform.h"
@@ -38,8 +39,16 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One engine frame of dt seconds.
-    void Frame(double dt) { engine.Frame(dt); }
+    // One step of the main loop, dt seconds: the ad SDK's events reach the game (also while it
+    // is in the background), then the engine runs a frame unless it is paused.
+    void Frame(double dt);
+
+    // Why the game is in the background: the window went there (the Pause command), or an ad's
+    // video covers the game, as an ad's own screen does on a phone. The engine pauses when the
+    // first reason comes and resumes, running the resume handlers, when the last one goes.
+    enum class Background : unsigned { Window = 1, AdVideo = 2 };
+    void SetInBackground(Background reason, bool on);
+    bool InBackground(Background reason) const { return (background_ & static_cast<unsigned>(reason)) != 0; }
 
     // Carries out one player input or system event (game_apply.cpp). A command that the screens
     // as they stand could not have produced (a button that is not shown or lies under an open
@@ -82,9 +91,11 @@ public:
     QuizManager quiz;
     ADbuff adBuff;
     Net net;
+    VantuAD vantuAD;
 
 private:
     bool systemQuit_ = false;
+    unsigned background_ = 0;
 };
 
 }  // namespace tq

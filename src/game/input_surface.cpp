@@ -11,6 +11,10 @@ const char* InputSurfaceName(InputSurface surface) {
         case InputSurface::TeamMenu: return "编队面板";
         case InputSurface::Settings: return "设置面板";
         case InputSurface::SaveText: return "存档文本面板";
+        case InputSurface::ADAllowMenu: return "广告同意面板";
+        case InputSurface::ADMenu: return "广告面板";
+        case InputSurface::LoginMenu: return "账号面板";
+        case InputSurface::ADVideo: return "广告视频";
         case InputSurface::Teach: return "教程面板";
         case InputSurface::List: return "等级列表面板";
         case InputSurface::Popup: return "提示面板";
@@ -19,13 +23,18 @@ const char* InputSurfaceName(InputSurface surface) {
 }
 
 InputSurface Game::TopSurface() const {
-    // In drawing order from the top: the popup, the level list, the tutorial panel, the settings
-    // panel with the save-text panel over it, then the screen itself (the first-start panel
-    // belongs to the title screen).
+    // In drawing order from the top: an ad's video, the popup, the level list, the tutorial
+    // panel, the account panel, the ad menu, the ad consent menu, the settings panel with the
+    // save-text panel over it, then the screen itself (the first-start panel belongs to the
+    // title screen) with the formation editor's panels.
     const HelpScreen& h = help.screen;
+    if (vantuAD.VideoInFront()) return InputSurface::ADVideo;
     if (h.popup.visible) return InputSurface::Popup;
     if (h.list.visible) return InputSurface::List;
     if (h.teach.visible) return InputSurface::Teach;
+    if (net.screen.LoginMenu) return InputSurface::LoginMenu;
+    if (adBuff.screen.ADMenu) return InputSurface::ADMenu;
+    if (adBuff.screen.ADAllowMenu) return InputSurface::ADAllowMenu;
     if (setting.screen.visible)
         return save.screen.saveTextMenuVisible ? InputSurface::SaveText : InputSurface::Settings;
     if (main.screen.开始界面Visible)
@@ -42,6 +51,10 @@ std::optional<Command> Game::BackCommand() const {
         case InputSurface::Teach: return cmd::CloseTeach{};
         case InputSurface::Settings: return cmd::CloseSetMenu{};
         case InputSurface::SaveText: return cmd::CloseSaveTextMenu{};
+        case InputSurface::ADAllowMenu: return cmd::CloseADAllowMenu{};
+        case InputSurface::ADMenu: return cmd::CloseADMenu{};
+        case InputSurface::LoginMenu: return cmd::CloseLoginMenu{};
+        case InputSurface::ADVideo: return cmd::CloseAdVideo{};
         case InputSurface::AllowMenu: return cmd::CloseAllowMenu{};
         case InputSurface::FormationPicker: return cmd::FormationOnChange{};
         case InputSurface::TeamMenu: return cmd::CloseTeamMenu{};

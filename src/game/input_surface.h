@@ -5,16 +5,20 @@ namespace tq {
 // Where a click can land. An open panel takes the input and dims what lies behind it, so only
 // the topmost one of these is reachable; listed from the bottom up.
 enum class InputSurface {
-    Title,      // the title screen's buttons
-    AllowMenu,  // the first-start panel over the title screen
-    Main,       // the main screen: page tabs, the settings button, the battle area
+    Title,            // the title screen's buttons
+    AllowMenu,        // the first-start panel over the title screen
+    Main,             // the main screen: page tabs, the settings button, the battle area
     FormationPicker,  // the formation editor's hero picker
     TeamMenu,         // the saved-team menu
-    Settings,   // the settings panel
-    SaveText,   // the save-text panel over the settings: export, the import box, the first format
-    Teach,      // the tutorial panel
-    List,       // the level-list panel
-    Popup,      // the message popup with its related-topic button
+    Settings,         // the settings panel
+    SaveText,         // the save-text panel over the settings: export, the import box, the first format
+    ADAllowMenu,      // the ad consent menu
+    ADMenu,           // the ad menu
+    LoginMenu,        // the account panel (opened from the ad menu)
+    Teach,            // the tutorial panel
+    List,             // the level-list panel
+    Popup,            // the message popup with its related-topic button
+    ADVideo,          // an ad's video playing in the game's window, above everything
 };
 
 const char* InputSurfaceName(InputSurface surface);

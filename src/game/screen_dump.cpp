@@ -48,6 +48,9 @@ Json DumpScreens(const Game& game) {
             {"Help", FieldsToJson(game.help.screen)},
             {"Save", FieldsToJson(game.save.screen)},
             {"Setting", FieldsToJson(game.setting.screen)},
+            {"ADbuff", FieldsToJson(game.adBuff.screen)},
+            {"Net", FieldsToJson(game.net.screen)},
+            {"VantuAD", FieldsToJson(game.vantuAD.screen)},
             {"War", DumpWar(game.war)},
             {"Formation", FieldsToJson(game.heroData.formation)},
             {"Nodes", DumpNode(game.engine.Root())}};

@@ -1,6 +1,7 @@
 #include "platform/digest.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <stdexcept>
 
@@ -45,6 +46,22 @@ std::array<uint8_t, 32> Sha256(std::string_view bytes) {
 std::string Sha256Hex(std::string_view bytes) {
     const auto digest = Sha256(bytes);
     return HexLower(digest.data(), digest.size());
+}
+
+std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
+    std::array<unsigned char, 32> mac{};
+    unsigned int length = 0;
+    const char* k = key.empty() ? "" : key.data();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.empty() ? "" : bytes.data());
+    if (HMAC(EVP_sha256(), k, static_cast<int>(key.size()), data, bytes.size(), mac.data(), &length) ==
+            nullptr ||
+        length != mac.size())
+        throw std::runtime_error("HMAC computation failed");
+    return HexLower(mac.data(), mac.size());
+}
+
+std::string HexLower(std::string_view bytes) {
+    return HexLower(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 }  // namespace tq::platform

@@ -13,4 +13,9 @@ std::array<uint8_t, 32> Sha256(std::string_view bytes);
 // 64 lowercase hexadecimal digits of the SHA-256 of the bytes.
 std::string Sha256Hex(std::string_view bytes);
 
+// 64 lowercase hexadecimal digits of the HMAC-SHA256 of the bytes under the key.
+std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
+// The bytes as lowercase hexadecimal digits, two per byte.
+std::string HexLower(std::string_view bytes);
+
 }  // namespace tq::platform

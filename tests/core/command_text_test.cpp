@@ -9,64 +9,80 @@
 namespace tq {
 namespace {
 
-// Every command with arguments that exercise its fields; each must read back as itself. (A
-// function, not a const namespace-scope vector: GCC tries to evaluate that at compile time and
-// runs out of memory on the variant.)
-std::vector<Command> Samples() {
-    return {
-    cmd::NewGame{},
-    cmd::ContinueGame{},
-    cmd::CloseAllowMenu{},
-    cmd::MainMenuSelect{5},
-    cmd::ShowSetMenu{},
-    cmd::CloseSetMenu{},
-    cmd::Set1{true},
-    cmd::Set2{2},
-    cmd::Set3{false},
-    cmd::SwitchHelpName{"基本操作"},
-    cmd::SwitchHelpName{"a \"quoted\" # not a comment"},
-    cmd::OnCloseGame{},
-    cmd::CloseHelp{},
-    cmd::PressRelationButton{},
-    cmd::CloseTeach{},
-    cmd::CloseHelpList{},
-    cmd::SetFormation{2},
-    cmd::ShowHeroFormationMenu{8},
-    cmd::SetFormationHero{40},
-    cmd::FormationOnChange{},
-    cmd::DoFormationSet{},
-    cmd::TeamMenuOpen{4},
-    cmd::TeamOnClick{2},
-    cmd::TeamAutoOff{},
-    cmd::CloseTeamMenu{},
-    cmd::ShowDamageRecord{},
-    cmd::TouchDmg{},
-    cmd::UseActiveSkill{5},
-    cmd::UseSummonSkill{14},
-    cmd::Pause{},
-    cmd::Resume{},
-    cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}},
-    cmd::Quit{},
-    cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}},
-    cmd::ShowSaveTextMenu{},
-    cmd::CloseSaveTextMenu{},
-    cmd::OutPutSave{},
-    cmd::InPortSave{"{\"Exp\":1}Check0123456789abcdef0123456789abcdef"},
-    cmd::InPortSaveOld{"line one\nline two"},
-    cmd::LoadGameOld{},
-    cmd::SaveGameOld{},
-    };
-}
+// Every command in its text form, with arguments that exercise its fields; each must read back as
+// itself. (Texts rather than a list of command values: GCC 12 needs gigabytes for a braced list of
+// many variants.)
+const char* const kSamples[] = {
+    "NewGame",
+    "ContinueGame",
+    "CloseAllowMenu",
+    "MainMenuSelect 5",
+    "ShowSetMenu",
+    "CloseSetMenu",
+    "Set1 1",
+    "Set2 2",
+    "Set3 0",
+    "SwitchHelpName \"基本操作\"",
+    "SwitchHelpName \"a \\\"quoted\\\" # not a comment\"",
+    "OnCloseGame",
+    "CloseHelp",
+    "PressRelationButton",
+    "CloseTeach",
+    "CloseHelpList",
+    "SetFormation 2",
+    "ShowHeroFormationMenu 8",
+    "SetFormationHero 40",
+    "FormationOnChange",
+    "DoFormationSet",
+    "TeamMenuOpen 4",
+    "TeamOnClick 2",
+    "TeamAutoOff",
+    "CloseTeamMenu",
+    "ShowDamageRecord",
+    "TouchDmg",
+    "UseActiveSkill 5",
+    "UseSummonSkill 14",
+    "ShowSaveTextMenu",
+    "CloseSaveTextMenu",
+    "OutPutSave",
+    "InPortSave \"{\\\"Exp\\\":1}Check0123456789abcdef0123456789abcdef\"",
+    "InPortSaveOld \"line one\\nline two\"",
+    "LoadGameOld",
+    "SaveGameOld",
+    "ADPageSelect 1",
+    "外部资本介入",
+    "Exp填充",
+    "ADUseAllow",
+    "ADUseNOAllow",
+    "CloseADAllowMenu",
+    "showAutoAd",
+    "Do消耗次数",
+    "CloseADMenu",
+    "CloseAdVideo",
+    "ShowLoginMenu",
+    "Do登录 \"玩家_01\"",
+    "退出登录",
+    "复制设备号",
+    "CloseLoginMenu",
+    "Pause",
+    "Resume",
+    "Resume \"2026-06-01T12:00:00.1234567\" \"2026-06-01T04:00:00Z\"",
+    "Quit",
+    "Clock \"2026-06-01T12:00:00\" \"2026-06-01T04:00:00.0000001Z\"",
+};
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {
     std::map<std::string_view, bool> covered;
-    for (const Command& c : Samples()) {
-        const std::string text = FormatCommand(c);
+    for (const char* sample : kSamples) {
         std::string error;
+        const auto c = ParseCommand(sample, {}, error);
+        ASSERT_TRUE(c) << sample << ": " << error;
+        const std::string text = FormatCommand(*c);
+        EXPECT_EQ(text, sample);
         const auto back = ParseCommand(text, {}, error);
         ASSERT_TRUE(back) << text << ": " << error;
-        EXPECT_TRUE(*back == c) << text;
-        covered[CommandName(c)] = true;
+        EXPECT_TRUE(*back == *c) << text;
+        covered[CommandName(*c)] = true;
     }
     // A new command joins the table here too.
     EXPECT_EQ(covered.size(), std::variant_size_v<Command>);

@@ -16,6 +16,7 @@
 #include "game/screen_dump.h"
 #include "headless_session.h"
 #include "persistence/save_codec.h"
+#include "platform/desktop/desktop_ad_sdk.h"
 #include "script_file.h"
 #include "support/test_platform.h"
 
@@ -25,7 +26,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-constexpr double kRunSeconds = 900;
+constexpr double kRunSeconds = 960;
 // What the script's export put on the clipboard, which the script pastes back from this file.
 const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
 constexpr uint32_t kSeed = 20261224;
@@ -106,9 +107,12 @@ void RegenerateExportedText() {
 
 struct WholeRun {
     testing::TestPlatform env;
+    // The desktop's ad provider on the run's clock; no web host, so the account is off.
+    platform::DesktopAdSdk ads{env.clock};
     std::unique_ptr<replay::HeadlessSession> session;
 
     WholeRun() {
+        env.platform.online.ads = &ads;
         if (std::getenv("TOMEQUEST_REGENERATE_GOLDEN")) RegenerateExportedText();
         const auto script = LoadGoldenScript();
         session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
@@ -135,8 +139,10 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     // 802 s: 802 s less 0.5 s at the title and 30.4 s in the background, and at 60 frames a
     // second each clock second takes 61 frames (the float accumulator sums 60 x 1/60 to just
     // under 1), so 771.1 s of play count 758 seconds. Play went on from the continue at 834 s:
-    // 66 s, 64 more.
-    EXPECT_EQ(g.gameData.PlayTime, 758 + 64);
+    // 126 s to the end less 12 s behind the ad videos (2 s closed early, then two of 5 s):
+    // 114 s of play, 112 more seconds.
+    EXPECT_EQ(g.gameData.PlayTime, 758 + 112);
+    EXPECT_EQ(g.gameData.ADTimes, 2);
     EXPECT_EQ(g.gameData.Set2, 2);
     // The pasted text is the one the export made; the imports and the first-format load each
     // rebuilt the scene.

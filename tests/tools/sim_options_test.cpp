@@ -44,6 +44,14 @@ TEST(SimOptionsTest, ReadsTheScriptOptions) {
     EXPECT_EQ(fromHeader->start, StartMode::None);
 }
 
+TEST(SimOptionsTest, ReadsTheAccountServiceOptions) {
+    const auto o = Parse({"--new", "--web-host", "https://127.0.0.1:8443", "--ca", "ca.pem"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->webHost, "https://127.0.0.1:8443");
+    EXPECT_EQ(o->caFile, "ca.pem");
+    EXPECT_FALSE(Parse({"--new"})->webHost);
+}
+
 TEST(SimOptionsTest, LeavesUnsetWhatAHeaderOrTheDefaultsFill) {
     const auto o = Parse({"--new"});
     ASSERT_TRUE(o);
@@ -73,6 +81,9 @@ TEST(SimOptionsTest, RefusesBadArguments) {
         {"--new", "--clock", "2026-06-01"},
         {"--new", "--clock", "2026-06-01T08:30:00Z"},
         {"--new", "--verbose"},
+        {"--new", "--web-host", "http://127.0.0.1:8443"},
+        {"--new", "--web-host", "https://host/path"},
+        {"--new", "--ca"},
         // More frames than a 64-bit count holds, or a clock run past its 64-bit ticks.
         {"--new", "--seconds", "1e300"},
         {"--new", "--seconds", "1e12", "--dt", "60"},

@@ -16,6 +16,7 @@ HeadlessSession::HeadlessSession(platform::Platform& platform, platform::ManualC
       recorder_(options.recorder),
       autoSavesToDisk_(options.autoSavesToDisk),
       closeTutorials_(options.closeTutorials),
+      beforeStep_(options.beforeStep),
       game_(NewGame()) {}
 
 std::unique_ptr<Game> HeadlessSession::NewGame() {
@@ -35,6 +36,7 @@ bool HeadlessSession::Apply(const Command& command) {
 }
 
 void HeadlessSession::Step() {
+    if (beforeStep_) beforeStep_();
     clock_.Advance(frameTicks_);
     game_->Frame(dt_);
     ++frames_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
         // Closes each tutorial panel as soon as it opens, as a player reading on would (the battle
         // stands still while one is shown). For runs without a script.
         bool closeTutorials = false;
+        // Runs before every step (the runner lets the web requests in flight finish here, so
+        // that each answer comes in the frame after its request).
+        std::function<void()> beforeStep;
     };
     HeadlessSession(platform::Platform& platform, platform::ManualClock& clock, uint32_t seed,
                     const Options& options);
@@ -59,6 +63,7 @@ private:
     Recorder* recorder_;
     bool autoSavesToDisk_;
     bool closeTutorials_;
+    std::function<void()> beforeStep_;
     std::unique_ptr<Game> game_;
     uint64_t frames_ = 0;
     int reloads_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/date_time.h"
+#include "platform/https_client.h"
 
 namespace tq::sim {
 
@@ -26,6 +27,10 @@ const char* const kSimUsage =
     "  --save           save the game at the end\n"
     "  --dump FILE      write the record as the save body's JSON ('-': standard output)\n"
     "  --screen FILE    write every manager's screen state as JSON ('-': standard output)\n"
+    "  --web-host URL   the account web service, https://host[:port] (default: no account;\n"
+    "                   each answer reaches the game in the frame after its request)\n"
+    "  --ca PEM         CA certificates that the service's certificate is checked against\n"
+    "                   (default: the build's TOMEQUEST_WEB_CA, else the system's)\n"
     "without a script the runner closes each tutorial panel as it opens, as a player reading on\n"
     "would (the battle stands still while one is shown)\n"
     "exit status: 0 done, 1 an output or the state file failed, 2 bad arguments or script,\n"
@@ -122,6 +127,15 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             if (!value(o.dumpFile)) return std::nullopt;
         } else if (a == "--screen") {
             if (!value(o.screenFile)) return std::nullopt;
+        } else if (a == "--web-host") {
+            if (!value(v)) return std::nullopt;
+            if (!platform::IsWebServiceHost(v)) {
+                error = "--web-host takes https://host[:port]";
+                return std::nullopt;
+            }
+            o.webHost = v;
+        } else if (a == "--ca") {
+            if (!value(o.caFile)) return std::nullopt;
         } else {
             error = "unknown argument: " + a;
             return std::nullopt;

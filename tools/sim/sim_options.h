@@ -22,6 +22,10 @@ struct SimOptions {
     std::string recordFile;
     bool noAutosave = false;
     bool save = false;
+    // The account web service (https://host:port) and the CA file its certificate is checked
+    // against; without a host the account is off.
+    std::optional<std::string> webHost;
+    std::string caFile;
     std::string dumpFile;    // "-" for standard output
     std::string screenFile;  // "-" for standard output
 };

@@ -9,7 +9,10 @@
 #include "game/game.h"
 #include "headless_session.h"
 #include "persistence/save_codec.h"
+#include "platform/desktop/curl_https_client.h"
 #include "platform/desktop/data_directory_lock.h"
+#include "platform/desktop/desktop_ad_sdk.h"
+#include "platform/desktop/machine_device_identity.h"
 #include "platform/desktop/desktop_file_system.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/desktop/system_clock.h"
@@ -142,6 +145,20 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     // A script's export lands here, where the run's later commands could paste it from.
     platform::MemoryClipboard clipboard;
     platform::Platform platform{files, clock, log, &clipboard};
+    // The desktop's ad provider, on the driven clock: a script can agree to ads, open a menu,
+    // watch and be rewarded. The account only with --web-host.
+    platform::DesktopAdSdk ads(clock);
+    platform::MachineDeviceIdentity device(files, log);
+    std::optional<platform::CurlHttpsClient> https;
+    platform.online.ads = &ads;
+    platform.online.device = &device;
+    platform.online.webHost = options.webHost.value_or("");
+    if (options.webHost) {
+        platform::CurlHttpsClient::Options web;
+        web.caFile = options.caFile.empty() ? platform::CurlHttpsClient::BuildCaFile() : options.caFile;
+        https.emplace(web);
+        platform.online.https = &*https;
+    }
 
     // A run that may write takes the data directory first; one that writes nothing leaves it to
     // whoever holds it.
@@ -174,8 +191,13 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         }
     }
 
-    replay::HeadlessSession session(platform, clock, plan.seed,
-                                    {plan.dt, recorder.get(), !options.noAutosave, plan.lines.empty()});
+    replay::HeadlessSession::Options sessionOptions;
+    sessionOptions.dt = plan.dt;
+    sessionOptions.recorder = recorder.get();
+    sessionOptions.autoSavesToDisk = !options.noAutosave;
+    sessionOptions.closeTutorials = plan.lines.empty();
+    if (https) sessionOptions.beforeStep = [&https] { https->Settle(10'000); };
+    replay::HeadlessSession session(platform, clock, plan.seed, sessionOptions);
     Game& game = session.game();
     if (lock) game.save.RemoveStaleTemporaryFiles();
     switch (plan.start) {

@@ -3,13 +3,14 @@
 namespace tq::rules {
 
 Refusal Apply(Game& g, const cmd::Pause&) {
-    g.engine.Pause();
+    g.SetInBackground(Game::Background::Window, true);
     return {};
 }
 
 Refusal Apply(Game& g, const cmd::Resume&) {
-    // The owner of the game has set its clock to the reading the command carries.
-    g.engine.Resume();
+    // The owner of the game has set its clock to the reading the command carries. A video still
+    // covering the game keeps it in the background.
+    g.SetInBackground(Game::Background::Window, false);
     return {};
 }
 

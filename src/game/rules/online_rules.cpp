@@ -1,0 +1,116 @@
+#include "game/rules/online_rules.h"
+
+namespace tq::rules {
+
+namespace {
+
+// The ad page is open on the upgrade-tree screen and takes input.
+Refusal NeedADPage(const Game& g) {
+    if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
+    if (g.main.screen.openPage != 2 || !g.adBuff.screen.adPageOpen) return kNotShown;
+    return {};
+}
+
+}  // namespace
+
+Refusal Apply(Game& g, const cmd::ADPageSelect& c) {
+    if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
+    if (g.main.screen.openPage != 2) return kNotShown;
+    g.adBuff.ShowADPage(c.open);
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::外部资本介入&) {
+    if (auto r = NeedADPage(g); !r.empty()) return r;
+    g.adBuff.外部资本介入();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::Exp填充&) {
+    if (auto r = NeedADPage(g); !r.empty()) return r;
+    if (!g.adBuff.screen.ADExpButton) return kNotShown;  // hidden while the top-up cools down
+    g.adBuff.Exp填充();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::ADUseAllow&) {
+    if (auto r = Need(g, InputSurface::ADAllowMenu); !r.empty()) return r;
+    g.adBuff.ADUseAllow();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::ADUseNOAllow&) {
+    if (auto r = Need(g, InputSurface::ADAllowMenu); !r.empty()) return r;
+    g.adBuff.ADUseNOAllow();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::CloseADAllowMenu&) {
+    if (auto r = Need(g, InputSurface::ADAllowMenu); !r.empty()) return r;
+    g.adBuff.CloseADAllowMenu();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::showAutoAd&) {
+    if (auto r = Need(g, InputSurface::ADMenu); !r.empty()) return r;
+    if (!g.adBuff.screen.ADOKButton) return kNotShown;
+    g.vantuAD.showAutoAd();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::Do消耗次数&) {
+    if (auto r = Need(g, InputSurface::ADMenu); !r.empty()) return r;
+    if (!g.adBuff.screen.NOAD) return kNotShown;
+    g.net.Do消耗次数();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::CloseADMenu&) {
+    if (auto r = Need(g, InputSurface::ADMenu); !r.empty()) return r;
+    g.adBuff.CloseADMenu();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::CloseAdVideo&) {
+    // The video plays while the game is in the background: only the window's own absence stops
+    // its close button.
+    if (!g.vantuAD.VideoInFront()) return kNotShown;
+    if (g.InBackground(Game::Background::Window)) return "游戏在后台";
+    g.vantuAD.CloseVideo();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::ShowLoginMenu&) {
+    if (auto r = Need(g, InputSurface::ADMenu); !r.empty()) return r;
+    g.net.ShowLoginMenu();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::Do登录& c) {
+    if (auto r = Need(g, InputSurface::LoginMenu); !r.empty()) return r;
+    if (!g.net.screen.LoginF || g.net.screen.serviceOff) return kNotShown;
+    if (c.name.size() > Net::kNameFieldBytes) return kOutOfRange;  // more than the field holds
+    g.net.Do登录(c.name);
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::退出登录&) {
+    if (auto r = Need(g, InputSurface::LoginMenu); !r.empty()) return r;
+    if (!g.net.screen.LoginT) return kNotShown;
+    g.net.退出登录();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::复制设备号&) {
+    if (auto r = Need(g, InputSurface::LoginMenu); !r.empty()) return r;
+    g.net.复制设备号();
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::CloseLoginMenu&) {
+    if (auto r = Need(g, InputSurface::LoginMenu); !r.empty()) return r;
+    g.net.CloseLoginMenu();
+    return {};
+}
+
+}  // namespace tq::rules

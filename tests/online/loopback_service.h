@@ -1,0 +1,54 @@
+#pragma once
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "account_server.h"
+#include "account_store.h"
+#include "test_certificates.h"
+
+namespace tq::testing {
+
+// The account service on 127.0.0.1 over HTTPS with a test CA, its accounts in SQLite, and the
+// faults a real service can show, switched on by the test.
+class LoopbackService {
+public:
+    enum class Fault {
+        None,
+        Timeout,          // accepts the request and never answers in time
+        Trickle,          // answers a byte at a time, too slowly to finish in time
+        Error500,         // HTTP 500 with a body
+        Garbage,          // bytes that are no text
+        Oversize,         // a body over 64 KiB
+        WrongSpendCount,  // a spend answered with a count that did not drop by one
+        BareStatus,       // a login answered with the five-character success status alone
+    };
+    static constexpr const char* kError500Body = "服务器内部错误";
+    static const std::string kGarbage;
+
+    explicit LoopbackService(const std::string& dir);
+    ~LoopbackService();
+    LoopbackService(const LoopbackService&) = delete;
+    LoopbackService& operator=(const LoopbackService&) = delete;
+
+    std::string Host() const { return "https://127.0.0.1:" + std::to_string(port_); }
+    int Port() const { return port_; }
+    const TestCertificates& Certificates() const { return certs_; }
+    account::AccountStore& Store() { return store_; }
+    void SetFault(Fault fault) { fault_ = fault; }
+
+private:
+    bool Intercept(const httplib::Request& req, httplib::Response& res);
+    // Sleeps up to `seconds`, less when the service stops.
+    void Wait(double seconds);
+
+    TestCertificates certs_;
+    account::AccountStore store_;
+    account::AccountServer server_;
+    std::atomic<Fault> fault_{Fault::None};
+    std::atomic<bool> stopping_{false};
+    int port_ = -1;
+    std::thread thread_;
+};
+
+}  // namespace tq::testing
