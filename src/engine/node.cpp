@@ -204,6 +204,7 @@ void NodeTree::OnDestroy(Node& node) {
 void NodeTree::FlushDestroyed() {
     // Free only the top-most destroyed nodes; their subtrees go with them. A node whose parent was
     // destroyed too is freed by that parent (or an ancestor of it), which is also pending.
+    if (pending_.empty()) return;
     std::vector<Node*> pending = std::move(pending_);
     pending_.clear();
     std::vector<Node*> tops;

@@ -28,7 +28,12 @@ Vec2 Lerp(Vec2 a, Vec2 b, double p) {
 
 void TweenManager::Evaluate(TweenCore& t) {
     if (t.ended) return;
-    if (KilledWithNode(t)) return;
+    // Destroying a node kills its tweens on the spot (OnNodesDestroyed); only a link set to a node
+    // already gone is left for here.
+    if (t.doomed) {
+        FinishCore(t, false);
+        return;
+    }
     double local = t.elapsed - t.delay;
     if (local < -kTimeEpsilon) return;
     local = std::max(local, 0.0);
@@ -46,30 +51,23 @@ void TweenManager::Evaluate(TweenCore& t) {
     if (!t.ended && t.onUpdate) t.onUpdate();
 }
 
-bool TweenManager::KilledWithNode(TweenCore& t) {
-    if ((t.target && t.target->Destroyed()) || (t.link && t.link->Destroyed())) {
-        FinishCore(t, false);
-        return true;
-    }
-    return false;
-}
-
 void TweenManager::EvaluateSequence(TweenCore& t, double local, bool toEnd) {
     if (!toEnd) {
         // A frame that crosses several step boundaries plays them in time order, as shorter
-        // frames would: stop at each boundary on the way.
-        std::vector<double> stops;
-        for (const auto& item : t.items) {
-            if (item.done) continue;
-            stops.push_back(item.at);
-            if (item.tween) stops.push_back(item.at + item.tween->delay + item.tween->TotalDuration());
-        }
-        std::sort(stops.begin(), stops.end());
-        for (double stop : stops) {
-            if (stop <= t.sequenceTime || stop >= local) continue;
-            PlaySequenceAt(t, stop, false);
-            t.sequenceTime = stop;
-            if (t.ended) return;
+        // frames would: stop at each boundary on the way (those of the steps not done when the
+        // frame began). Most frames cross none.
+        auto& stops = t.stops;
+        while (t.nextStop < stops.size() && stops[t.nextStop].first <= t.sequenceTime) ++t.nextStop;
+        if (t.nextStop < stops.size() && stops[t.nextStop].first < local) {
+            std::vector<double> crossed;
+            for (size_t i = t.nextStop; i < stops.size() && stops[i].first < local; ++i)
+                if (!t.items[stops[i].second].done) crossed.push_back(stops[i].first);
+            for (double stop : crossed) {
+                if (stop <= t.sequenceTime) continue;
+                PlaySequenceAt(t, stop, false);
+                t.sequenceTime = stop;
+                if (t.ended) return;
+            }
         }
         t.sequenceTime = local;
     }
@@ -103,10 +101,19 @@ void TweenManager::StartCore(TweenCore& t) {
     switch (t.kind) {
         case TweenKind::Sequence: {
             // Children may have been configured after they were added; measure them now.
-            for (const auto& item : t.items)
-                if (item.tween)
-                    t.duration = std::max(t.duration,
-                                          item.at + item.tween->delay + item.tween->TotalDuration());
+            t.stops.clear();
+            for (size_t i = 0; i < t.items.size(); ++i) {
+                const auto& item = t.items[i];
+                const auto index = static_cast<uint32_t>(i);
+                t.stops.emplace_back(item.at, index);
+                if (!item.tween) continue;
+                const double end = item.at + item.tween->delay + item.tween->TotalDuration();
+                t.stops.emplace_back(end, index);
+                t.duration = std::max(t.duration, end);
+            }
+            std::stable_sort(t.stops.begin(), t.stops.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            t.nextStop = 0;
             return;
         }
         case TweenKind::Delay:
@@ -195,16 +202,13 @@ void TweenManager::BuildShake(TweenCore& t) {
                                                static_cast<float>(t.duration)));
     float magnitude = t.strength;
     const float decrease = magnitude / static_cast<float>(n);
-    std::vector<double> weights(n);
+    const auto weight = [&t, n](int i) { return t.fadeOut ? static_cast<double>(i + 1) / n : 1.0 / n; };
     double sum = 0;
-    for (int i = 0; i < n; ++i) {
-        weights[i] = t.fadeOut ? static_cast<double>(i + 1) / n : 1.0 / n;
-        sum += weights[i];
-    }
+    for (int i = 0; i < n; ++i) sum += weight(i);
     t.shakeEnds.assign(n, 0);
     double acc = 0;
     for (int i = 0; i < n; ++i) {
-        acc += weights[i];
+        acc += weight(i);
         t.shakeEnds[i] = i == n - 1 ? t.duration : t.duration * acc / sum;
     }
     t.shakePoints.assign(n, Vec2{});
@@ -219,18 +223,16 @@ void TweenManager::BuildShake(TweenCore& t) {
 }
 
 Vec2 TweenManager::ShakeOffset(const TweenCore& t, double local) const {
-    double segStart = 0;
-    Vec2 from{};
-    for (size_t i = 0; i < t.shakeEnds.size(); ++i) {
-        const double segEnd = t.shakeEnds[i];
-        if (local < segEnd) {
-            const double span = segEnd - segStart;
-            return Lerp(from, t.shakePoints[i], span > 0 ? (local - segStart) / span : 1);
-        }
-        segStart = segEnd;
-        from = t.shakePoints[i];
-    }
-    return {};
+    // The segment that ends first after `local` (the ends never decrease); it starts where the one
+    // before it ended, from that one's swing point (the first from the origin).
+    const auto& ends = t.shakeEnds;
+    const auto it = std::upper_bound(ends.begin(), ends.end(), local);
+    if (it == ends.end()) return {};
+    const auto i = static_cast<size_t>(it - ends.begin());
+    const double segStart = i == 0 ? 0 : ends[i - 1];
+    const Vec2 from = i == 0 ? Vec2{} : t.shakePoints[i - 1];
+    const double span = ends[i] - segStart;
+    return Lerp(from, t.shakePoints[i], span > 0 ? (local - segStart) / span : 1);
 }
 
 }  // namespace tq::engine

@@ -26,6 +26,7 @@ void Release(TweenCore& t) {
 void Orphan(TweenCore& t) {
     t.owner = nullptr;
     t.ended = true;
+    t.endSignal.Fire();
     for (auto& item : t.items)
         if (item.tween) Orphan(*item.tween);
 }
@@ -40,6 +41,43 @@ bool TargetGone(const TweenCore& t) {
     return (t.target && t.target->Destroyed()) || (t.link && t.link->Destroyed());
 }
 }  // namespace
+
+// A live tween counts in the bindings of its target and of its link (unless the link was already
+// destroyed when set: the tween is doomed then), so that destroying nodes no tween is tied to
+// needs no look at the tweens.
+void TweenManager::MarkEnded(TweenCore& t) {
+    if (t.ended) return;
+    t.ended = true;
+    dirty_ = true;
+    if (t.target) --t.target->tweenBindings_;
+    if (t.doomed) {
+        t.doomed = false;
+        --doomed_;
+    } else if (t.link) {
+        --t.link->tweenBindings_;
+    }
+    t.endSignal.Fire();
+}
+
+void TweenManager::Link(TweenCore& t, Node& node) {
+    if (t.ended) {
+        t.link = &node;
+        return;
+    }
+    if (t.doomed) {
+        t.doomed = false;
+        --doomed_;
+    } else if (t.link) {
+        --t.link->tweenBindings_;
+    }
+    t.link = &node;
+    if (node.Destroyed()) {
+        t.doomed = true;
+        ++doomed_;
+    } else {
+        ++node.tweenBindings_;
+    }
+}
 
 TweenManager::~TweenManager() {
     for (auto& t : tweens_) {
@@ -56,7 +94,13 @@ std::shared_ptr<TweenCore> TweenManager::Create(TweenKind kind, Node* target, do
     t->duration = std::max(0.0, duration);
     t->ease = defaultEase_;
     t->createdFrame = frame_;
-    if (target && target->Destroyed()) t->ended = true;
+    if (target && target->Destroyed()) {
+        t->ended = true;  // never counted in the node's bindings
+        t->endSignal.Fire();
+        dirty_ = true;
+    } else if (target) {
+        ++target->tweenBindings_;
+    }
     tweens_.push_back(t);
     return t;
 }
@@ -128,6 +172,7 @@ bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child) {
     if (child.owner != this || child.adopted || child.started || child.ended) return false;
     if (&child == &sequence || Contains(child, sequence)) return false;
     child.adopted = true;
+    dirty_ = true;
     return true;
 }
 
@@ -186,35 +231,61 @@ void TweenManager::OnNodesDestroyed() {
     for (auto& t : gone) FinishCore(*t, false);
 }
 
+void TweenManager::OnNodesDestroyed(const std::vector<Node*>& marked) {
+    if (doomed_ == 0 &&
+        std::none_of(marked.begin(), marked.end(), [](const Node* n) { return n->tweenBindings_ > 0; }))
+        return;
+    OnNodesDestroyed();
+}
+
 void TweenManager::BeginFrame(uint64_t frame, double dt, double unscaledDt) {
     frame_ = frame;
-    for (auto& t : tweens_) {
-        if (t->ended || t->adopted || t->createdFrame >= frame_) continue;
-        t->elapsed += t->unscaled ? unscaledDt : dt;
-        t->advancedFrame = frame_;
+    for (const auto& p : tweens_) {
+        TweenCore& t = *p;
+        if (t.ended || t.adopted || t.createdFrame >= frame) continue;
+        t.elapsed += t.unscaled ? unscaledDt : dt;
+        t.advancedFrame = frame;
     }
 }
 
 void TweenManager::Advance() {
     struct Guard {
         TweenManager& m;
-        ~Guard() { m.Compact(); }
+        ~Guard() {
+            if (m.dirty_) m.Compact();
+        }
     } guard{*this};
+    // Callbacks may add tweens (moving the vector, not the tweens) but nothing leaves tweens_
+    // before Compact, so each tween stays alive while it plays.
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
-        auto t = tweens_[i];  // a copy: callbacks may add tweens and move the vector
-        if (t->ended || t->adopted || t->advancedFrame != frame_) continue;
-        Evaluate(*t);
+        TweenCore& t = *tweens_[i];
+        if (t.ended || t.adopted || t.advancedFrame != frame_) continue;
+        Evaluate(t);
     }
 }
 
 void TweenManager::Compact() {
-    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) {
-        if (t->adopted) return true;
-        if (!t->ended) return false;
-        Release(*t);
-        return true;
-    });
+    dirty_ = false;
+    // Ended tweens leave the list first and drop their callbacks after, so that whatever those
+    // callbacks' captures do as they die finds the list whole.
+    std::vector<std::shared_ptr<TweenCore>> released = std::move(released_);
+    released.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        auto& t = tweens_[i];
+        if (t->adopted) continue;
+        if (t->ended) {
+            released.push_back(std::move(t));
+            continue;
+        }
+        if (kept != i) tweens_[kept] = std::move(t);
+        ++kept;
+    }
+    tweens_.resize(kept);
+    for (auto& t : released) Release(*t);
+    released.clear();
+    released_ = std::move(released);
 }
 
 void TweenManager::KillCore(TweenCore& t, bool complete) {
@@ -235,8 +306,8 @@ void TweenManager::KillCore(TweenCore& t, bool complete) {
 
 void TweenManager::FinishCore(TweenCore& t, bool completed) {
     if (t.ended) return;
-    t.ended = true;
     t.completed = completed;
+    MarkEnded(t);
     if (completed) {
         if (t.onUpdate) t.onUpdate();
         auto done = std::move(t.onComplete);
@@ -253,7 +324,7 @@ void TweenManager::StopChildren(TweenCore& t) {
     for (auto& item : t.items) {
         item.done = true;
         if (item.tween && !item.tween->ended) {
-            item.tween->ended = true;
+            MarkEnded(*item.tween);
             StopChildren(*item.tween);
         }
     }

@@ -65,17 +65,22 @@ public:
     // thrown later in the frame can make a tween lose it), Advance plays them.
     void BeginFrame(uint64_t frame, double dt, double unscaledDt);
     void Advance();
-    // The tree's destroy listener: kills the tweens tied to nodes just destroyed.
+    // The tree's destroy listener: kills the tweens tied to nodes just destroyed. Given the nodes
+    // just marked, it looks at the tweens only when one of those nodes has a live tween on it.
     void OnNodesDestroyed();
+    void OnNodesDestroyed(const std::vector<Node*>& marked);
+    // Tweens held, ended ones not yet released included (a memory check for long runs).
+    size_t StoredCount() const { return tweens_.size(); }
 
     // Used by the handles.
     void KillCore(detail::TweenCore& t, bool complete);
     bool Adopt(detail::TweenCore& sequence, detail::TweenCore& child);
+    void Link(detail::TweenCore& t, Node& node);
 
 private:
     std::shared_ptr<detail::TweenCore> Create(detail::TweenKind kind, Node* target, double duration);
     void Evaluate(detail::TweenCore& t);
-    bool KilledWithNode(detail::TweenCore& t);
+    void MarkEnded(detail::TweenCore& t);
     void EvaluateSequence(detail::TweenCore& t, double local, bool toEnd);
     void PlaySequenceAt(detail::TweenCore& t, double local, bool toEnd);
     void StartCore(detail::TweenCore& t);
@@ -90,7 +95,11 @@ private:
     void Compact();
 
     Random& random_;
+    // Every tween not adopted by a sequence, in creation order; ended ones until the next Compact.
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+    std::vector<std::shared_ptr<detail::TweenCore>> released_;  // Compact's scratch
+    bool dirty_ = false;  // something ended or was adopted since the last Compact
+    size_t doomed_ = 0;   // live tweens linked to a node that was already destroyed
     uint64_t frame_ = 0;
     Ease defaultEase_ = Ease::OutQuad;
 };
