@@ -118,17 +118,32 @@ BENCHMARK(BM_NextFrameRoutines)->Arg(10)->Arg(100)->Arg(1000);
 
 // --- Tweens --------------------------------------------------------------------------------------
 
+// Moves as most tweens are (a dash, a projectile's flight, a rising number): one loop of the
+// default ease, long enough to stay live for the whole benchmark.
 void BM_MoveTweens(benchmark::State& state) {
     Engine e(1);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         Node& n = e.Root().AddChild("fx");
-        e.Tweens().Move(n, {100, 50}, 1 + i % 7 * 0.1).SetLoops(-1, LoopType::Yoyo);
+        e.Tweens().Move(n, {100, 50}, 1e6 + i);
     }
     for (auto _ : state) e.Frame(kDt);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_MoveTweens)->Arg(10)->Arg(100)->Arg(1000);
+
+// Looping tweens, as a buff icon's pulse: there and back forever on a sine ease.
+void BM_YoyoTweens(benchmark::State& state) {
+    Engine e(1);
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        Node& n = e.Root().AddChild("buff");
+        e.Tweens().Scale(n, 1.2f, 0.6 + i % 7 * 0.1).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+    }
+    for (auto _ : state) e.Frame(kDt);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_YoyoTweens)->Arg(10)->Arg(100)->Arg(1000);
 
 // A hit's shake of 0.3 s, started again on each node as soon as it ends: N shakes always live.
 void Shake(TweenManager& tweens, Node& node) {

@@ -53,6 +53,10 @@ struct TweenCore {
     Node* target = nullptr;  // the node the tween writes, if any
     Node* link = nullptr;    // a further node whose destruction kills the tween
     Vec2 from, to, by;       // float tweens use x only
+    // The target's fields written from the value's x and y (outY null for a float), set when the
+    // tween starts.
+    float* outX = nullptr;
+    float* outY = nullptr;
 
     std::function<void()> onComplete, onUpdate, onKill;
     std::function<void(float)> setter;  // Value tweens
@@ -63,6 +67,7 @@ struct TweenCore {
     bool fadeOut = true;
     std::vector<Vec2> shakePoints;
     std::vector<double> shakeEnds;  // end time of each shake segment, in order
+    size_t shakeSegment = 0;        // the segment played last
 
     std::vector<SequenceItem> items;  // Sequence, by start time
     // Each step's start and end (item index), by time, taken when the sequence starts; the

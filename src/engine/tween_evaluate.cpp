@@ -47,7 +47,12 @@ void TweenManager::Evaluate(TweenCore& t) {
         FinishCore(t, true);
         return;
     }
-    ApplyAt(t, local);
+    if (t.loops == 1 && t.outX && t.kind != TweenKind::Shake) {
+        // Most tweens: one loop of a node's field, before the end (so duration > 0).
+        Write(t, Lerp(t.from, t.to, engine::Evaluate(t.ease, local / t.duration)));
+    } else {
+        ApplyAt(t, local);
+    }
     if (!t.ended && t.onUpdate) t.onUpdate();
 }
 
@@ -123,6 +128,17 @@ void TweenManager::StartCore(TweenCore& t) {
     t.from = Read(t);
     if (t.relative) t.to = t.from + t.to;
     t.by = t.to - t.from;
+    Node& n = *t.target;
+    switch (t.kind) {
+        case TweenKind::Move:
+        case TweenKind::Shake: t.outX = &n.position.x, t.outY = &n.position.y; break;
+        case TweenKind::MoveX: t.outX = &n.position.x; break;
+        case TweenKind::MoveY: t.outX = &n.position.y; break;
+        case TweenKind::Scale: t.outX = &n.scale.x, t.outY = &n.scale.y; break;
+        case TweenKind::Rotate: t.outX = &n.rotation; break;
+        case TweenKind::Fade: t.outX = &n.alpha; break;
+        default: break;
+    }
 }
 
 Vec2 TweenManager::Read(const TweenCore& t) const {
@@ -140,21 +156,11 @@ Vec2 TweenManager::Read(const TweenCore& t) const {
 }
 
 void TweenManager::Write(TweenCore& t, Vec2 v) {
-    if (t.kind == TweenKind::Value) {
-        if (t.setter) t.setter(v.x);
-        return;
-    }
-    if (!t.target) return;
-    Node& n = *t.target;
-    switch (t.kind) {
-        case TweenKind::Move:
-        case TweenKind::Shake: n.position = v; break;
-        case TweenKind::MoveX: n.position.x = v.x; break;
-        case TweenKind::MoveY: n.position.y = v.x; break;
-        case TweenKind::Scale: n.scale = v; break;
-        case TweenKind::Rotate: n.rotation = v.x; break;
-        case TweenKind::Fade: n.alpha = v.x; break;
-        default: break;
+    if (t.outX) {
+        *t.outX = v.x;
+        if (t.outY) *t.outY = v.y;
+    } else if (t.kind == TweenKind::Value && t.setter) {
+        t.setter(v.x);
     }
 }
 
@@ -167,7 +173,12 @@ void TweenManager::ApplyAt(TweenCore& t, double local) {
     }
     const double d = t.duration;
     if (d <= 0) return;
-    auto loop = static_cast<int64_t>(std::floor(local / d));
+    if (t.loops == 1) {  // the common case: before its end, so within the first loop
+        Write(t, Lerp(t.from, t.to, engine::Evaluate(t.ease, local / d)));
+        return;
+    }
+    // local >= 0, so truncating is flooring.
+    auto loop = static_cast<int64_t>(local / d);
     if (t.loops > 0) loop = std::min<int64_t>(loop, t.loops - 1);
     const double within = (local - static_cast<double>(loop) * d) / d;
     Vec2 a = t.from, b = t.to;
@@ -176,7 +187,7 @@ void TweenManager::ApplyAt(TweenCore& t, double local) {
         a = a + t.by * k;
         b = b + t.by * k;
     }
-    const bool backwards = t.loopType == LoopType::Yoyo && loop % 2 == 1;
+    const bool backwards = t.loopType == LoopType::Yoyo && (loop & 1) != 0;
     Write(t, Lerp(a, b, engine::Evaluate(t.ease, backwards ? 1 - within : within)));
 }
 
@@ -222,13 +233,17 @@ void TweenManager::BuildShake(TweenCore& t) {
     }
 }
 
-Vec2 TweenManager::ShakeOffset(const TweenCore& t, double local) const {
+Vec2 TweenManager::ShakeOffset(TweenCore& t, double local) const {
     // The segment that ends first after `local` (the ends never decrease); it starts where the one
-    // before it ended, from that one's swing point (the first from the origin).
+    // before it ended, from that one's swing point (the first from the origin). Time only moves
+    // on, so the search starts at the segment found last.
     const auto& ends = t.shakeEnds;
-    const auto it = std::upper_bound(ends.begin(), ends.end(), local);
-    if (it == ends.end()) return {};
-    const auto i = static_cast<size_t>(it - ends.begin());
+    size_t i = t.shakeSegment < ends.size() && (t.shakeSegment == 0 || ends[t.shakeSegment - 1] <= local)
+                   ? t.shakeSegment
+                   : 0;
+    while (i < ends.size() && !(local < ends[i])) ++i;
+    t.shakeSegment = i;
+    if (i == ends.size()) return {};
     const double segStart = i == 0 ? 0 : ends[i - 1];
     const Vec2 from = i == 0 ? Vec2{} : t.shakePoints[i - 1];
     const double span = ends[i] - segStart;

@@ -48,7 +48,10 @@ bool TargetGone(const TweenCore& t) {
 void TweenManager::MarkEnded(TweenCore& t) {
     if (t.ended) return;
     t.ended = true;
-    dirty_ = true;
+    if (!t.adopted) {  // in tweens_ (a sequence's steps are released with the sequence)
+        ++dead_;
+        toRelease_.push_back(&t);
+    }
     if (t.target) --t.target->tweenBindings_;
     if (t.doomed) {
         t.doomed = false;
@@ -97,7 +100,8 @@ std::shared_ptr<TweenCore> TweenManager::Create(TweenKind kind, Node* target, do
     if (target && target->Destroyed()) {
         t->ended = true;  // never counted in the node's bindings
         t->endSignal.Fire();
-        dirty_ = true;
+        ++dead_;
+        toRelease_.push_back(t.get());
     } else if (target) {
         ++target->tweenBindings_;
     }
@@ -172,7 +176,7 @@ bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child) {
     if (child.owner != this || child.adopted || child.started || child.ended) return false;
     if (&child == &sequence || Contains(child, sequence)) return false;
     child.adopted = true;
-    dirty_ = true;
+    ++dead_;
     return true;
 }
 
@@ -252,7 +256,8 @@ void TweenManager::Advance() {
     struct Guard {
         TweenManager& m;
         ~Guard() {
-            if (m.dirty_) m.Compact();
+            m.ReleaseEnded();
+            if (m.dead_ * 8 > m.tweens_.size()) m.Compact();
         }
     } guard{*this};
     // Callbacks may add tweens (moving the vector, not the tweens) but nothing leaves tweens_
@@ -265,27 +270,25 @@ void TweenManager::Advance() {
     }
 }
 
-void TweenManager::Compact() {
-    dirty_ = false;
-    // Ended tweens leave the list first and drop their callbacks after, so that whatever those
-    // callbacks' captures do as they die finds the list whole.
-    std::vector<std::shared_ptr<TweenCore>> released = std::move(released_);
-    released.clear();
-    size_t kept = 0;
-    for (size_t i = 0; i < tweens_.size(); ++i) {
-        auto& t = tweens_[i];
-        if (t->adopted) continue;
-        if (t->ended) {
-            released.push_back(std::move(t));
-            continue;
+void TweenManager::ReleaseEnded() {
+    // Dropping callbacks may end further tweens (their captures die); those are released too.
+    // The tweens are still held by tweens_, which only Compact shortens.
+    while (!toRelease_.empty()) {
+        std::vector<TweenCore*> ended = std::move(toRelease_);
+        toRelease_.clear();
+        for (TweenCore* t : ended) Release(*t);
+        if (toRelease_.empty()) {
+            ended.clear();
+            toRelease_ = std::move(ended);  // keeps the storage
         }
-        if (kept != i) tweens_[kept] = std::move(t);
-        ++kept;
     }
-    tweens_.resize(kept);
-    for (auto& t : released) Release(*t);
-    released.clear();
-    released_ = std::move(released);
+}
+
+void TweenManager::Compact() {
+    // Ended tweens (released already) and adopted ones leave the list; it is walked every frame,
+    // so this runs once they are an eighth of it, keeping it within 8/7 of the live tweens.
+    dead_ = 0;
+    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return t->adopted || t->ended; });
 }
 
 void TweenManager::KillCore(TweenCore& t, bool complete) {

@@ -69,7 +69,8 @@ public:
     // just marked, it looks at the tweens only when one of those nodes has a live tween on it.
     void OnNodesDestroyed();
     void OnNodesDestroyed(const std::vector<Node*>& marked);
-    // Tweens held, ended ones not yet released included (a memory check for long runs).
+    // Tweens held, ended ones not yet dropped included (a memory check for long runs: at most a
+    // few more than 8/7 of the live ones after each frame).
     size_t StoredCount() const { return tweens_.size(); }
 
     // Used by the handles.
@@ -89,17 +90,21 @@ private:
     void Write(detail::TweenCore& t, Vec2 v);
     Vec2 Read(const detail::TweenCore& t) const;
     void BuildShake(detail::TweenCore& t);
-    Vec2 ShakeOffset(const detail::TweenCore& t, double local) const;
+    Vec2 ShakeOffset(detail::TweenCore& t, double local) const;
     void FinishCore(detail::TweenCore& t, bool completed);
     void StopChildren(detail::TweenCore& t);
+    void ReleaseEnded();
     void Compact();
 
     Random& random_;
-    // Every tween not adopted by a sequence, in creation order; ended ones until the next Compact.
+    // Every tween not adopted by a sequence, in creation order, and the ended or adopted ones
+    // until the next Compact (dead_ counts those).
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
-    std::vector<std::shared_ptr<detail::TweenCore>> released_;  // Compact's scratch
-    bool dirty_ = false;  // something ended or was adopted since the last Compact
-    size_t doomed_ = 0;   // live tweens linked to a node that was already destroyed
+    size_t dead_ = 0;
+    // Ended tweens whose callbacks are dropped at the end of the frame's advance: ended tweens
+    // keep their handles valid but must not keep what their callbacks hold.
+    std::vector<detail::TweenCore*> toRelease_;
+    size_t doomed_ = 0;  // live tweens linked to a node that was already destroyed
     uint64_t frame_ = 0;
     Ease defaultEase_ = Ease::OutQuad;
 };
