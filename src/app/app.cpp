@@ -148,8 +148,14 @@ void App::ReloadIfRequested() {
 
 App::OpenPanels App::OpenPanelsOf(const Game& g) {
     const HelpScreen& h = g.help.screen;
-    return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible, g.setting.screen.visible,
-            h.teach.visible, h.list.visible, h.popup.visible};
+    const FormationScreen& f = g.heroData.formation;
+    return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible,
+            f.picker.visible,
+            f.teamMenu.visible,
+            g.setting.screen.visible,
+            h.teach.visible,
+            h.list.visible,
+            h.popup.visible};
 }
 
 void App::RunSteps(double dt) {
@@ -348,6 +354,7 @@ void App::Draw() {
         DrawTitleScreen(view);
     else
         DrawMainScreen(view);
+    if (!game_->main.screen.开始界面Visible) DrawFormationPanels(view);
     DrawSettingsPanel(view);
     DrawHelpPanels(view);
     ImGui::Render();

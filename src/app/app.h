@@ -62,8 +62,9 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
-    // Which panels are open, bottom first: first-start, settings, tutorial, level list, popup.
-    using OpenPanels = std::array<bool, 5>;
+    // Which panels are open, bottom first: first-start, hero picker, saved teams, settings,
+    // tutorial, level list, popup.
+    using OpenPanels = std::array<bool, 7>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();

@@ -39,6 +39,18 @@ inline constexpr std::string_view kDirectoryFailedText =
     "游戏无法锁定存档目录，也就无法保存进度。\n请检查目录的权限后重新启动游戏：";
 inline constexpr std::string_view kQuitGame = "退出游戏";
 
+// The formation editor, its hero picker and the saved-team menu.
+inline constexpr std::array<std::string_view, 3> kFormationKinds = {"阵型一", "阵型二", "阵型三"};
+inline constexpr std::string_view kSlotEmpty = "空";
+inline constexpr std::string_view kSlotNotSet = "未设置";
+inline constexpr std::string_view kFormationApply = "应用编队";
+inline constexpr std::string_view kTeamSave = "保存编队";
+inline constexpr std::string_view kTeamLoad = "读取编队";
+inline constexpr std::string_view kTeamAutoOff = "不使用";
+inline constexpr std::string_view kPickerTitle = "选择角色";
+inline constexpr std::string_view kPickerClear = "清空此位置";
+inline constexpr std::string_view kDamageRecordButton = "统计";
+
 inline constexpr std::string_view kSettingsButton = "设置";
 inline constexpr std::string_view kClose = "关闭";
 

@@ -3,6 +3,11 @@
 
 namespace tq::app {
 
-void DrawHeroPage(ViewContext& view, const PageArea& area) { DrawEmptyPage(view, area, 0); }
+void DrawHeroPage(ViewContext& view, const PageArea& area) {
+    if (view.game.heroData.formation.visible)
+        DrawFormationEditor(view, area);
+    else
+        DrawEmptyPage(view, area, 0);
+}
 
 }  // namespace tq::app

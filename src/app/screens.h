@@ -51,6 +51,9 @@ void DrawTacticsPage(ViewContext& view, const PageArea& area);
 void DrawArtifactPage(ViewContext& view, const PageArea& area);
 void DrawSummonPage(ViewContext& view, const PageArea& area);
 void DrawYabouPage(ViewContext& view, const PageArea& area);
+// The hero page's formation editor, and its picker and saved-team panels over the screen.
+void DrawFormationEditor(ViewContext& view, const PageArea& area);
+void DrawFormationPanels(ViewContext& view);
 // A page whose lists are not there yet: its name and a line that says so.
 void DrawEmptyPage(ViewContext& view, const PageArea& area, int page);
 

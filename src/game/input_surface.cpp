@@ -7,6 +7,8 @@ const char* InputSurfaceName(InputSurface surface) {
         case InputSurface::Title: return "标题画面";
         case InputSurface::AllowMenu: return "初次启动面板";
         case InputSurface::Main: return "主画面";
+        case InputSurface::FormationPicker: return "角色选择面板";
+        case InputSurface::TeamMenu: return "编队面板";
         case InputSurface::Settings: return "设置面板";
         case InputSurface::Teach: return "教程面板";
         case InputSurface::List: return "等级列表面板";
@@ -25,6 +27,8 @@ InputSurface Game::TopSurface() const {
     if (setting.screen.visible) return InputSurface::Settings;
     if (main.screen.开始界面Visible)
         return save.screen.AllowMenuVisible ? InputSurface::AllowMenu : InputSurface::Title;
+    if (heroData.formation.teamMenu.visible) return InputSurface::TeamMenu;
+    if (heroData.formation.picker.visible) return InputSurface::FormationPicker;
     return InputSurface::Main;
 }
 
@@ -35,6 +39,8 @@ std::optional<Command> Game::BackCommand() const {
         case InputSurface::Teach: return cmd::CloseTeach{};
         case InputSurface::Settings: return cmd::CloseSetMenu{};
         case InputSurface::AllowMenu: return cmd::CloseAllowMenu{};
+        case InputSurface::FormationPicker: return cmd::FormationOnChange{};
+        case InputSurface::TeamMenu: return cmd::CloseTeamMenu{};
         case InputSurface::Title:
         case InputSurface::Main: break;
     }

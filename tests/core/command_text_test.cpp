@@ -9,8 +9,11 @@
 namespace tq {
 namespace {
 
-// Every command with arguments that exercise its fields; each must read back as itself.
-const std::vector<Command> kSamples = {
+// Every command with arguments that exercise its fields; each must read back as itself. (A
+// function, not a const namespace-scope vector: GCC tries to evaluate that at compile time and
+// runs out of memory on the variant.)
+std::vector<Command> Samples() {
+    return {
     cmd::NewGame{},
     cmd::ContinueGame{},
     cmd::CloseAllowMenu{},
@@ -27,21 +30,32 @@ const std::vector<Command> kSamples = {
     cmd::PressRelationButton{},
     cmd::CloseTeach{},
     cmd::CloseHelpList{},
+    cmd::SetFormation{2},
+    cmd::ShowHeroFormationMenu{8},
+    cmd::SetFormationHero{40},
+    cmd::FormationOnChange{},
+    cmd::DoFormationSet{},
+    cmd::TeamMenuOpen{4},
+    cmd::TeamOnClick{2},
+    cmd::TeamAutoOff{},
+    cmd::CloseTeamMenu{},
+    cmd::ShowDamageRecord{},
     cmd::Pause{},
     cmd::Resume{},
     cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}},
     cmd::Quit{},
     cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}},
-};
+    };
+}
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {
     std::map<std::string_view, bool> covered;
-    for (const Command& c : kSamples) {
+    for (const Command& c : Samples()) {
         const std::string text = FormatCommand(c);
         std::string error;
         const auto back = ParseCommand(text, {}, error);
         ASSERT_TRUE(back) << text << ": " << error;
-        EXPECT_EQ(*back, c) << text;
+        EXPECT_TRUE(*back == c) << text;
         covered[CommandName(c)] = true;
     }
     // A new command joins the table here too.
@@ -70,11 +84,11 @@ TEST(CommandText, AScriptHasTimesCommentsAndBlankLines) {
         << std::get<ScriptError>(parsed).message;
     const auto& lines = std::get<std::vector<ScriptLine>>(parsed);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].command, Command(cmd::NewGame{}));
+    EXPECT_TRUE(lines[0].command == Command(cmd::NewGame{}));
     EXPECT_EQ(lines[1].seconds, 2.5);
     EXPECT_EQ(lines[1].lineNumber, 4);
-    EXPECT_EQ(lines[2].command, Command(cmd::MainMenuSelect{1}));
-    EXPECT_EQ(lines[3].command, Command(cmd::SwitchHelpName{"#1"}));
+    EXPECT_TRUE(lines[2].command == Command(cmd::MainMenuSelect{1}));
+    EXPECT_TRUE(lines[3].command == Command(cmd::SwitchHelpName{"#1"}));
 }
 
 TEST(CommandText, AnAtPathArgumentIsTheFilesContents) {

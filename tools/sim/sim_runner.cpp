@@ -173,12 +173,15 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     }
 
     replay::HeadlessSession session(platform, clock, plan.seed,
-                                    {plan.dt, recorder.get(), !options.noAutosave});
+                                    {plan.dt, recorder.get(), !options.noAutosave, plan.lines.empty()});
     Game& game = session.game();
     if (lock) game.save.RemoveStaleTemporaryFiles();
     switch (plan.start) {
         case StartMode::Title: break;
-        case StartMode::New: game.main.NewGame(); break;
+        case StartMode::New:
+            game.main.NewGame();
+            if (plan.lines.empty()) session.Apply(cmd::CloseTeach{});  // the opening tutorial
+            break;
         case StartMode::Continue: game.main.ContinueGame(); break;
         case StartMode::State:
             if (!StartFromState(game, options.stateFile, log)) return 1;
