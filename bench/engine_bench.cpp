@@ -66,7 +66,7 @@ struct HeapProbe {
     }
 };
 
-void ReportHeap(benchmark::State& state, const HeapProbe& before, uint64_t frames) {
+void ReportHeap(benchmark::State& state, const HeapProbe& before, [[maybe_unused]] uint64_t frames) {
     const HeapProbe after = HeapProbe::Now();
 #if TQ_BENCH_COUNT_ALLOCATIONS
     state.counters["allocs_per_frame"] =
@@ -83,44 +83,44 @@ Routine Sleep(double seconds) {
 }
 
 // N routines asleep on a long wait: none of them is due while the benchmark runs.
-void BM_SleepingRoutines(benchmark::State& state) {
+void BM_EngineSleepingRoutines(benchmark::State& state) {
     Engine e(1);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) e.Spawn(Sleep(3600 + i));
     for (auto _ : state) e.Frame(kDt);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_SleepingRoutines)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_EngineSleepingRoutines)->Arg(10)->Arg(100)->Arg(1000);
 
 // N routines each looping on a wait of 0.3 to 2.3 s, as a hero's hesitations and a boss's casts
 // do: a few of them wake in every frame.
-void BM_WakingRoutines(benchmark::State& state) {
+void BM_EngineWakingRoutines(benchmark::State& state) {
     Engine e(1);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) e.Spawn(Sleep(0.3 + (i % 101) * 0.02));
     for (auto _ : state) e.Frame(kDt);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_WakingRoutines)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_EngineWakingRoutines)->Arg(10)->Arg(100)->Arg(1000);
 
 Routine Idle() {
     for (;;) co_await NextFrame();
 }
 
-void BM_NextFrameRoutines(benchmark::State& state) {
+void BM_EngineNextFrameRoutines(benchmark::State& state) {
     Engine e(1);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) e.Spawn(Idle());
     for (auto _ : state) e.Frame(kDt);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_NextFrameRoutines)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_EngineNextFrameRoutines)->Arg(10)->Arg(100)->Arg(1000);
 
 // --- Tweens --------------------------------------------------------------------------------------
 
 // Moves as most tweens are (a dash, a projectile's flight, a rising number): one loop of the
 // default ease, long enough to stay live for the whole benchmark.
-void BM_MoveTweens(benchmark::State& state) {
+void BM_EngineMoveTweens(benchmark::State& state) {
     Engine e(1);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
@@ -130,10 +130,10 @@ void BM_MoveTweens(benchmark::State& state) {
     for (auto _ : state) e.Frame(kDt);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_MoveTweens)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_EngineMoveTweens)->Arg(10)->Arg(100)->Arg(1000);
 
 // Looping tweens, as a buff icon's pulse: there and back forever on a sine ease.
-void BM_YoyoTweens(benchmark::State& state) {
+void BM_EngineYoyoTweens(benchmark::State& state) {
     Engine e(1);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
@@ -143,21 +143,21 @@ void BM_YoyoTweens(benchmark::State& state) {
     for (auto _ : state) e.Frame(kDt);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_YoyoTweens)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_EngineYoyoTweens)->Arg(10)->Arg(100)->Arg(1000);
 
 // A hit's shake of 0.3 s, started again on each node as soon as it ends: N shakes always live.
 void Shake(TweenManager& tweens, Node& node) {
     tweens.Shake(node, 0.3, 8, 20).OnComplete([&tweens, &node] { Shake(tweens, node); });
 }
 
-void BM_ShakeTweens(benchmark::State& state) {
+void BM_EngineShakeTweens(benchmark::State& state) {
     Engine e(1);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) Shake(e.Tweens(), e.Root().AddChild("hero"));
     for (auto _ : state) e.Frame(kDt);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ShakeTweens)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_EngineShakeTweens)->Arg(10)->Arg(100)->Arg(1000);
 
 // A 2.5 s sequence of four steps and a callback, started again on each node as it ends.
 void Pulse(TweenManager& tweens, Node& node) {
@@ -171,14 +171,14 @@ void Pulse(TweenManager& tweens, Node& node) {
     s.OnComplete([&tweens, &node] { Pulse(tweens, node); });
 }
 
-void BM_SequenceTweens(benchmark::State& state) {
+void BM_EngineSequenceTweens(benchmark::State& state) {
     Engine e(1);
     const auto count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) Pulse(e.Tweens(), e.Root().AddChild("icon"));
     for (auto _ : state) e.Frame(kDt);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_SequenceTweens)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_EngineSequenceTweens)->Arg(10)->Arg(100)->Arg(1000);
 
 // --- Nodes ---------------------------------------------------------------------------------------
 
@@ -194,7 +194,7 @@ void DamageNumber(TweenManager& tweens, Node& area, int64_t amount) {
 
 // Ten damage numbers per second of game time (one every sixth frame) beside `range` steady
 // tweens; reports the heap allocations per frame and the heap's growth over the timed loop.
-void BM_DamageNumberChurn(benchmark::State& state) {
+void BM_EngineDamageNumberChurn(benchmark::State& state) {
     Engine e(1);
     Node& area = e.Root().AddChild("WarArea");
     for (int i = 0; i < state.range(0); ++i) {
@@ -212,7 +212,7 @@ void BM_DamageNumberChurn(benchmark::State& state) {
     for (auto _ : state) step();
     ReportHeap(state, before, static_cast<uint64_t>(frame - firstFrame));
 }
-BENCHMARK(BM_DamageNumberChurn)->Arg(0)->Arg(100);
+BENCHMARK(BM_EngineDamageNumberChurn)->Arg(0)->Arg(100);
 
 // --- A late-game battle's mix --------------------------------------------------------------------
 
@@ -245,7 +245,7 @@ Routine Tick(double period) {
     for (;;) co_await Seconds(period);
 }
 
-void BM_BattleLikeFrame(benchmark::State& state) {
+void BM_EngineLateGameMix(benchmark::State& state) {
     Engine e(1);
     Node& area = e.Root().AddChild("WarArea");
     for (int i = 0; i < 9; ++i) {  // eight heroes and the boss
@@ -268,6 +268,6 @@ void BM_BattleLikeFrame(benchmark::State& state) {
     state.counters["live_tweens"] = static_cast<double>(e.Tweens().ActiveCount());
     state.counters["routines"] = static_cast<double>(e.Routines().Count());
 }
-BENCHMARK(BM_BattleLikeFrame);
+BENCHMARK(BM_EngineLateGameMix);
 
 }  // namespace

@@ -38,6 +38,7 @@ void Engine::Frame(double dt) {
         Engine& e;
         ~Guard() {
             e.scheduler_.EndFrame();
+            e.tweens_.EndFrame();
             e.tree_.FlushDestroyed();
             e.inFrame_ = false;
         }

@@ -25,13 +25,21 @@ Tween& Tween::SetLoops(int count, LoopType type) {
     if (core_) {
         core_->loops = count < 0 ? -1 : std::max(1, count);
         core_->loopType = type;
+        if (core_->started) core_->Settle();
     }
     return *this;
 }
 
 Tween& Tween::SetUnscaled(bool unscaled) {
-    if (core_) core_->unscaled = unscaled;
+    if (!core_) return *this;
+    if (core_->owner) core_->owner->CountFrame(*core_);  // this frame's time by the old clock
+    core_->unscaled = unscaled;
     return *this;
+}
+
+double Tween::Elapsed() const {
+    if (!core_) return 0;
+    return core_->owner ? core_->owner->ElapsedOf(*core_) : core_->elapsed;
 }
 
 Tween& Tween::SetRelative(bool relative) {

@@ -44,12 +44,14 @@ struct TweenCore {
     bool completed = false;
     bool adopted = false;  // owned by a sequence now
     bool doomed = false;   // linked to a node already destroyed: killed at its next advance
+    bool plain = false;    // from its start: one loop of a node's field (not a shake)
     int loops = 1;         // -1 = forever
     uint64_t createdFrame = 0;
     uint64_t advancedFrame = 0;
     double elapsed = 0;
     double delay = 0;
     double duration = 0;
+    double total = 0;  // TotalDuration(), from its start
     Node* target = nullptr;  // the node the tween writes, if any
     Node* link = nullptr;    // a further node whose destruction kills the tween
     Vec2 from, to, by;       // float tweens use x only
@@ -84,6 +86,12 @@ struct TweenCore {
         if (kind == TweenKind::Sequence || kind == TweenKind::Shake || duration <= 0) return duration;
         if (loops < 0) return std::numeric_limits<double>::infinity();
         return duration * loops;
+    }
+    // What a frame needs from the settings, taken when the tween starts (and again when its loops
+    // change afterwards).
+    void Settle() {
+        total = TotalDuration();
+        plain = loops == 1 && outX && kind != TweenKind::Shake;
     }
 };
 }  // namespace detail
@@ -127,7 +135,7 @@ public:
     // One loop's duration (for a sequence, its whole length) and the time played so far, delay
     // included.
     double Duration() const { return core_ ? core_->duration : 0; }
-    double Elapsed() const { return core_ ? core_->elapsed : 0; }
+    double Elapsed() const;
 
     // Awaiting a tween resumes the routine in the routine step of the frame it ended in (at once
     // when it has already ended); the result says whether it completed (false: killed).

@@ -42,12 +42,12 @@ void TweenManager::Evaluate(TweenCore& t) {
         EvaluateSequence(t, local, false);
         if (t.ended) return;
     }
-    if (local >= t.TotalDuration() - kTimeEpsilon) {
+    if (local >= t.total - kTimeEpsilon) {
         ApplyEnd(t);
         FinishCore(t, true);
         return;
     }
-    if (t.loops == 1 && t.outX && t.kind != TweenKind::Shake) {
+    if (t.plain) {
         // Most tweens: one loop of a node's field, before the end (so duration > 0).
         Write(t, Lerp(t.from, t.to, engine::Evaluate(t.ease, local / t.duration)));
     } else {
@@ -119,10 +119,11 @@ void TweenManager::StartCore(TweenCore& t) {
             std::stable_sort(t.stops.begin(), t.stops.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
             t.nextStop = 0;
+            t.Settle();
             return;
         }
         case TweenKind::Delay:
-        case TweenKind::Value: return;
+        case TweenKind::Value: t.Settle(); return;
         default: break;
     }
     t.from = Read(t);
@@ -139,6 +140,7 @@ void TweenManager::StartCore(TweenCore& t) {
         case TweenKind::Fade: t.outX = &n.alpha; break;
         default: break;
     }
+    t.Settle();
 }
 
 Vec2 TweenManager::Read(const TweenCore& t) const {

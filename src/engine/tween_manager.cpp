@@ -47,6 +47,7 @@ bool TargetGone(const TweenCore& t) {
 // needs no look at the tweens.
 void TweenManager::MarkEnded(TweenCore& t) {
     if (t.ended) return;
+    CountFrame(t);
     t.ended = true;
     if (!t.adopted) {  // in tweens_ (a sequence's steps are released with the sequence)
         ++dead_;
@@ -175,6 +176,7 @@ bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child) {
     if (sequence.kind != TweenKind::Sequence || sequence.started || sequence.ended) return false;
     if (child.owner != this || child.adopted || child.started || child.ended) return false;
     if (&child == &sequence || Contains(child, sequence)) return false;
+    CountFrame(child);
     child.adopted = true;
     ++dead_;
     return true;
@@ -244,30 +246,43 @@ void TweenManager::OnNodesDestroyed(const std::vector<Node*>& marked) {
 
 void TweenManager::BeginFrame(uint64_t frame, double dt, double unscaledDt) {
     frame_ = frame;
-    for (const auto& p : tweens_) {
-        TweenCore& t = *p;
-        if (t.ended || t.adopted || t.createdFrame >= frame) continue;
-        t.elapsed += t.unscaled ? unscaledDt : dt;
-        t.advancedFrame = frame;
-    }
+    dt_ = dt;
+    unscaledDt_ = unscaledDt;
+    counting_ = true;
 }
 
 void TweenManager::Advance() {
+    // Callbacks may add tweens (moving the vector, not the tweens) but nothing leaves tweens_
+    // before Compact, so each tween stays alive while it plays. Tweens added during the frame
+    // (created in it) first play in the next one.
+    const size_t n = tweens_.size();
+    size_t i = 0;
     struct Guard {
         TweenManager& m;
+        const size_t& i;
+        size_t n;
         ~Guard() {
+            for (size_t j = i; j < n; ++j) m.CountFrame(*m.tweens_[j]);  // after an exception
+            m.counting_ = false;
             m.ReleaseEnded();
             if (m.dead_ * 8 > m.tweens_.size()) m.Compact();
         }
-    } guard{*this};
-    // Callbacks may add tweens (moving the vector, not the tweens) but nothing leaves tweens_
-    // before Compact, so each tween stays alive while it plays.
-    const size_t n = tweens_.size();
-    for (size_t i = 0; i < n; ++i) {
+    } guard{*this, i, n};
+    for (; i < n; ++i) {
         TweenCore& t = *tweens_[i];
-        if (t.ended || t.adopted || t.advancedFrame != frame_) continue;
+        if (t.ended || t.adopted || t.createdFrame >= frame_) continue;
+        if (t.advancedFrame != frame_) {
+            t.elapsed += t.unscaled ? unscaledDt_ : dt_;
+            t.advancedFrame = frame_;
+        }
         Evaluate(t);
     }
+}
+
+void TweenManager::EndFrame() {
+    if (!counting_) return;  // Advance did not run: something threw before it
+    for (const auto& t : tweens_) CountFrame(*t);
+    counting_ = false;
 }
 
 void TweenManager::ReleaseEnded() {
