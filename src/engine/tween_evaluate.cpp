@@ -1,4 +1,5 @@
-// Playing one tween: start values, eased values per loop, end values, shake paths, sequences.
+// Playing tweens: the frame's walk over them, start values, eased values per loop, end values, shake
+// paths, sequences.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,6 +26,42 @@ Vec2 Lerp(Vec2 a, Vec2 b, double p) {
             static_cast<float>(a.y + (static_cast<double>(b.y) - a.y) * p)};
 }
 }  // namespace
+
+void TweenManager::Advance() {
+    // Callbacks may add tweens (moving the vector, not the tweens) but nothing leaves tweens_
+    // before Compact, so each tween stays alive while it plays. Tweens added during the frame
+    // (created in it) first play in the next one.
+    const size_t n = tweens_.size();
+    size_t i = 0;
+    struct Guard {
+        TweenManager& m;
+        const size_t& i;
+        size_t n;
+        ~Guard() {
+            for (size_t j = i; j < n; ++j) m.CountFrame(*m.tweens_[j]);  // after an exception
+            m.counting_ = false;
+            m.ReleaseEnded();
+            if (m.dead_ * 8 > m.tweens_.size()) m.Compact();
+        }
+    } guard{*this, i, n};
+    for (; i < n; ++i) {
+        TweenCore& t = *tweens_[i];
+        if (t.ended || t.adopted || t.createdFrame >= frame_) continue;
+        if (t.advancedFrame != frame_) {
+            t.elapsed += t.unscaled ? unscaledDt_ : dt_;
+            t.advancedFrame = frame_;
+        }
+        // Most tweens in most frames: one loop of a node's field, under way and not at its end.
+        // This is Evaluate's own path for them, without the checks that cannot apply.
+        const double local = t.elapsed - t.delay;
+        if (t.plain && !t.doomed && local >= 0 && local < t.total - kTimeEpsilon) {
+            Write(t, Lerp(t.from, t.to, engine::Evaluate(t.ease, local / t.duration)));
+            if (t.onUpdate) t.onUpdate();
+            continue;
+        }
+        Evaluate(t);
+    }
+}
 
 void TweenManager::Evaluate(TweenCore& t) {
     if (t.ended) return;

@@ -251,34 +251,6 @@ void TweenManager::BeginFrame(uint64_t frame, double dt, double unscaledDt) {
     counting_ = true;
 }
 
-void TweenManager::Advance() {
-    // Callbacks may add tweens (moving the vector, not the tweens) but nothing leaves tweens_
-    // before Compact, so each tween stays alive while it plays. Tweens added during the frame
-    // (created in it) first play in the next one.
-    const size_t n = tweens_.size();
-    size_t i = 0;
-    struct Guard {
-        TweenManager& m;
-        const size_t& i;
-        size_t n;
-        ~Guard() {
-            for (size_t j = i; j < n; ++j) m.CountFrame(*m.tweens_[j]);  // after an exception
-            m.counting_ = false;
-            m.ReleaseEnded();
-            if (m.dead_ * 8 > m.tweens_.size()) m.Compact();
-        }
-    } guard{*this, i, n};
-    for (; i < n; ++i) {
-        TweenCore& t = *tweens_[i];
-        if (t.ended || t.adopted || t.createdFrame >= frame_) continue;
-        if (t.advancedFrame != frame_) {
-            t.elapsed += t.unscaled ? unscaledDt_ : dt_;
-            t.advancedFrame = frame_;
-        }
-        Evaluate(t);
-    }
-}
-
 void TweenManager::EndFrame() {
     if (!counting_) return;  // Advance did not run: something threw before it
     for (const auto& t : tweens_) CountFrame(*t);
