@@ -168,6 +168,7 @@ private:
     size_t live_ = 0;
     std::unique_ptr<Node> root_;
     std::vector<Node*> pending_;
+    std::vector<Node*> flushScratch_;
     std::function<void(const std::vector<Node*>&)> destroyListener_;
     bool tearingDown_ = false;
 };
