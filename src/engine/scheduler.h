@@ -38,8 +38,8 @@ public:
     // Started routines that have not finished.
     size_t Count() const { return rootCount_; }
     // Entries held for waits in all queues, including those of ended waits not yet swept, plus
-    // the slots the waits live in. It stays bounded by the most waits ever alive at once (a memory
-    // check for long runs, not a count of routines).
+    // the slots the waits live in: a memory check for long runs (not a count of routines). It
+    // stays within a small multiple of the most waits ever alive at once, however many end.
     size_t WaitStorage() const;
 
     // Driven by the engine, in this order within a frame.
