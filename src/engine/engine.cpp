@@ -7,7 +7,7 @@ namespace tq::engine {
 
 Engine::Engine(uint32_t seed)
     : seed_(seed), random_(seed), presentationRandom_(seed ^ 0x9E3779B9u), tweens_(presentationRandom_) {
-    tree_.SetDestroyListener([this](const std::vector<Node*>&) { tweens_.OnNodesDestroyed(); });
+    tree_.SetDestroyListener([this](const std::vector<Node*>& marked) { tweens_.OnNodesDestroyed(marked); });
 }
 
 Engine::~Engine() {
@@ -38,6 +38,7 @@ void Engine::Frame(double dt) {
         Engine& e;
         ~Guard() {
             e.scheduler_.EndFrame();
+            e.tweens_.EndFrame();
             e.tree_.FlushDestroyed();
             e.inFrame_ = false;
         }
@@ -58,26 +59,45 @@ void Engine::Frame(double dt) {
 }
 
 void Engine::RunUpdates() {
-    // Walk by id so that updates may add or remove updates: new ones wait for the next frame,
-    // removed ones stop at once.
+    // Updates may add or remove updates: new ones (appended, with higher ids) wait for the next
+    // frame; removed ones stop at once but stay stored until the walk is over, so that an update
+    // removing itself keeps running safely.
+    if (updates_.empty()) return;
     const int lastId = nextId_;
-    for (int next = 0;;) {
-        auto it = std::lower_bound(updates_.begin(), updates_.end(), next,
-                                   [](const Update& u, int id) { return u.id < id; });
-        if (it == updates_.end() || it->id >= lastId) break;
-        next = it->id + 1;
-        auto fn = it->fn;  // the update may remove itself
-        fn(deltaTime_);
+    struct Guard {
+        Engine& e;
+        ~Guard() {
+            e.runningUpdates_ = false;
+            if (e.updatesRemoved_) {
+                e.updatesRemoved_ = false;
+                std::erase_if(e.updates_, [](const std::unique_ptr<Update>& u) { return u->removed; });
+            }
+        }
+    } guard{*this};
+    runningUpdates_ = true;
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        Update& u = *updates_[i];
+        if (u.id >= lastId) break;
+        if (!u.removed) u.fn(deltaTime_);
     }
 }
 
 int Engine::AddUpdate(UpdateFn fn) {
-    updates_.push_back({nextId_, std::move(fn)});
+    updates_.push_back(std::make_unique<Update>(Update{nextId_, std::move(fn), false}));
     return nextId_++;
 }
 
 void Engine::RemoveUpdate(int id) {
-    std::erase_if(updates_, [id](const Update& u) { return u.id == id; });
+    for (auto& u : updates_) {
+        if (u->id != id || u->removed) continue;
+        if (runningUpdates_) {
+            u->removed = true;
+            updatesRemoved_ = true;
+        } else {
+            std::erase_if(updates_, [id](const std::unique_ptr<Update>& v) { return v->id == id; });
+        }
+        return;
+    }
 }
 
 void Engine::Pause() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/easing.h"
@@ -68,8 +69,9 @@ public:
     double Time() const { return time_; }
     double UnscaledTime() const { return unscaledTime_; }
     double TimeScale() const { return timeScale_; }
-    // Negative values count as 0 (game time stands still; real-time waits and tweens go on).
-    void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // Negative values (and NaN) count as 0 (game time stands still; real-time waits and tweens go
+    // on).
+    void SetTimeScale(double scale) { timeScale_ = scale > 0 ? scale : 0; }
 
     uint32_t Seed() const { return seed_; }
     // The plain random range of the game's rules.
@@ -99,10 +101,13 @@ private:
     struct Update {
         int id;
         UpdateFn fn;
+        bool removed;  // during the walk over the updates: skipped, erased after it
     };
     void RunUpdates();
 
-    std::vector<Update> updates_;
+    std::vector<std::unique_ptr<Update>> updates_;  // by id; boxed so that adding moves none
+    bool runningUpdates_ = false;
+    bool updatesRemoved_ = false;
     std::vector<NotifyFn> pauseHandlers_;
     std::vector<NotifyFn> resumeHandlers_;
     int nextId_ = 1;

@@ -203,17 +203,22 @@ void NodeTree::OnDestroy(Node& node) {
 
 void NodeTree::FlushDestroyed() {
     // Free only the top-most destroyed nodes; their subtrees go with them. A node whose parent was
-    // destroyed too is freed by that parent (or an ancestor of it), which is also pending.
-    std::vector<Node*> pending = std::move(pending_);
-    pending_.clear();
-    std::vector<Node*> tops;
-    for (Node* n : pending)
+    // destroyed too is freed by that parent (or an ancestor of it), which is also pending. The
+    // tops are all found before anything is freed; nodes destroyed while freeing wait for the
+    // next flush. The scratch list keeps its storage from frame to frame.
+    if (pending_.empty()) return;
+    std::vector<Node*> tops = std::move(flushScratch_);
+    tops.clear();
+    for (Node* n : pending_)
         if (!n->parent_->destroyed_) tops.push_back(n);
+    pending_.clear();
     for (Node* n : tops) {
         auto& s = n->parent_->children_;
         auto it = std::find_if(s.begin(), s.end(), [n](const auto& c) { return c.get() == n; });
         if (it != s.end()) s.erase(it);
     }
+    tops.clear();
+    flushScratch_ = std::move(tops);
 }
 
 }  // namespace tq::engine

@@ -107,6 +107,7 @@ public:
 private:
     friend class NodeTree;
     friend class NodeRef;
+    friend class TweenManager;
     Node(NodeTree& tree, Node* parent, std::string name);
     void MarkDestroyed(std::vector<Node*>& marked);
     void CopyFieldsFrom(const Node& other);
@@ -119,6 +120,7 @@ private:
     std::vector<std::function<void()>> destroyHooks_;
     std::unique_ptr<RoutineGroup> routines_;  // made on first use
     std::shared_ptr<detail::NodeAnchor> anchor_;
+    uint32_t tweenBindings_ = 0;  // live tweens that write this node or are linked to it
     bool destroyed_ = false;
 };
 
@@ -166,6 +168,7 @@ private:
     size_t live_ = 0;
     std::unique_ptr<Node> root_;
     std::vector<Node*> pending_;
+    std::vector<Node*> flushScratch_;
     std::function<void(const std::vector<Node*>&)> destroyListener_;
     bool tearingDown_ = false;
 };

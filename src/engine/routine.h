@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tq::engine {
 
@@ -12,7 +13,35 @@ class Scheduler;
 
 namespace detail {
 struct RoutineState;
-enum class WaitKind { NextFrame, Seconds, UnscaledSeconds, Until, EndOfFrame };
+enum class WaitKind { NextFrame, Seconds, UnscaledSeconds, Until, EndOfFrame, Signal };
+
+// A one-time event that routines await without being polled: the end of a routine or a tween, the
+// completion of an operation. Fire() marks it and hands each waiting routine to its scheduler,
+// which resumes it in the next routine step where a poll of the event would have seen it (the
+// current one when its turn there has not come yet). Waits that end remove themselves, so the
+// list holds only routines still waiting.
+class Signal {
+public:
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    bool Fired() const { return fired_; }
+    void Fire();
+
+    // Used by the scheduler.
+    void AddWaiter(Scheduler& scheduler, uint64_t key, uint32_t slot);
+    void RemoveWaiter(uint64_t key);
+
+private:
+    struct Waiter {
+        Scheduler* scheduler;
+        uint64_t key;
+        uint32_t slot;
+    };
+    bool fired_ = false;
+    std::vector<Waiter> waiters_;
+};
 }  // namespace detail
 
 // A frame-stepped routine: a C++20 coroutine that the engine's scheduler resumes on the main
@@ -43,7 +72,8 @@ public:
         detail::RoutineState* root = nullptr;  // the started routine this frame runs under
         std::coroutine_handle<> continuation;  // the routine awaiting this one as a nested step
         std::exception_ptr exception;
-        uint64_t waitKey = 0;  // the scheduler's entry while suspended, 0 when none
+        uint64_t waitKey = 0;   // the scheduler's entry while suspended, 0 when none
+        uint32_t waitSlot = 0;  // where the scheduler keeps that entry
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -91,10 +121,14 @@ private:
 struct WaitAwaiter {
     explicit WaitAwaiter(detail::WaitKind k, double s = 0, std::function<bool()> u = {})
         : kind(k), seconds(s), until(std::move(u)) {}
+    // Waits for a signal; an empty one counts as fired.
+    explicit WaitAwaiter(std::shared_ptr<detail::Signal> s)
+        : kind(detail::WaitKind::Signal), signal(std::move(s)) {}
 
     detail::WaitKind kind;
     double seconds = 0;
     std::function<bool()> until;
+    std::shared_ptr<detail::Signal> signal;
 
     bool await_ready() const noexcept { return false; }
     bool await_suspend(Routine::Handle h);
@@ -140,6 +174,11 @@ struct RoutineState {
     bool cancelRequested = false;  // cancelled while running: destroyed at its next suspension
     bool finished = false;
     bool cancelled = false;
+    Signal done;  // fired when it finishes or is cancelled
+    // The scheduler's list of unfinished routines in start order; `self` keeps a listed state alive.
+    RoutineState* prevRoot = nullptr;
+    RoutineState* nextRoot = nullptr;
+    std::shared_ptr<RoutineState> self;
 };
 }  // namespace detail
 
@@ -163,7 +202,8 @@ public:
     bool Done() const { return !state_ || state_->finished; }
     bool Cancelled() const { return state_ && state_->cancelled; }
 
-    // Awaiting a handle waits (polled each frame) until that routine has finished or was cancelled.
+    // Awaiting a handle waits until that routine has finished or was cancelled: the awaiting
+    // routine resumes in the first routine step after that (at once when it is already done).
     WaitAwaiter operator co_await() const;
 
 private:

@@ -16,8 +16,8 @@ void RoutineRef::Cancel() {
 }
 
 WaitAwaiter RoutineRef::operator co_await() const {
-    auto s = state_;
-    return WaitAwaiter(detail::WaitKind::Until, 0, [s] { return !s || s->finished; });
+    if (!state_) return WaitAwaiter(std::shared_ptr<detail::Signal>());
+    return WaitAwaiter(std::shared_ptr<detail::Signal>(state_, &state_->done));
 }
 
 RoutineRef RoutineGroup::Start(Routine routine) {

@@ -20,8 +20,8 @@ public:
     bool Done() const;
     bool Cancelled() const;
     void Cancel();
-    // Awaiting a reference waits (polled each frame) until the routine has finished or was
-    // cancelled.
+    // Awaiting a reference waits until the routine has finished or was cancelled: the awaiting
+    // routine resumes in the first routine step after that (at once when it is already done).
     WaitAwaiter operator co_await() const;
 
 private:

@@ -1,17 +1,10 @@
 #include "engine/tween.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/tween_manager.h"
 
 namespace tq::engine {
-
-double detail::TweenCore::TotalDuration() const {
-    if (kind == TweenKind::Sequence || kind == TweenKind::Shake || duration <= 0) return duration;
-    if (loops < 0) return std::numeric_limits<double>::infinity();
-    return duration * loops;
-}
 
 Tween& Tween::SetEase(Ease ease) {
     if (core_) core_->ease = ease;
@@ -32,13 +25,21 @@ Tween& Tween::SetLoops(int count, LoopType type) {
     if (core_) {
         core_->loops = count < 0 ? -1 : std::max(1, count);
         core_->loopType = type;
+        if (core_->started) core_->Settle();
     }
     return *this;
 }
 
 Tween& Tween::SetUnscaled(bool unscaled) {
-    if (core_) core_->unscaled = unscaled;
+    if (!core_) return *this;
+    if (core_->owner) core_->owner->CountFrame(*core_);  // this frame's time by the old clock
+    core_->unscaled = unscaled;
     return *this;
+}
+
+double Tween::Elapsed() const {
+    if (!core_) return 0;
+    return core_->owner ? core_->owner->ElapsedOf(*core_) : core_->elapsed;
 }
 
 Tween& Tween::SetRelative(bool relative) {
@@ -47,7 +48,10 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::SetLink(Node& node) {
-    if (core_) core_->link = &node;
+    if (core_ && core_->owner)
+        core_->owner->Link(*core_, node);
+    else if (core_)
+        core_->link = &node;
     return *this;
 }
 
@@ -75,11 +79,8 @@ const std::string& Tween::Id() const {
     return core_ ? core_->id : kNone;
 }
 
-ResultAwaiter<bool> Tween::operator co_await() const {
-    auto c = core_;
-    return ResultAwaiter<bool>([c] { return !c || c->ended; },
-                               [c] { return c && c->completed; });
-}
+Tween::Awaiter::Awaiter(std::shared_ptr<detail::TweenCore> c)
+    : WaitAwaiter(c ? std::shared_ptr<detail::Signal>(c, &c->endSignal) : nullptr), core(std::move(c)) {}
 
 void Sequence::Add(double at, Tween tween) {
     if (!core_ || !tween.core_ || !core_->owner) return;

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/easing.h"
@@ -30,20 +32,35 @@ struct SequenceItem {
 };
 
 struct TweenCore {
+    // What a frame reads, first, so that advancing a tween touches little memory.
     TweenManager* owner = nullptr;
     TweenKind kind = TweenKind::Delay;
-    Node* target = nullptr;  // the node the tween writes, if any
-    Node* link = nullptr;    // a further node whose destruction kills the tween
-    std::string id;
-    double duration = 0;
-    double delay = 0;
-    int loops = 1;  // -1 = forever
-    LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     bool relative = false;
+    bool started = false;
+    bool ended = false;
+    bool completed = false;
+    bool adopted = false;  // owned by a sequence now
+    bool doomed = false;   // linked to a node already destroyed: killed at its next advance
+    bool plain = false;    // from its start: one loop of a node's field (not a shake)
+    int loops = 1;         // -1 = forever
+    uint64_t createdFrame = 0;
+    uint64_t advancedFrame = 0;
+    double elapsed = 0;
+    double delay = 0;
+    double duration = 0;
+    double total = 0;  // TotalDuration(), from its start
+    Node* target = nullptr;  // the node the tween writes, if any
+    Node* link = nullptr;    // a further node whose destruction kills the tween
+    Vec2 from, to, by;       // float tweens use x only
+    // The target's fields written from the value's x and y (outY null for a float), set when the
+    // tween starts.
+    float* outX = nullptr;
+    float* outY = nullptr;
 
-    Vec2 from, to, by;  // float tweens use x only
+    std::function<void()> onComplete, onUpdate, onKill;
     std::function<void(float)> setter;  // Value tweens
 
     float strength = 0;  // Shake
@@ -51,23 +68,31 @@ struct TweenCore {
     float randomness = 90;
     bool fadeOut = true;
     std::vector<Vec2> shakePoints;
-    std::vector<double> shakeEnds;  // end time of each shake segment
+    std::vector<double> shakeEnds;  // end time of each shake segment, in order
+    size_t shakeSegment = 0;        // the segment played last
 
-    std::vector<SequenceItem> items;  // Sequence
+    std::vector<SequenceItem> items;  // Sequence, by start time
+    // Each step's start and end (item index), by time, taken when the sequence starts; the
+    // boundaries a frame crosses are played in order.
+    std::vector<std::pair<double, uint32_t>> stops;
+    size_t nextStop = 0;  // the first stop after sequenceTime
     double lastAppendAt = 0;
     double sequenceTime = 0;  // how far the steps have been played
 
-    uint64_t createdFrame = 0;
-    uint64_t advancedFrame = 0;
-    double elapsed = 0;
-    bool started = false;
-    bool ended = false;
-    bool completed = false;
-    bool adopted = false;  // owned by a sequence now
+    std::string id;
+    Signal endSignal;  // fired when the tween ends, for routines awaiting it
 
-    std::function<void()> onComplete, onUpdate, onKill;
-
-    double TotalDuration() const;
+    double TotalDuration() const {
+        if (kind == TweenKind::Sequence || kind == TweenKind::Shake || duration <= 0) return duration;
+        if (loops < 0) return std::numeric_limits<double>::infinity();
+        return duration * loops;
+    }
+    // What a frame needs from the settings, taken when the tween starts (and again when its loops
+    // change afterwards).
+    void Settle() {
+        total = TotalDuration();
+        plain = loops == 1 && outX && kind != TweenKind::Shake;
+    }
 };
 }  // namespace detail
 
@@ -110,11 +135,16 @@ public:
     // One loop's duration (for a sequence, its whole length) and the time played so far, delay
     // included.
     double Duration() const { return core_ ? core_->duration : 0; }
-    double Elapsed() const { return core_ ? core_->elapsed : 0; }
+    double Elapsed() const;
 
     // Awaiting a tween resumes the routine in the routine step of the frame it ended in (at once
     // when it has already ended); the result says whether it completed (false: killed).
-    ResultAwaiter<bool> operator co_await() const;
+    struct Awaiter : WaitAwaiter {
+        explicit Awaiter(std::shared_ptr<detail::TweenCore> c);
+        std::shared_ptr<detail::TweenCore> core;
+        bool await_resume() const noexcept { return core && core->completed; }
+    };
+    Awaiter operator co_await() const { return Awaiter(core_); }
 
 protected:
     friend class TweenManager;

@@ -1,4 +1,5 @@
-// Playing one tween: start values, eased values per loop, end values, shake paths, sequences.
+// Playing tweens: the frame's walk over them, start values, eased values per loop, end values, shake
+// paths, sequences.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -26,9 +27,50 @@ Vec2 Lerp(Vec2 a, Vec2 b, double p) {
 }
 }  // namespace
 
+void TweenManager::Advance() {
+    // Callbacks may add tweens (moving the vector, not the tweens) but nothing leaves tweens_
+    // before Compact, so each tween stays alive while it plays. Tweens added during the frame
+    // (created in it) first play in the next one.
+    const size_t n = tweens_.size();
+    size_t i = 0;
+    struct Guard {
+        TweenManager& m;
+        const size_t& i;
+        size_t n;
+        ~Guard() {
+            for (size_t j = i; j < n; ++j) m.CountFrame(*m.tweens_[j]);  // after an exception
+            m.counting_ = false;
+            m.ReleaseEnded();
+            if (m.dead_ * 8 > m.tweens_.size()) m.Compact();
+        }
+    } guard{*this, i, n};
+    for (; i < n; ++i) {
+        TweenCore& t = *tweens_[i];
+        if (t.ended || t.adopted || t.createdFrame >= frame_) continue;
+        if (t.advancedFrame != frame_) {
+            t.elapsed += t.unscaled ? unscaledDt_ : dt_;
+            t.advancedFrame = frame_;
+        }
+        // Most tweens in most frames: one loop of a node's field, under way and not at its end.
+        // This is Evaluate's own path for them, without the checks that cannot apply.
+        const double local = t.elapsed - t.delay;
+        if (t.plain && !t.doomed && local >= 0 && local < t.total - kTimeEpsilon) {
+            Write(t, Lerp(t.from, t.to, engine::Evaluate(t.ease, local / t.duration)));
+            if (t.onUpdate) t.onUpdate();
+            continue;
+        }
+        Evaluate(t);
+    }
+}
+
 void TweenManager::Evaluate(TweenCore& t) {
     if (t.ended) return;
-    if (KilledWithNode(t)) return;
+    // Destroying a node kills its tweens on the spot (OnNodesDestroyed); only a link set to a node
+    // already gone is left for here.
+    if (t.doomed) {
+        FinishCore(t, false);
+        return;
+    }
     double local = t.elapsed - t.delay;
     if (local < -kTimeEpsilon) return;
     local = std::max(local, 0.0);
@@ -37,39 +79,37 @@ void TweenManager::Evaluate(TweenCore& t) {
         EvaluateSequence(t, local, false);
         if (t.ended) return;
     }
-    if (local >= t.TotalDuration() - kTimeEpsilon) {
+    if (local >= t.total - kTimeEpsilon) {
         ApplyEnd(t);
         FinishCore(t, true);
         return;
     }
-    ApplyAt(t, local);
-    if (!t.ended && t.onUpdate) t.onUpdate();
-}
-
-bool TweenManager::KilledWithNode(TweenCore& t) {
-    if ((t.target && t.target->Destroyed()) || (t.link && t.link->Destroyed())) {
-        FinishCore(t, false);
-        return true;
+    if (t.plain) {
+        // Most tweens: one loop of a node's field, before the end (so duration > 0).
+        Write(t, Lerp(t.from, t.to, engine::Evaluate(t.ease, local / t.duration)));
+    } else {
+        ApplyAt(t, local);
     }
-    return false;
+    if (!t.ended && t.onUpdate) t.onUpdate();
 }
 
 void TweenManager::EvaluateSequence(TweenCore& t, double local, bool toEnd) {
     if (!toEnd) {
         // A frame that crosses several step boundaries plays them in time order, as shorter
-        // frames would: stop at each boundary on the way.
-        std::vector<double> stops;
-        for (const auto& item : t.items) {
-            if (item.done) continue;
-            stops.push_back(item.at);
-            if (item.tween) stops.push_back(item.at + item.tween->delay + item.tween->TotalDuration());
-        }
-        std::sort(stops.begin(), stops.end());
-        for (double stop : stops) {
-            if (stop <= t.sequenceTime || stop >= local) continue;
-            PlaySequenceAt(t, stop, false);
-            t.sequenceTime = stop;
-            if (t.ended) return;
+        // frames would: stop at each boundary on the way (those of the steps not done when the
+        // frame began). Most frames cross none.
+        auto& stops = t.stops;
+        while (t.nextStop < stops.size() && stops[t.nextStop].first <= t.sequenceTime) ++t.nextStop;
+        if (t.nextStop < stops.size() && stops[t.nextStop].first < local) {
+            std::vector<double> crossed;
+            for (size_t i = t.nextStop; i < stops.size() && stops[i].first < local; ++i)
+                if (!t.items[stops[i].second].done) crossed.push_back(stops[i].first);
+            for (double stop : crossed) {
+                if (stop <= t.sequenceTime) continue;
+                PlaySequenceAt(t, stop, false);
+                t.sequenceTime = stop;
+                if (t.ended) return;
+            }
         }
         t.sequenceTime = local;
     }
@@ -103,19 +143,41 @@ void TweenManager::StartCore(TweenCore& t) {
     switch (t.kind) {
         case TweenKind::Sequence: {
             // Children may have been configured after they were added; measure them now.
-            for (const auto& item : t.items)
-                if (item.tween)
-                    t.duration = std::max(t.duration,
-                                          item.at + item.tween->delay + item.tween->TotalDuration());
+            t.stops.clear();
+            for (size_t i = 0; i < t.items.size(); ++i) {
+                const auto& item = t.items[i];
+                const auto index = static_cast<uint32_t>(i);
+                t.stops.emplace_back(item.at, index);
+                if (!item.tween) continue;
+                const double end = item.at + item.tween->delay + item.tween->TotalDuration();
+                t.stops.emplace_back(end, index);
+                t.duration = std::max(t.duration, end);
+            }
+            std::stable_sort(t.stops.begin(), t.stops.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            t.nextStop = 0;
+            t.Settle();
             return;
         }
         case TweenKind::Delay:
-        case TweenKind::Value: return;
+        case TweenKind::Value: t.Settle(); return;
         default: break;
     }
     t.from = Read(t);
     if (t.relative) t.to = t.from + t.to;
     t.by = t.to - t.from;
+    Node& n = *t.target;
+    switch (t.kind) {
+        case TweenKind::Move:
+        case TweenKind::Shake: t.outX = &n.position.x, t.outY = &n.position.y; break;
+        case TweenKind::MoveX: t.outX = &n.position.x; break;
+        case TweenKind::MoveY: t.outX = &n.position.y; break;
+        case TweenKind::Scale: t.outX = &n.scale.x, t.outY = &n.scale.y; break;
+        case TweenKind::Rotate: t.outX = &n.rotation; break;
+        case TweenKind::Fade: t.outX = &n.alpha; break;
+        default: break;
+    }
+    t.Settle();
 }
 
 Vec2 TweenManager::Read(const TweenCore& t) const {
@@ -133,21 +195,11 @@ Vec2 TweenManager::Read(const TweenCore& t) const {
 }
 
 void TweenManager::Write(TweenCore& t, Vec2 v) {
-    if (t.kind == TweenKind::Value) {
-        if (t.setter) t.setter(v.x);
-        return;
-    }
-    if (!t.target) return;
-    Node& n = *t.target;
-    switch (t.kind) {
-        case TweenKind::Move:
-        case TweenKind::Shake: n.position = v; break;
-        case TweenKind::MoveX: n.position.x = v.x; break;
-        case TweenKind::MoveY: n.position.y = v.x; break;
-        case TweenKind::Scale: n.scale = v; break;
-        case TweenKind::Rotate: n.rotation = v.x; break;
-        case TweenKind::Fade: n.alpha = v.x; break;
-        default: break;
+    if (t.outX) {
+        *t.outX = v.x;
+        if (t.outY) *t.outY = v.y;
+    } else if (t.kind == TweenKind::Value && t.setter) {
+        t.setter(v.x);
     }
 }
 
@@ -160,7 +212,12 @@ void TweenManager::ApplyAt(TweenCore& t, double local) {
     }
     const double d = t.duration;
     if (d <= 0) return;
-    auto loop = static_cast<int64_t>(std::floor(local / d));
+    if (t.loops == 1) {  // the common case: before its end, so within the first loop
+        Write(t, Lerp(t.from, t.to, engine::Evaluate(t.ease, local / d)));
+        return;
+    }
+    // local >= 0, so truncating is flooring.
+    auto loop = static_cast<int64_t>(local / d);
     if (t.loops > 0) loop = std::min<int64_t>(loop, t.loops - 1);
     const double within = (local - static_cast<double>(loop) * d) / d;
     Vec2 a = t.from, b = t.to;
@@ -169,7 +226,7 @@ void TweenManager::ApplyAt(TweenCore& t, double local) {
         a = a + t.by * k;
         b = b + t.by * k;
     }
-    const bool backwards = t.loopType == LoopType::Yoyo && loop % 2 == 1;
+    const bool backwards = t.loopType == LoopType::Yoyo && (loop & 1) != 0;
     Write(t, Lerp(a, b, engine::Evaluate(t.ease, backwards ? 1 - within : within)));
 }
 
@@ -195,16 +252,13 @@ void TweenManager::BuildShake(TweenCore& t) {
                                                static_cast<float>(t.duration)));
     float magnitude = t.strength;
     const float decrease = magnitude / static_cast<float>(n);
-    std::vector<double> weights(n);
+    const auto weight = [&t, n](int i) { return t.fadeOut ? static_cast<double>(i + 1) / n : 1.0 / n; };
     double sum = 0;
-    for (int i = 0; i < n; ++i) {
-        weights[i] = t.fadeOut ? static_cast<double>(i + 1) / n : 1.0 / n;
-        sum += weights[i];
-    }
+    for (int i = 0; i < n; ++i) sum += weight(i);
     t.shakeEnds.assign(n, 0);
     double acc = 0;
     for (int i = 0; i < n; ++i) {
-        acc += weights[i];
+        acc += weight(i);
         t.shakeEnds[i] = i == n - 1 ? t.duration : t.duration * acc / sum;
     }
     t.shakePoints.assign(n, Vec2{});
@@ -218,19 +272,21 @@ void TweenManager::BuildShake(TweenCore& t) {
     }
 }
 
-Vec2 TweenManager::ShakeOffset(const TweenCore& t, double local) const {
-    double segStart = 0;
-    Vec2 from{};
-    for (size_t i = 0; i < t.shakeEnds.size(); ++i) {
-        const double segEnd = t.shakeEnds[i];
-        if (local < segEnd) {
-            const double span = segEnd - segStart;
-            return Lerp(from, t.shakePoints[i], span > 0 ? (local - segStart) / span : 1);
-        }
-        segStart = segEnd;
-        from = t.shakePoints[i];
-    }
-    return {};
+Vec2 TweenManager::ShakeOffset(TweenCore& t, double local) const {
+    // The segment that ends first after `local` (the ends never decrease); it starts where the one
+    // before it ended, from that one's swing point (the first from the origin). Time only moves
+    // on, so the search starts at the segment found last.
+    const auto& ends = t.shakeEnds;
+    size_t i = t.shakeSegment < ends.size() && (t.shakeSegment == 0 || ends[t.shakeSegment - 1] <= local)
+                   ? t.shakeSegment
+                   : 0;
+    while (i < ends.size() && !(local < ends[i])) ++i;
+    t.shakeSegment = i;
+    if (i == ends.size()) return {};
+    const double segStart = i == 0 ? 0 : ends[i - 1];
+    const Vec2 from = i == 0 ? Vec2{} : t.shakePoints[i - 1];
+    const double span = ends[i] - segStart;
+    return Lerp(from, t.shakePoints[i], span > 0 ? (local - segStart) / span : 1);
 }
 
 }  // namespace tq::engine

@@ -26,6 +26,7 @@ void Release(TweenCore& t) {
 void Orphan(TweenCore& t) {
     t.owner = nullptr;
     t.ended = true;
+    t.endSignal.Fire();
     for (auto& item : t.items)
         if (item.tween) Orphan(*item.tween);
 }
@@ -40,6 +41,47 @@ bool TargetGone(const TweenCore& t) {
     return (t.target && t.target->Destroyed()) || (t.link && t.link->Destroyed());
 }
 }  // namespace
+
+// A live tween counts in the bindings of its target and of its link (unless the link was already
+// destroyed when set: the tween is doomed then), so that destroying nodes no tween is tied to
+// needs no look at the tweens.
+void TweenManager::MarkEnded(TweenCore& t) {
+    if (t.ended) return;
+    CountFrame(t);
+    t.ended = true;
+    if (!t.adopted) {  // in tweens_ (a sequence's steps are released with the sequence)
+        ++dead_;
+        toRelease_.push_back(&t);
+    }
+    if (t.target) --t.target->tweenBindings_;
+    if (t.doomed) {
+        t.doomed = false;
+        --doomed_;
+    } else if (t.link) {
+        --t.link->tweenBindings_;
+    }
+    t.endSignal.Fire();
+}
+
+void TweenManager::Link(TweenCore& t, Node& node) {
+    if (t.ended) {
+        t.link = &node;
+        return;
+    }
+    if (t.doomed) {
+        t.doomed = false;
+        --doomed_;
+    } else if (t.link) {
+        --t.link->tweenBindings_;
+    }
+    t.link = &node;
+    if (node.Destroyed()) {
+        t.doomed = true;
+        ++doomed_;
+    } else {
+        ++node.tweenBindings_;
+    }
+}
 
 TweenManager::~TweenManager() {
     for (auto& t : tweens_) {
@@ -56,7 +98,14 @@ std::shared_ptr<TweenCore> TweenManager::Create(TweenKind kind, Node* target, do
     t->duration = std::max(0.0, duration);
     t->ease = defaultEase_;
     t->createdFrame = frame_;
-    if (target && target->Destroyed()) t->ended = true;
+    if (target && target->Destroyed()) {
+        t->ended = true;  // never counted in the node's bindings
+        t->endSignal.Fire();
+        ++dead_;
+        toRelease_.push_back(t.get());
+    } else if (target) {
+        ++target->tweenBindings_;
+    }
     tweens_.push_back(t);
     return t;
 }
@@ -127,7 +176,9 @@ bool TweenManager::Adopt(TweenCore& sequence, TweenCore& child) {
     if (sequence.kind != TweenKind::Sequence || sequence.started || sequence.ended) return false;
     if (child.owner != this || child.adopted || child.started || child.ended) return false;
     if (&child == &sequence || Contains(child, sequence)) return false;
+    CountFrame(child);
     child.adopted = true;
+    ++dead_;
     return true;
 }
 
@@ -186,35 +237,45 @@ void TweenManager::OnNodesDestroyed() {
     for (auto& t : gone) FinishCore(*t, false);
 }
 
-void TweenManager::BeginFrame(uint64_t frame, double dt, double unscaledDt) {
-    frame_ = frame;
-    for (auto& t : tweens_) {
-        if (t->ended || t->adopted || t->createdFrame >= frame_) continue;
-        t->elapsed += t->unscaled ? unscaledDt : dt;
-        t->advancedFrame = frame_;
-    }
+void TweenManager::OnNodesDestroyed(const std::vector<Node*>& marked) {
+    if (doomed_ == 0 &&
+        std::none_of(marked.begin(), marked.end(), [](const Node* n) { return n->tweenBindings_ > 0; }))
+        return;
+    OnNodesDestroyed();
 }
 
-void TweenManager::Advance() {
-    struct Guard {
-        TweenManager& m;
-        ~Guard() { m.Compact(); }
-    } guard{*this};
-    const size_t n = tweens_.size();
-    for (size_t i = 0; i < n; ++i) {
-        auto t = tweens_[i];  // a copy: callbacks may add tweens and move the vector
-        if (t->ended || t->adopted || t->advancedFrame != frame_) continue;
-        Evaluate(*t);
+void TweenManager::BeginFrame(uint64_t frame, double dt, double unscaledDt) {
+    frame_ = frame;
+    dt_ = dt;
+    unscaledDt_ = unscaledDt;
+    counting_ = true;
+}
+
+void TweenManager::EndFrame() {
+    if (!counting_) return;  // Advance did not run: something threw before it
+    for (const auto& t : tweens_) CountFrame(*t);
+    counting_ = false;
+}
+
+void TweenManager::ReleaseEnded() {
+    // Dropping callbacks may end further tweens (their captures die); those are released too.
+    // The tweens are still held by tweens_, which only Compact shortens.
+    while (!toRelease_.empty()) {
+        std::vector<TweenCore*> ended = std::move(toRelease_);
+        toRelease_.clear();
+        for (TweenCore* t : ended) Release(*t);
+        if (toRelease_.empty()) {
+            ended.clear();
+            toRelease_ = std::move(ended);  // keeps the storage
+        }
     }
 }
 
 void TweenManager::Compact() {
-    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) {
-        if (t->adopted) return true;
-        if (!t->ended) return false;
-        Release(*t);
-        return true;
-    });
+    // Ended tweens (released already) and adopted ones leave the list; it is walked every frame,
+    // so this runs once they are an eighth of it, keeping it within 8/7 of the live tweens.
+    dead_ = 0;
+    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return t->adopted || t->ended; });
 }
 
 void TweenManager::KillCore(TweenCore& t, bool complete) {
@@ -235,8 +296,8 @@ void TweenManager::KillCore(TweenCore& t, bool complete) {
 
 void TweenManager::FinishCore(TweenCore& t, bool completed) {
     if (t.ended) return;
-    t.ended = true;
     t.completed = completed;
+    MarkEnded(t);
     if (completed) {
         if (t.onUpdate) t.onUpdate();
         auto done = std::move(t.onComplete);
@@ -253,7 +314,7 @@ void TweenManager::StopChildren(TweenCore& t) {
     for (auto& item : t.items) {
         item.done = true;
         if (item.tween && !item.tween->ended) {
-            item.tween->ended = true;
+            MarkEnded(*item.tween);
             StopChildren(*item.tween);
         }
     }

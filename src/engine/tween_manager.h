@@ -61,21 +61,43 @@ public:
     // The ease of tweens created from now on when none is set; out-quad at first.
     void SetDefaultEase(Ease ease) { defaultEase_ = ease; }
 
-    // Driven by the engine: BeginFrame counts the frame's time for every tween (so that nothing
-    // thrown later in the frame can make a tween lose it), Advance plays them.
+    // Driven by the engine: from BeginFrame on, every tween alive then counts the frame's time;
+    // Advance plays them. Each tween takes the time as it is played (or when it ends or changes
+    // clock before that, or when EndFrame finds it still untaken because something threw), so
+    // nothing thrown in the frame makes a tween lose it, and its Elapsed() includes it from
+    // BeginFrame on.
     void BeginFrame(uint64_t frame, double dt, double unscaledDt);
     void Advance();
-    // The tree's destroy listener: kills the tweens tied to nodes just destroyed.
+    void EndFrame();
+    // The tree's destroy listener: kills the tweens tied to nodes just destroyed. Given the nodes
+    // just marked, it looks at the tweens only when one of those nodes has a live tween on it.
     void OnNodesDestroyed();
+    void OnNodesDestroyed(const std::vector<Node*>& marked);
+    // Tweens held, ended ones not yet dropped included (a memory check for long runs: at most a
+    // few more than 8/7 of the live ones after each frame).
+    size_t StoredCount() const { return tweens_.size(); }
 
     // Used by the handles.
     void KillCore(detail::TweenCore& t, bool complete);
     bool Adopt(detail::TweenCore& sequence, detail::TweenCore& child);
+    void Link(detail::TweenCore& t, Node& node);
+    // Gives the tween this frame's time now if it is owed it.
+    void CountFrame(detail::TweenCore& t) {
+        if (counting_ && !t.ended && !t.adopted && t.createdFrame < frame_ && t.advancedFrame != frame_) {
+            t.elapsed += t.unscaled ? unscaledDt_ : dt_;
+            t.advancedFrame = frame_;
+        }
+    }
+    double ElapsedOf(const detail::TweenCore& t) const {
+        if (counting_ && !t.ended && !t.adopted && t.createdFrame < frame_ && t.advancedFrame != frame_)
+            return t.elapsed + (t.unscaled ? unscaledDt_ : dt_);
+        return t.elapsed;
+    }
 
 private:
     std::shared_ptr<detail::TweenCore> Create(detail::TweenKind kind, Node* target, double duration);
     void Evaluate(detail::TweenCore& t);
-    bool KilledWithNode(detail::TweenCore& t);
+    void MarkEnded(detail::TweenCore& t);
     void EvaluateSequence(detail::TweenCore& t, double local, bool toEnd);
     void PlaySequenceAt(detail::TweenCore& t, double local, bool toEnd);
     void StartCore(detail::TweenCore& t);
@@ -84,14 +106,24 @@ private:
     void Write(detail::TweenCore& t, Vec2 v);
     Vec2 Read(const detail::TweenCore& t) const;
     void BuildShake(detail::TweenCore& t);
-    Vec2 ShakeOffset(const detail::TweenCore& t, double local) const;
+    Vec2 ShakeOffset(detail::TweenCore& t, double local) const;
     void FinishCore(detail::TweenCore& t, bool completed);
     void StopChildren(detail::TweenCore& t);
+    void ReleaseEnded();
     void Compact();
 
     Random& random_;
+    // Every tween not adopted by a sequence, in creation order, and the ended or adopted ones
+    // until the next Compact (dead_ counts those).
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+    size_t dead_ = 0;
+    // Ended tweens whose callbacks are dropped at the end of the frame's advance: ended tweens
+    // keep their handles valid but must not keep what their callbacks hold.
+    std::vector<detail::TweenCore*> toRelease_;
+    size_t doomed_ = 0;  // live tweens linked to a node that was already destroyed
     uint64_t frame_ = 0;
+    double dt_ = 0, unscaledDt_ = 0;
+    bool counting_ = false;  // between BeginFrame and the end of the frame's Advance (or EndFrame)
     Ease defaultEase_ = Ease::OutQuad;
 };
 
