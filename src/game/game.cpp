@@ -41,8 +41,10 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useNet = &net;
     setting.Start(TOMEQUEST_VERSION_NAME);
     war.Start();
+    treasure.Start();
     heroData.RegisterHelpTopics();
     main.RegisterHelpTopics();
+    treasure.RegisterHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });
     engine.OnResume([this] { main.OnResume(); });

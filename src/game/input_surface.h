@@ -8,6 +8,8 @@ enum class InputSurface {
     Title,      // the title screen's buttons
     AllowMenu,  // the first-start panel over the title screen
     Main,       // the main screen: page tabs, the settings button, the battle area
+    TreasureBox,      // the box screen: the offered prizes
+    TreasureSummary,  // the summary of an automatic opening
     Settings,   // the settings panel
     Teach,      // the tutorial panel
     List,       // the level-list panel

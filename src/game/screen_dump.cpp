@@ -49,6 +49,10 @@ Json DumpScreens(const Game& game) {
             {"Save", FieldsToJson(game.save.screen)},
             {"Setting", FieldsToJson(game.setting.screen)},
             {"War", DumpWar(game.war)},
+            {"Treasure",
+             {{"box", FieldsToJson(game.treasure.box)},
+              {"summary", FieldsToJson(game.treasure.summary)},
+              {"list", FieldsToJson(game.treasure.list)}}},
             {"Nodes", DumpNode(game.engine.Root())}};
 }
 

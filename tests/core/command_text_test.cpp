@@ -10,7 +10,9 @@ namespace tq {
 namespace {
 
 // Every command with arguments that exercise its fields; each must read back as itself.
-const std::vector<Command> kSamples = {
+// Direct-list-initialised: GCC 12 takes time and memory exponential in the number of commands
+// to copy-list-initialise a vector of them ("= {...}"), and runs out of memory at about 30.
+const std::vector<Command> kSamples{
     cmd::NewGame{},
     cmd::ContinueGame{},
     cmd::CloseAllowMenu{},
@@ -32,6 +34,17 @@ const std::vector<Command> kSamples = {
     cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}},
     cmd::Quit{},
     cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}},
+    cmd::OnTreasureBoxClicked{2},
+    cmd::OnSelectTreasure{1},
+    cmd::GetCard{},
+    cmd::GetRare{},
+    cmd::OpenNext{true},
+    cmd::AutoOpenAllTreasure{0},
+    cmd::CloseTreasureBox{},
+    cmd::CloseAutoOpenList{},
+    cmd::TreasureInf{1053},
+    cmd::稀有掉落help{9001},
+    cmd::ShowAllTreasureList{},
 };
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {
