@@ -20,7 +20,7 @@ int32_t StarLv(const GameData& d, size_t k) { return k < d.UrsaMajorLv.size() ? 
 // A fractional effect value as a percentage. The single-precision tier values carry a tail
 // (0.35f is 0.3499999940395355), which the whole-number display would floor to one percent
 // less than the tier gives; the tail goes before the display.
-double Percent(double value) { return RoundHalfEven(value * 100, 6); }
+double Percent(double value) { return RoundHalfEven(value * 100, 4); }
 
 // The two base treasures of a chain and the names its level line shows.
 struct ChainBases {
