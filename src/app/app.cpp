@@ -148,8 +148,9 @@ void App::ReloadIfRequested() {
 
 App::OpenPanels App::OpenPanelsOf(const Game& g) {
     const HelpScreen& h = g.help.screen;
-    return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible, g.setting.screen.visible,
-            h.teach.visible, h.list.visible, h.popup.visible};
+    return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible, g.treasure.box.visible,
+            g.treasure.summary.visible, g.setting.screen.visible, h.teach.visible, h.list.visible,
+            h.popup.visible};
 }
 
 void App::RunSteps(double dt) {
@@ -348,6 +349,7 @@ void App::Draw() {
         DrawTitleScreen(view);
     else
         DrawMainScreen(view);
+    DrawTreasurePanels(view);
     DrawSettingsPanel(view);
     DrawHelpPanels(view);
     ImGui::Render();

@@ -63,7 +63,7 @@ public:
 
 private:
     // Which panels are open, bottom first: first-start, settings, tutorial, level list, popup.
-    using OpenPanels = std::array<bool, 5>;
+    using OpenPanels = std::array<bool, 7>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();

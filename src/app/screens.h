@@ -44,6 +44,10 @@ void DrawMainScreen(ViewContext& view);
 void DrawBattleArea(ViewContext& view);
 void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
+// The box screen and the summary of an automatic opening, above the main screen.
+void DrawTreasurePanels(ViewContext& view);
+// The owned treasures in a scrolling grid between min and max.
+void DrawTreasureList(ViewContext& view, ImVec2 min, ImVec2 max);
 // The six main pages, each in its own file.
 void DrawHeroPage(ViewContext& view, const PageArea& area);
 void DrawSkillPage(ViewContext& view, const PageArea& area);

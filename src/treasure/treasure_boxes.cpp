@@ -22,8 +22,10 @@ constexpr const char* k宝箱Tutorial =
     "宝物具有较高的随机性，<color=green>并不是主要强度来源</color>，不用考虑过多，可以在战术页面查看已经拥有的宝物\n"
     "（出现内容为伪随机，不会因读档而改变）\n";
 
-// Authored: the caption of the summon card's slot.
+// Authored: the caption of the summon card's slot, and the line that tells, in an open-next
+// chain, what the previous box gave.
 constexpr const char* kCardCaption = "召唤兽卡片";
+constexpr const char* kGained = "上一个宝箱获得了：";
 
 const SummonCardRow* CardRow(int32_t level) {
     const auto it = std::find_if(kSummonCards.begin(), kSummonCards.end(),
@@ -116,6 +118,7 @@ void Treasure::OnTreasureBoxClicked(int32_t boxType) {
         ui.useMain->screen.sysMenu.Menu2_4 = true;
     }
     const int32_t have = d.TreasureHave[static_cast<size_t>(boxType)];
+    if (!box.visible) box.gainedText.clear();  // a box opened from the main screen
     box.visible = true;
     box.slots[3].visible = false;
     box.slots[4].visible = false;
@@ -185,6 +188,8 @@ void Treasure::OnSelectTreasure(int32_t index) {
         AutoOpenGetID = id;
         return;
     }
+    const TreasureItem& item = *currentOptions[static_cast<size_t>(index)];
+    box.gainedText = kGained + item.Name + (id < 1000 ? " Lv" + std::to_string(ItemLv(id)) : "");
     NextOrClose(false);
     RaisePresence();
 }
@@ -219,6 +224,7 @@ void Treasure::GetRare() {
         AutoOpenGetID = 9000 + RareNow;
         return;
     }
+    box.gainedText = kGained + GetRareName(RareNow);
     NextOrClose(true);
 }
 

@@ -39,13 +39,14 @@ struct TreasureBoxScreen {
     bool visible = false;
     int32_t boxType = 0;
     std::string countText;  // "x" + boxes of this type held, shown beside the title
+    std::string gainedText; // what the box before this one of an open-next chain gave
     std::array<TreasureSlot, 5> slots{};
     bool openNextVisible = false;  // the OpenNext toggle: more than one box of the type held
     bool openNextOn = false;
     bool autoOpenVisible = false;  // the open-all button
     template <class V>
     void VisitFields(V&& v) const {
-        v("visible", visible); v("boxType", boxType); v("countText", countText); v("slots", slots); v("openNextVisible", openNextVisible); v("openNextOn", openNextOn); v("autoOpenVisible", autoOpenVisible);
+        v("visible", visible); v("boxType", boxType); v("countText", countText); v("gainedText", gainedText); v("slots", slots); v("openNextVisible", openNextVisible); v("openNextOn", openNextOn); v("autoOpenVisible", autoOpenVisible);
     }
 };
 

@@ -141,9 +141,12 @@ TEST_F(TreasureTest, OpenNextChainsTheBoxesUntilTheLastOne) {
     EXPECT_EQ(treasure().box.countText, "x3");
     ASSERT_TRUE(game().Apply(cmd::OpenNext{true}));
     const std::vector<int32_t> first = Offer();
+    EXPECT_EQ(treasure().box.gainedText, "");
     ASSERT_TRUE(Take(0));
     EXPECT_TRUE(treasure().box.visible);  // the next box at once
     EXPECT_EQ(treasure().box.countText, "x2");
+    EXPECT_EQ(treasure().box.gainedText,
+              "上一个宝箱获得了：" + treasure().treasureManager->Find(first[0])->Name + " Lv1");
     EXPECT_NE(Offer(), first);
     ASSERT_TRUE(Take(0));
     EXPECT_TRUE(treasure().box.visible);
@@ -193,6 +196,10 @@ TEST_F(SummonCardTest, TheChanceIsOneInWUntilWPicksThenOneInTen) {
     ASSERT_TRUE(Open(0));
     ASSERT_TRUE(treasure().box.slots[3].visible);
     EXPECT_EQ(treasure().box.slots[3].picture, (TreasurePicture{"TreasureImgSp", 0}));
+    ASSERT_TRUE(game().Apply(cmd::稀有掉落help{9000}));  // its picture explains it
+    EXPECT_EQ(game().help.screen.popup.text.rfind("非常稀有的卡片", 0), 0u);
+    ASSERT_TRUE(game().Apply(cmd::CloseHelp{}));
+    EXPECT_FALSE(game().Apply(cmd::稀有掉落help{9001}));  // no rare item on offer
     EXPECT_FALSE(treasure().box.slots[4].visible);
     EXPECT_TRUE(treasure().box.slots[0].visible);  // the offer stands beside the card
     ASSERT_TRUE(game().Apply(cmd::GetCard{}));

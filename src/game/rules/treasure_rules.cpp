@@ -99,11 +99,18 @@ Refusal Apply(Game& g, const cmd::TreasureInf& c) {
 }
 
 Refusal Apply(Game& g, const cmd::稀有掉落help& c) {
-    if (auto r = Need(g, InputSurface::TreasureSummary); !r.empty()) return r;
-    const auto& entries = g.treasure.summary.entries;
-    if (std::none_of(entries.begin(), entries.end(),
-                     [&](const AutoOpenEntry& e) { return e.key >= 9000 && e.key == c.ID; }))
-        return kNotShown;
+    const Treasure& t = g.treasure;
+    bool shown = false;
+    if (g.TopSurface() == InputSurface::TreasureBox) {
+        // The card's and the rare item's pictures on the box screen explain them too.
+        shown = (c.ID == 9000 && t.box.slots[3].visible) || (c.ID == 9000 + t.RareNow && t.box.slots[4].visible);
+    } else {
+        if (auto r = Need(g, InputSurface::TreasureSummary); !r.empty()) return r;
+        shown = std::any_of(t.summary.entries.begin(), t.summary.entries.end(),
+                            [&](const AutoOpenEntry& e) { return e.key >= 9000 && e.key == c.ID; });
+    }
+    if (auto r = Need(g, g.TopSurface()); !r.empty()) return r;
+    if (!shown) return kNotShown;
     g.treasure.稀有掉落help(c.ID);
     return {};
 }
