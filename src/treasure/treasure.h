@@ -69,9 +69,11 @@ public:
     void GetAutoOpenList(const std::map<int32_t, int32_t>& gained);
     void CloseAutoOpenList() { summary.visible = false; }
 
-    // The summon card on offer for the level of Ambition item 神抽 (YabouLv[17]): its weight W
-    // (0: no card) and the summon it unlocks.
+    // The weight W of the summon card on offer for the level of Ambition item 神抽
+    // (YabouLv[17]); 0 (no card) when its summon is already unlocked, when the card needs Hard
+    // on Normal, and for a level without a card.
     int32_t CardWeightSet() const;
+    // The weight of rare item 1 or 2 in this run; 0 for any other index.
     int32_t GetRareWeight(int32_t index) const;
     static std::string GetRareName(int32_t index);
 

@@ -1,5 +1,6 @@
 // Opening many boxes at once: the open-all button with its summary, and the time-sand reset's
 // batch.
+#include <algorithm>
 #include <string>
 
 #include "clock/main.h"

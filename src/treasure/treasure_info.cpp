@@ -1,6 +1,8 @@
 // TreasureInf: the information popup of a treasure, its name, rarity, weight and cap over the
 // effect text.
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 
 #include "core/help.h"
