@@ -39,9 +39,10 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useQuiz = &quiz;
     ui.useADbuff = &adBuff;
     ui.useNet = &net;
+    // The treasure catalogue first: every treasure level is read through it.
+    treasure.Start();
     setting.Start(TOMEQUEST_VERSION_NAME);
     war.Start();
-    treasure.Start();
     heroData.RegisterHelpTopics();
     main.RegisterHelpTopics();
     treasure.RegisterHelpTopics();
