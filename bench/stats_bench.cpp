@@ -9,6 +9,7 @@
 #include "core/registry.h"
 #include "stats/main_stats.h"
 #include "summons/summon.h"
+#include "treasure/treasure.h"
 
 namespace tq {
 namespace {
@@ -18,6 +19,8 @@ struct LateGame {
         ui.gameData = &d;
         ui.useWar = &war;
         ui.useSummon = &summon;
+        ui.useTreasure = &treasure;
+        treasure.Start();
         d.Hard = 1;
         d.Round = 40;
         d.BossLv = 420;
@@ -48,6 +51,7 @@ struct LateGame {
     GameData d;
     War war{ui};
     Summon summon{ui};
+    Treasure treasure{ui};
     MainStats stats{ui};
 };
 

@@ -170,6 +170,8 @@ App::OpenPanels App::OpenPanelsOf(const Game& g) {
     return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible,
             f.picker.visible,
             f.teamMenu.visible,
+            g.treasure.box.visible,
+            g.treasure.summary.visible,
             g.setting.screen.visible,
             g.setting.screen.visible && g.save.screen.saveTextMenuVisible,
             g.adBuff.screen.ADAllowMenu,
@@ -382,6 +384,7 @@ void App::Draw() {
     else
         DrawMainScreen(view);
     if (!game_->main.screen.开始界面Visible) DrawFormationPanels(view);
+    DrawTreasurePanels(view);
     DrawSettingsPanel(view);
     DrawADMenus(view);
     DrawAccountPanel(view);

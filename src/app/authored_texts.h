@@ -51,6 +51,17 @@ inline constexpr std::string_view kTeamAutoOff = "不使用";
 inline constexpr std::string_view kPickerTitle = "选择角色";
 inline constexpr std::string_view kPickerClear = "清空此位置";
 inline constexpr std::string_view kDamageRecordButton = "统计";
+// The box screen, the summary of an automatic opening and the treasure tab of the tactics page.
+inline constexpr std::array<std::string_view, 3> kBoxTitles = {"宝箱", "宝箱", "稀有宝箱"};
+inline constexpr std::string_view kBoxHint = "三选一，点击图片可以查看宝物的说明";
+inline constexpr std::string_view kTakePrize = "获得";
+inline constexpr std::string_view kOpenNext = "获得后打开下一个";
+inline constexpr std::string_view kOpenAll = "全部打开";
+inline constexpr std::string_view kLeaveBox = "稍后再开";
+inline constexpr std::string_view kAutoOpenTitle = "全部打开的结果";
+inline constexpr std::string_view kTreasureTab = "宝物";
+inline constexpr std::string_view kSummonCard = "召唤兽卡片";
+inline constexpr std::string_view kNoTreasure = "本周目还没有获得宝物";
 
 inline constexpr std::string_view kSettingsButton = "设置";
 inline constexpr std::string_view kClose = "关闭";

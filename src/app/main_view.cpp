@@ -24,16 +24,22 @@ void DrawCounters(ViewContext& view, MainAction& action) {
     if (!screen.ADBuffTxt.empty())
         RichCaption(draw, ImVec2(12, 34), screen.ADBuffTxt, IM_COL32(255, 210, 90, 255),
                     look::kTextSize, false);
-    // The box counters of box types 0 and 2, right of the Exp counter.
+    // The box buttons of box types 0 and 2, right of the Exp counter: the icon and the count.
     float x = 300;
     for (int type : {0, 2}) {
         const auto& box = screen.boxes[type];
         if (!box.visible) continue;
+        ImGui::SetCursorPos(ImVec2(x - 4, 6));
+        const std::string id = "##box" + std::to_string(type);
+        if (ImGui::InvisibleButton(id.c_str(), ImVec2(78, 30))) action = cmd::OnTreasureBoxClicked{type};
+        const ImU32 plate = ImGui::IsItemHovered() ? IM_COL32(90, 80, 60, 255) : IM_COL32(60, 54, 44, 255);
+        view.fills.Add(draw, ImVec2(x - 4, 6), ImVec2(x + 74, 36), plate);
+        FrameRect(draw, ImVec2(x - 4, 6), ImVec2(x + 74, 36), IM_COL32(200, 170, 90, 255), 1);
         RichSpan icon;
         icon.spriteName = type == 0 ? "Box0" : "Box2";
-        DrawSpriteIcon(draw, ImVec2(x, 10), 20, icon);
-        RichCaption(draw, ImVec2(x + 22, 10), box.count, look::kText, look::kTextSize, false);
-        x += 64;
+        DrawSpriteIcon(draw, ImVec2(x, 10), 22, icon);
+        RichCaption(draw, ImVec2(x + 26, 10), box.count, look::kText, look::kTextSize, false);
+        x += 84;
     }
     ImGui::SetCursorPos(ImVec2(Layout::kLogicalWidth - 72, 8));
     if (Button(texts::kSettingsButton, ImVec2(62, 30))) action = cmd::ShowSetMenu{};

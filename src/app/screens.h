@@ -66,6 +66,10 @@ void DrawSaveTextPanel(ViewContext& view);
 void DrawADMenus(ViewContext& view);
 void DrawAccountPanel(ViewContext& view);
 void DrawADVideo(ViewContext& view);
+// The box screen and the summary of an automatic opening, above the main screen.
+void DrawTreasurePanels(ViewContext& view);
+// The owned treasures in a scrolling grid between min and max.
+void DrawTreasureList(ViewContext& view, ImVec2 min, ImVec2 max);
 // The six main pages, each in its own file.
 void DrawHeroPage(ViewContext& view, const PageArea& area);
 void DrawSkillPage(ViewContext& view, const PageArea& area);

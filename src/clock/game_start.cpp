@@ -7,6 +7,7 @@
 #include "persistence/save.h"
 #include "platform/platform.h"
 #include "side/setting.h"
+#include "treasure/treasure.h"
 
 namespace tq {
 
@@ -58,6 +59,7 @@ void Main::ContinueGame() {
 
 void Main::StartLoadedGame() {
     GameData& d = *ui.gameData;
+    ui.useTreasure->OnGameLoaded();
     处理旧问题();
     screen.开始界面Visible = false;
     DateCheck();

@@ -48,6 +48,8 @@ public:
     int64_t Time2 = 0;
     int32_t AutoSaveCount = 0;
     int32_t 运行时长 = 0;
+    // The presence meter: starts at 50 with the program, not saved.
+    int32_t 含人量 = 50;
 
     MainScreen screen;
 

@@ -5,7 +5,7 @@
 #include "combat/summon_actives.h"
 #include "combat/war.h"
 #include "engine/engine.h"
-#include "stats/treasure_effect_value.h"
+#include "treasure/treasure.h"
 #include "summons/summon.h"
 
 namespace tq {
@@ -27,7 +27,7 @@ void War::UseActiveSkill(int32_t ID) {
         return;
     }
     const int32_t y = d.YabouLv[7];  // 阵型精通
-    const int32_t t = TreasureLv(d, 12);  // 兵法书
+    const int32_t t = ui.useTreasure->ItemLv(12);  // 兵法书
     switch (ID) {
         case 0:
             if (d.BossHP > 0 && main.ClickCheck > 0.2f) {

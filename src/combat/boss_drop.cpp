@@ -10,7 +10,7 @@
 #include "core/number_format.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
-#include "stats/treasure_effect_value.h"
+#include "treasure/treasure.h"
 
 namespace tq {
 
@@ -85,7 +85,7 @@ void War::BossDrop(int32_t Type) {
     double a = BaseAmount(d.Hard, L, c);
     int64_t p = 0;
     if (d.YabouLv[25] >= 1 && d.DieTimes <= 8) {  // 超越之力 up to the eighth fall
-        p = d.YabouLv[25] + TreasureLv(d, 28);
+        p = d.YabouLv[25] + ui.useTreasure->ItemLv(28);
         if (d.UrsaMajorLv[11] >= 9) p += p / 2;
     }
     if (d.UrsaMajorLv[17] >= 10 && Boss.DEF < main.DEFDB) p += 10;

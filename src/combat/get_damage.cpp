@@ -7,7 +7,7 @@
 #include "combat/war.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
-#include "stats/treasure_effect_value.h"
+#include "treasure/treasure.h"
 
 namespace tq {
 
@@ -77,7 +77,7 @@ void War::GetDmg(double Dmg, int32_t Target) {
             double defence = h.DEF;
             const int32_t g = ui.SkillLv(6);  // 格挡
             if (d.UrsaMajorLv[9] >= 1 && ui.角色实际站位(Target, 0) == 1 && g >= 1 &&
-                rand.Range(1, 101) <= g + TreasureLv(d, 27) + (d.UrsaMajorLv[9] >= 8 ? 5 : 0)) {
+                rand.Range(1, 101) <= g + ui.useTreasure->ItemLv(27) + (d.UrsaMajorLv[9] >= 8 ? 5 : 0)) {
                 文字动画(Target, 2, 2, "格挡");
                 defence *= d.UrsaMajorLv[9] >= 9 ? 20 : 10;
                 if (g >= 4) 获得反击(Target, 1);
@@ -131,7 +131,7 @@ void War::HeroFalls(int32_t Target) {
     消耗热血(Target);
     消耗幻影(Target);
     if (d.YabouLv[11] >= 1) {  // 信春哥: revive in place
-        const int32_t chance = d.YabouLv[11] + TreasureLv(d, 30) + (SummonRuns(6) ? 40 : 0);
+        const int32_t chance = d.YabouLv[11] + ui.useTreasure->ItemLv(30) + (SummonRuns(6) ? 40 : 0);
         if (ui.engine->Rand().Range(1, 101) <= chance) {
             h.HP = h.MHP;
             if (SummonRuns(9)) 获得反击(Target, 1);

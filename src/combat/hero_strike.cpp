@@ -6,7 +6,7 @@
 #include "clock/main.h"
 #include "combat/war.h"
 #include "engine/engine.h"
-#include "stats/treasure_effect_value.h"
+#include "treasure/treasure.h"
 
 namespace tq {
 
@@ -82,7 +82,7 @@ void War::HeroDmg(int32_t ID) {
     double dmg = a * A * B;
 
     if (d.YabouLv[25] >= 1 && d.DieTimes >= 9)  // 超越之力 from the ninth fall on
-        dmg += dmg * (d.YabouLv[25] + TreasureLv(d, 28)) * 0.01;
+        dmg += dmg * (d.YabouLv[25] + ui.useTreasure->ItemLv(28)) * 0.01;
     const double defence = main.DEFDB > 0 ? std::max(Boss.DEF - main.DEFDB, 0.0) : Boss.DEF;
     if (defence > 0) dmg = std::max(dmg - defence, 0.0);
 

@@ -6,7 +6,7 @@
 
 #include "clock/main.h"
 #include "combat/war.h"
-#include "stats/treasure_effect_value.h"
+#include "treasure/treasure.h"
 
 namespace tq {
 
@@ -40,10 +40,10 @@ double War::OneTapDamage() const {
     if (S >= 7) M += S * static_cast<double>(d.BossLv) * (2 * d.Hard + 1);
     if (S >= 3) M += 9 * b + 8 * (a + c) + 7 * dd;
     if (S >= 4) M += 5 * A(52) + 4 * (A(9) + A(20));
-    if (normal) M += 宝物效果值(d, 1) * TreasureLv(d, 1);  // 指针
+    if (normal) M += ui.useTreasure->宝物效果值(1) * ui.useTreasure->ItemLv(1);  // 指针
 
     double R = 1 + 0.1 * skill(104) + 0.2 * skill(144) + 0.1 * skill(34) + 0.1 * skill(43) + 0.1 * skill(67);
-    if (normal) R += 宝物效果值(d, 4) * TreasureLv(d, 4);  // 鼠标
+    if (normal) R += ui.useTreasure->宝物效果值(4) * ui.useTreasure->ItemLv(4);  // 鼠标
 
     const int32_t g = d.YabouLv[5];  // 黄金饼干
     double W = 1 + 0.05 * A(20) + 0.1 * A(33) + 0.1 * A(52) + GoldenCookie(g) + 0.1 * d.LeaderLv[5];
@@ -51,7 +51,7 @@ double War::OneTapDamage() const {
 
     double Y = 1 + 0.02 * d.SummonLv[24] + 0.02 * d.SummonLv[29] +
                0.1 * d.BlueMagicLv[1] * (1 + 0.001 * static_cast<double>(main.召唤总等级));
-    if (d.Hard >= 1) Y += 宝物效果值(d, 4) * TreasureLv(d, 4);
+    if (d.Hard >= 1) Y += ui.useTreasure->宝物效果值(4) * ui.useTreasure->ItemLv(4);
 
     double Z = 1;
     if (d.Hard >= 1) Z = 1 + 0.1 * d.RoadLv[5] + (S >= 10 ? 1 : 0) + 0.1 * A(86);
@@ -84,13 +84,13 @@ double War::AssaultFactor() const {
     if (d.PtolemyLv[7] >= 10) f += 500;
     f += 10.0 * d.SummonLv[8];
     f += std::floor((1 + 0.001 * static_cast<double>(main.召唤总等级)) * 20 * d.BlueMagicLv[5]);
-    f += 20.0 * TreasureLv(d, 23);
+    f += 20.0 * ui.useTreasure->ItemLv(23);
     return f;
 }
 
 double War::SummonStrikeFactor() const {
     const GameData& d = *ui.gameData;
-    return 80.0 + 20.0 * d.SummonLv[1] + 10.0 * d.ArtifactsLv[57] + 20.0 * d.ArtifactsLv[118] + 20.0 * TreasureLv(d, 23);
+    return 80.0 + 20.0 * d.SummonLv[1] + 10.0 * d.ArtifactsLv[57] + 20.0 * d.ArtifactsLv[118] + 20.0 * ui.useTreasure->ItemLv(23);
 }
 
 void War::TouchDmg(int32_t Type) {

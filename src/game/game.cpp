@@ -45,10 +45,13 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     net.useADbuff = &adBuff;
     vantuAD.useMain = &main;
     vantuAD.useADbuff = &adBuff;
+    // The treasure catalogue first: every treasure level is read through it.
+    treasure.Start();
     setting.Start(TOMEQUEST_VERSION_NAME);
     war.Start();
     heroData.RegisterHelpTopics();
     main.RegisterHelpTopics();
+    treasure.RegisterHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });
     engine.AddUpdate([this](double dt) { adBuff.ADF5(dt); });

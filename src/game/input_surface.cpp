@@ -9,6 +9,8 @@ const char* InputSurfaceName(InputSurface surface) {
         case InputSurface::Main: return "主画面";
         case InputSurface::FormationPicker: return "角色选择面板";
         case InputSurface::TeamMenu: return "编队面板";
+        case InputSurface::TreasureBox: return "宝箱画面";
+        case InputSurface::TreasureSummary: return "宝箱结果面板";
         case InputSurface::Settings: return "设置面板";
         case InputSurface::SaveText: return "存档文本面板";
         case InputSurface::ADAllowMenu: return "广告同意面板";
@@ -25,8 +27,9 @@ const char* InputSurfaceName(InputSurface surface) {
 InputSurface Game::TopSurface() const {
     // In drawing order from the top: an ad's video, the popup, the level list, the tutorial
     // panel, the account panel, the ad menu, the ad consent menu, the settings panel with the
-    // save-text panel over it, then the screen itself (the first-start panel belongs to the
-    // title screen) with the formation editor's panels.
+    // save-text panel over it, the summary of an automatic opening, the box screen, then the
+    // screen itself (the first-start panel belongs to the title screen) with the formation
+    // editor's panels.
     const HelpScreen& h = help.screen;
     if (vantuAD.VideoInFront()) return InputSurface::ADVideo;
     if (h.popup.visible) return InputSurface::Popup;
@@ -37,6 +40,8 @@ InputSurface Game::TopSurface() const {
     if (adBuff.screen.ADAllowMenu) return InputSurface::ADAllowMenu;
     if (setting.screen.visible)
         return save.screen.saveTextMenuVisible ? InputSurface::SaveText : InputSurface::Settings;
+    if (treasure.summary.visible) return InputSurface::TreasureSummary;
+    if (treasure.box.visible) return InputSurface::TreasureBox;
     if (main.screen.开始界面Visible)
         return save.screen.AllowMenuVisible ? InputSurface::AllowMenu : InputSurface::Title;
     if (heroData.formation.teamMenu.visible) return InputSurface::TeamMenu;
@@ -58,6 +63,8 @@ std::optional<Command> Game::BackCommand() const {
         case InputSurface::AllowMenu: return cmd::CloseAllowMenu{};
         case InputSurface::FormationPicker: return cmd::FormationOnChange{};
         case InputSurface::TeamMenu: return cmd::CloseTeamMenu{};
+        case InputSurface::TreasureSummary: return cmd::CloseAutoOpenList{};
+        case InputSurface::TreasureBox: return cmd::CloseTreasureBox{};
         case InputSurface::Title:
         case InputSurface::Main: break;
     }

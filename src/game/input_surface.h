@@ -10,6 +10,8 @@ enum class InputSurface {
     Main,             // the main screen: page tabs, the settings button, the battle area
     FormationPicker,  // the formation editor's hero picker
     TeamMenu,         // the saved-team menu
+    TreasureBox,      // the box screen: three treasures to pick from
+    TreasureSummary,  // the summary of an automatic opening over the box screen
     Settings,         // the settings panel
     SaveText,         // the save-text panel over the settings: export, the import box, the first format
     ADAllowMenu,      // the ad consent menu

@@ -53,6 +53,10 @@ Json DumpScreens(const Game& game) {
             {"VantuAD", FieldsToJson(game.vantuAD.screen)},
             {"War", DumpWar(game.war)},
             {"Formation", FieldsToJson(game.heroData.formation)},
+            {"Treasure",
+             {{"box", FieldsToJson(game.treasure.box)},
+              {"summary", FieldsToJson(game.treasure.summary)},
+              {"list", FieldsToJson(game.treasure.list)}}},
             {"Nodes", DumpNode(game.engine.Root())}};
 }
 

@@ -10,7 +10,7 @@
 #include "stats/enemy_reduction_table.h"
 #include "stats/main_stats.h"
 #include "stats/presence_table.h"
-#include "stats/treasure_effect_value.h"
+#include "treasure/treasure.h"
 #include "summons/summon.h"
 
 namespace tq {
@@ -46,7 +46,7 @@ struct Party {
     bool has(uint32_t bit) const { return (f & bit) != 0; }
     bool hard() const { return has(pf::Hard); }
     int64_t T(int32_t id) const { return lv.Treasure(id); }
-    double TV(int32_t id) const { return 宝物效果值(lv.levels().data(), id); }
+    double TV(int32_t id) const { return lv.levels().treasure().宝物效果值(id); }
 };
 
 // Step 4's multipliers, applied to the summed reductions.
@@ -195,7 +195,7 @@ void MainStats::SetPresenceFlags(uint32_t bits) {
 void MainStats::GrowSet() {
     const GameData& d = *ui.gameData;
     War& war = *ui.useWar;
-    const StatLevels levels(d, 0);
+    const StatLevels levels(d, *ui.useTreasure, 0);
     const Levels64 lv(levels);
 
     // 1. Presence flags and the knight-line slots.

@@ -6,7 +6,7 @@
 #include "combat/war.h"
 #include "stats/hero_stat_tables.h"
 #include "stats/main_stats.h"
-#include "stats/treasure_effect_value.h"
+#include "treasure/treasure.h"
 
 namespace tq {
 
@@ -107,7 +107,7 @@ double ThroughZones(double value, const HeroWork& w, const uint8_t (&zones)[4]) 
 }  // namespace
 
 double MainStats::S20盔甲(int32_t Type) const {
-    const StatLevels lv(*ui.gameData, 0);
+    const StatLevels lv(*ui.gameData, *ui.useTreasure, 0);
     return S20盔甲(lv, Type);
 }
 
@@ -123,7 +123,7 @@ double MainStats::S20盔甲(const StatLevels& lv, int32_t Type) const {
 }
 
 double MainStats::信念效果(int32_t JobID) const {
-    const StatLevels lv(*ui.gameData, 0);
+    const StatLevels lv(*ui.gameData, *ui.useTreasure, 0);
     return 信念效果(lv, JobID);
 }
 
@@ -141,7 +141,7 @@ void MainStats::刷新单体角色能力(int32_t AreaID) {
     const int32_t h = static_cast<size_t>(AreaID) < d.HeroSet.size()
                           ? d.HeroSet[static_cast<size_t>(AreaID)]
                           : 0;
-    const StatLevels lv(d, h);
+    const StatLevels lv(d, *ui.useTreasure, h);
     const bool hard = d.Hard > 0;
 
     // 1. Effective level.
@@ -194,13 +194,13 @@ void MainStats::刷新单体角色能力(int32_t AreaID) {
     ApplyTerms(FlatAdditionTerms(), ctx, w.data());
     w[hs::AtkBase] += 努力(lv(Y(26)));
     w[hs::MhpBase] += 努力(lv(Y(26)));
-    w[hs::AtkBase] += 宝物效果值(d, 2) * lv.Treasure(2);
-    w[hs::MhpBase] += 宝物效果值(d, 3) * lv.Treasure(3);
+    w[hs::AtkBase] += lv.treasure().宝物效果值(2) * lv.Treasure(2);
+    w[hs::MhpBase] += lv.treasure().宝物效果值(3) * lv.Treasure(3);
 
     // 5. Skill zone and secondary values; treasures 5 and 6 count as the summon zone on Hard.
     ApplyTerms(AllHeroTerms(), ctx, w.data());
-    w[hard ? hs::AtkSMN : hs::AtkSK] += lv.Treasure(5) * std::trunc(宝物效果值(d, 5));
-    w[hard ? hs::MhpSMN : hs::MhpSK] += lv.Treasure(6) * std::trunc(宝物效果值(d, 6));
+    w[hard ? hs::AtkSMN : hs::AtkSK] += lv.Treasure(5) * std::trunc(lv.treasure().宝物效果值(5));
+    w[hard ? hs::MhpSMN : hs::MhpSK] += lv.Treasure(6) * std::trunc(lv.treasure().宝物效果值(6));
 
     // 9. Row, magic flag and armour class.
     ApplyTerms(RowTerms(row), ctx, w.data());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "treasure/treasure.h"
+
 namespace tq::stats {
 
 namespace {
@@ -14,7 +16,8 @@ void Bind(std::array<const int32_t*, 14>& data, std::array<uint32_t, 14>& size, 
 
 }  // namespace
 
-StatLevels::StatLevels(const GameData& d, int32_t heroId) : d_(d) {
+StatLevels::StatLevels(const GameData& d, const ::tq::Treasure& treasure, int32_t heroId)
+    : d_(d), treasure_(treasure) {
     static_assert(kArrays == 14);
     Bind(data_, size_, Src::S0, d.SkillLv0);
     Bind(data_, size_, Src::S1, d.SkillLv1);
@@ -30,15 +33,12 @@ StatLevels::StatLevels(const GameData& d, int32_t heroId) : d_(d) {
     Bind(data_, size_, Src::P, d.PtolemyLv);
     if (heroId >= 0 && static_cast<size_t>(heroId) < d.HeroSkill.size())
         Bind(data_, size_, Src::HK, d.HeroSkill[static_cast<size_t>(heroId)]);
-    const auto end = d.TreasureList.lower_bound(static_cast<int32_t>(base_.size()));
-    for (auto it = d.TreasureList.lower_bound(0); it != end; ++it)
-        base_[static_cast<size_t>(it->first)] = it->second;
+    for (size_t id = 0; id < base_.size(); ++id) base_[id] = treasure.ItemLv(static_cast<int32_t>(id));
 }
 
 int32_t StatLevels::Treasure(int32_t id) const {
     if (id >= 0 && static_cast<size_t>(id) < base_.size()) return base_[static_cast<size_t>(id)];
-    const auto it = d_.TreasureList.find(id);
-    return it == d_.TreasureList.end() ? 0 : it->second;
+    return treasure_.ItemLv(id);
 }
 
 int32_t StatLevels::Trait(int32_t heroId) const {

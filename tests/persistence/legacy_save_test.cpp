@@ -237,7 +237,7 @@ TEST_F(LegacyFileTest, AFirstFormatRecordMigratesWithItsHeroSkillsAndTreasures) 
     t.Reload();
     ASSERT_TRUE(save().LoadGame());
     EXPECT_EQ(FirstSlots(t.data(), 2, 3), (std::vector<int32_t>{3, 0, 5}));
-    EXPECT_EQ(t.data().TreasureList, (std::map<int32_t, int32_t>{{12, 1}, {15, 2}}));
+    EXPECT_EQ(testing::Owned(t.data().TreasureList), (std::map<int32_t, int32_t>{{12, 1}, {15, 2}}));
     EXPECT_EQ(t.data().Exp, old.Exp);
 }
 

@@ -42,7 +42,10 @@ void FillRich(GameData& d) {
     d.HeroSkill[40][9] = 7;
     d.Team[2] = {1, 3, 4, 5, 0, 0, 0, 0, 40, 0};
     d.AutoTeam = {0, 2, -1, -1, -1};
-    d.TreasureList = {{0, 1}, {33, 2}, {1057, 3}};
+    // Over the zeros the treasure catalogue writes for every treasure when a game starts.
+    d.TreasureList[0] = 1;
+    d.TreasureList[33] = 2;
+    d.TreasureList[1057] = 3;
     d.Seed = "Ab3dEf7h";
     d.UserName = "玩家\"Check\"\\名";
     d.DateYMD = {639'139'824'845'000'000, true};
@@ -81,7 +84,10 @@ TEST_F(SaveTest, WritesTheCheckedTextWithBomThatAThirdPartyCanVerify) {
     EXPECT_EQ(json["VSCode"], 34);
     EXPECT_EQ(json["DateYMD"], "0001-01-01T00:00:00");
     EXPECT_EQ(json["HeroSkill"].size(), 41u);
-    EXPECT_EQ(json["TreasureList"], nlohmann::json::object());
+    // A count of 0 for each of the 91 treasures of the catalogue.
+    ASSERT_EQ(json["TreasureList"].size(), 91u);
+    EXPECT_EQ(json["TreasureList"]["0"], 0);
+    EXPECT_EQ(json["TreasureList"]["1057"], 0);
     EXPECT_FALSE(t.env.files.Exists(save().PathOf(Save::kTempFile)));
 }
 

@@ -10,6 +10,19 @@
 
 namespace tq::testing {
 
+// The treasures held: every scene enters the whole catalogue at level 0 before a load, so two
+// records that hold the same treasures compare equal only without those zero entries.
+inline std::map<int32_t, int32_t> Owned(const std::map<int32_t, int32_t>& list) {
+    std::map<int32_t, int32_t> out;
+    for (const auto& [id, n] : list)
+        if (n != 0) out[id] = n;
+    return out;
+}
+inline GameData WithoutEmptyTreasures(GameData d) {
+    d.TreasureList = Owned(d.TreasureList);
+    return d;
+}
+
 // Every file of a directory with its bytes, to show that nothing on disk changed.
 inline std::map<std::string, std::string> DirectoryBytes(const std::string& dir) {
     std::map<std::string, std::string> files;

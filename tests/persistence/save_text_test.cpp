@@ -82,13 +82,13 @@ TEST(SaveTextTest, AnExportedTextWrappedByAnEditorImportsAsTheSameRecord) {
         ASSERT_TRUE(to.game().Apply(cmd::InPortSave{Wrapped(*copied, 61, lineBreak)}));
         EXPECT_TRUE(to.game().ReloadRequested());
         EXPECT_EQ(to.game().save.screen.reloadNotice, save_text::kImportedNotice);
-        EXPECT_EQ(to.t.data(), exported);
+        EXPECT_EQ(SerializeBody(to.t.data()), SerializeBody(exported));
         EXPECT_TRUE(to.Logged(LogLevel::Info, "校验成功"));
         EXPECT_TRUE(to.Logged(LogLevel::Info, "存档版本号 = 34"));
         // The import was saved: the next scene loads it.
         to.t.Reload();
         ASSERT_TRUE(to.t.game->save.LoadGame());
-        EXPECT_EQ(to.t.data(), exported);
+        EXPECT_EQ(testing::WithoutEmptyTreasures(to.t.data()), testing::WithoutEmptyTreasures(exported));
     }
 }
 
@@ -273,7 +273,7 @@ void ExpectConvertedFirstFormat(const GameData& d) {
     EXPECT_EQ(d.BossLv, 48);
     EXPECT_EQ((std::vector<int32_t>(d.HeroSkill[4].begin(), d.HeroSkill[4].begin() + 4)),
               (std::vector<int32_t>{3, 0, 5, 0}));
-    EXPECT_EQ(d.TreasureList, (std::map<int32_t, int32_t>{{12, 1}, {15, 2}}));
+    EXPECT_EQ(testing::Owned(d.TreasureList), (std::map<int32_t, int32_t>{{12, 1}, {15, 2}}));
     EXPECT_TRUE(d.DateYMD.IsEmpty());
     EXPECT_EQ(d.ArtifactsLv.size(), 200u);  // lengthened before it was saved
     EXPECT_EQ(d.ArtifactsLv[99], 2);
