@@ -8,9 +8,11 @@
 #include "core/date_time.h"
 #include "core/help.h"
 #include "core/rounding.h"
+#include "party/hero_data.h"
 #include "persistence/save.h"
 #include "platform/platform.h"
 #include "summons/summon.h"
+#include "upgrades/skill_data.h"
 
 namespace tq {
 
@@ -116,9 +118,10 @@ void Main::CountDownSummonActives() {
 
 void Main::Grow() {
     GameData& d = *ui.gameData;
-    // Automatic hero, skill and blue magic level-ups (HeroLvUpAutoAll, SkillLvUpAutoAll when
-    // YabouLv[10] > 0, BlueMagicLvUpAutoAll when YabouLv[10] > 12) join here with their
-    // subsystems.
+    ui.useHeroData->HeroLvUpAutoAll();
+    if (d.YabouLv[10] > 0) ui.useSkillData->SkillLvUpAutoAll();
+    // Blue magic levels itself up here (BlueMagicLvUpAutoAll, while YabouLv[10] > 12) once the
+    // summon subsystem has it.
     const Summon& summon = *ui.useSummon;
     if (summon.AetherGrow > 0) {
         d.Aether = RoundHalfEven(d.Aether + summon.AetherGrow, 2);
@@ -137,8 +140,19 @@ void Main::刷新显示() {
         box.visible = have > 0;
         box.count = "x" + std::to_string(have);
     }
-    // Only the open page's list is redrawn; the lists themselves join with their subsystems.
-    SaturatingIncrement(screen.pageRefreshCount[screen.openPage]);
+    // Only the open page's list is redrawn. The lists of pages 2 to 5 join with their
+    // subsystems.
+    switch (screen.openPage) {
+        case 0:
+            if (ui.useHeroData->HeroListOpen()) ui.useHeroData->ShowAllHeroList();
+            break;
+        case 1: ui.useSkillData->ShowAllSkillList(); break;
+        default: break;
+    }
+}
+
+void Main::手动升级含人量() {
+    if (运行时长 >= 1800 && 含人量 < 100) ++含人量;
 }
 
 void Main::MainMenuSelect(int ID) {

@@ -41,7 +41,11 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useNet = &net;
     setting.Start(TOMEQUEST_VERSION_NAME);
     war.Start();
+    heroData.BuildAllHeroList();
+    skillData.BuildAllSkillList();
+    heroData.ShowAllHeroList();
     heroData.RegisterHelpTopics();
+    skillData.RegisterHelpTopics();
     main.RegisterHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });

@@ -8,6 +8,7 @@ enum class InputSurface {
     Title,      // the title screen's buttons
     AllowMenu,  // the first-start panel over the title screen
     Main,       // the main screen: page tabs, the settings button, the battle area
+    JobPanel,   // the job panel opened from a hero row
     Settings,   // the settings panel
     Teach,      // the tutorial panel
     List,       // the level-list panel

@@ -9,8 +9,10 @@
 namespace tq {
 namespace {
 
-// Every command with arguments that exercise its fields; each must read back as itself.
-const std::vector<Command> kSamples = {
+// Every command with arguments that exercise its fields; each must read back as itself. A plain
+// array: GCC 12 takes time and memory exponential in the number of elements to resolve a braced
+// std::vector<Command> of this many alternatives.
+const Command kSamples[] = {
     cmd::NewGame{},
     cmd::ContinueGame{},
     cmd::CloseAllowMenu{},
@@ -32,6 +34,16 @@ const std::vector<Command> kSamples = {
     cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}},
     cmd::Quit{},
     cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}},
+    cmd::HeroLvUp{40},
+    cmd::HeroAutoSet{3},
+    cmd::HeroMenuSelect{1},
+    cmd::JobInfOpen{7},
+    cmd::JobInf{12},
+    cmd::JobInfClose{},
+    cmd::SkillLvUp{208},
+    cmd::SkillAutoSet{20},
+    cmd::SkillMenuSelect{5},
+    cmd::SkillHelp{33},
 };
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {

@@ -1,0 +1,9 @@
+#pragma once
+#include <string_view>
+
+namespace tq {
+
+// The authored description of what skill ID does (skill_help_texts.cpp); empty outside 0..208.
+std::string_view SkillHelpText(int ID);
+
+}  // namespace tq
