@@ -12,9 +12,11 @@ namespace tq {
 namespace {
 
 constexpr int64_t kMaxHeroLevel = 1000;
-// The growth bases are single-precision constants widened to double.
-constexpr double kBase = static_cast<double>(1.2f);       // 1.2000000476837158
-constexpr double kBaseFrom11 = static_cast<double>(1.1f);  // 1.1000000476837158
+// The growth base 1.2 is a single-precision constant widened to double; the base 1.1 from skill
+// level 11 on is where the line 1.2 - 0.01 x S ends at level 10, 1.1000000476837157 (the
+// single-precision 1.1 would be 1.100000023841858).
+constexpr double kBase = static_cast<double>(1.2f);  // 1.2000000476837158
+constexpr double kBaseFrom11 = kBase - 0.01 * 10;    // 1.1000000476837157
 
 bool InRoster(int32_t ID) { return ID >= 1 && ID <= UI::HeroMax; }
 
