@@ -148,7 +148,8 @@ void App::ReloadIfRequested() {
 
 App::OpenPanels App::OpenPanelsOf(const Game& g) {
     const HelpScreen& h = g.help.screen;
-    return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible, g.setting.screen.visible,
+    return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible,
+            g.main.jobPanel.visible && !g.main.screen.开始界面Visible, g.setting.screen.visible,
             h.teach.visible, h.list.visible, h.popup.visible};
 }
 
@@ -340,14 +341,17 @@ void App::Draw() {
     // Clicks are applied after the screens are drawn: a command may rebuild the game, which the
     // screens still drawing this frame refer to.
     ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
-                     [this](const Command& c) { clicked_.push_back(c); }};
+                     presses_, [this](const Command& c) { clicked_.push_back(c); }};
     const OpenPanels open = OpenPanelsOf(*game_);
     view.restackPanels = open != openPanels_;
     openPanels_ = open;
-    if (game_->main.screen.开始界面Visible)
+    if (game_->main.screen.开始界面Visible) {
         DrawTitleScreen(view);
-    else
+    } else {
         DrawMainScreen(view);
+        DrawJobPanel(view);
+    }
+    presses_.EndFrame();
     DrawSettingsPanel(view);
     DrawHelpPanels(view);
     ImGui::Render();

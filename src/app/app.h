@@ -7,6 +7,7 @@
 
 #include "app/fast_fill.h"
 #include "app/logic/layout.h"
+#include "app/logic/level_up_presses.h"
 #include "app/widgets.h"
 #include "core/command.h"
 #include "game/game.h"
@@ -62,8 +63,9 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
-    // Which panels are open, bottom first: first-start, settings, tutorial, level list, popup.
-    using OpenPanels = std::array<bool, 5>;
+    // Which panels are open, bottom first: first-start, job panel, settings, tutorial, level
+    // list, popup.
+    using OpenPanels = std::array<bool, 6>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();
@@ -97,6 +99,7 @@ private:
     FastFills fills_;
     FrameClock clock_;
     std::vector<Command> clicked_;  // this frame's clicks, applied once the screens are drawn
+    LevelUpPresses presses_{[this](const Command& c) { clicked_.push_back(c); }};
     OpenPanels openPanels_{};
     bool background_ = false;
     bool sleepApplied_ = false;

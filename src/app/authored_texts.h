@@ -39,6 +39,18 @@ inline constexpr std::string_view kDirectoryFailedText =
     "游戏无法锁定存档目录，也就无法保存进度。\n请检查目录的权限后重新启动游戏：";
 inline constexpr std::string_view kQuitGame = "退出游戏";
 
+// The hero page: its two list views, the list's switch and the empty bench.
+inline constexpr std::string_view kPartyView = "出战角色";
+inline constexpr std::string_view kBenchView = "后备角色";
+inline constexpr std::string_view kEmptyBench = "（没有后备角色）";
+inline constexpr std::string_view kAutoSwitch = "自动";
+inline constexpr std::string_view kLevelUp = "升级";
+
+// The skill page: the five tabs and tab 1's header.
+inline constexpr std::array<std::string_view, 5> kSkillTabs = {"主要", "采集", "生产", "物理", "魔法"};
+inline constexpr std::string_view kTimeSandButton = "时之沙重置";
+inline constexpr std::string_view kNothingOffered = "（暂无可习得的技能）";
+
 inline constexpr std::string_view kSettingsButton = "设置";
 inline constexpr std::string_view kClose = "关闭";
 

@@ -4,6 +4,7 @@
 
 #include "app/fast_fill.h"
 #include "app/font_loader.h"
+#include "app/logic/level_up_presses.h"
 #include "app/picture_cache.h"
 #include "app/placeholder_textures.h"
 #include "app/widgets.h"
@@ -22,6 +23,8 @@ struct ViewContext {
     float pixelScale;  // window pixels per logical unit
     const FrameClock& clock;
     FastFills& fills;
+    // The press-and-hold of the lists' level-up buttons.
+    LevelUpPresses& presses;
     // Every click becomes a command: the front end records it and hands it to the game.
     std::function<void(const Command&)> submit;
     // The set of open panels changed since the last frame: they are stacked again in drawing
@@ -44,6 +47,8 @@ void DrawMainScreen(ViewContext& view);
 void DrawBattleArea(ViewContext& view);
 void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
+// The job panel opened from a hero row.
+void DrawJobPanel(ViewContext& view);
 // The six main pages, each in its own file.
 void DrawHeroPage(ViewContext& view, const PageArea& area);
 void DrawSkillPage(ViewContext& view, const PageArea& area);
@@ -51,6 +56,8 @@ void DrawTacticsPage(ViewContext& view, const PageArea& area);
 void DrawArtifactPage(ViewContext& view, const PageArea& area);
 void DrawSummonPage(ViewContext& view, const PageArea& area);
 void DrawYabouPage(ViewContext& view, const PageArea& area);
+// The picture of hero `id` (its PNG under assets/HeroImg, else the job badge) centred at a point.
+void DrawHeroPicture(ViewContext& view, ImDrawList& draw, int id, ImVec2 centre, float size);
 // A page whose lists are not there yet: its name and a line that says so.
 void DrawEmptyPage(ViewContext& view, const PageArea& area, int page);
 
