@@ -105,4 +105,8 @@ bool SkillOfferCondition(const GameData& d, int32_t ID) {
 
 std::span<const int16_t> OneTimeSkills() { return kOneTime; }
 
+bool SkillOnlyOnHard(int32_t ID) {
+    return ID >= 0 && ID < kSkillCount && kOffers.normal[static_cast<size_t>(ID)].never;
+}
+
 }  // namespace tq

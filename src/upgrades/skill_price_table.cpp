@@ -188,4 +188,18 @@ static_assert(kPricing.ok, "every skill id has exactly one price rule");
 
 const SkillPricing& SkillPricingOf(int32_t ID) { return kPricing.byId[static_cast<size_t>(ID)]; }
 
+int32_t SkillMaxLevel(int32_t ID) {
+    if (ID < 0 || ID >= kSkillCount) return 0;
+    const SkillPricing& p = SkillPricingOf(ID);
+    switch (p.rule) {
+        case SkillRule::Ordinary: return p.zeroFrom > 0 ? p.zeroFrom : 100;
+        case SkillRule::Doubling:
+        case SkillRule::FiveFold:
+        case SkillRule::Mist: return p.cap;
+        case SkillRule::Once: return 1;
+        case SkillRule::Analysis: return 20;
+    }
+    return 0;
+}
+
 }  // namespace tq

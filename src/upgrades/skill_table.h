@@ -47,6 +47,11 @@ const SkillPricing& SkillPricingOf(int32_t ID);  // ID in 0..208
 // Whether skill ID is offered now (the skill list marks it so); the learned one-time skills are
 // taken off the list separately.
 bool SkillOfferCondition(const GameData& d, int32_t ID);
+// Never offered on Normal difficulty (the last skills, 177..208).
+bool SkillOnlyOnHard(int32_t ID);
+// The highest level a skill's rule prices (1 for the one-time skills); the special artifacts
+// that raise 分析's and 惨雾's are not counted.
+int32_t SkillMaxLevel(int32_t ID);
 // The skills that leave the list once learned.
 std::span<const int16_t> OneTimeSkills();
 
