@@ -24,7 +24,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-constexpr double kRunSeconds = 300;
+constexpr double kRunSeconds = 330;
 constexpr uint32_t kSeed = 20261224;
 
 std::string ReadFile(const std::string& path) {
@@ -103,10 +103,10 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     Game& g = run.session->game();
     CompareWithGolden("whole_run.record.json", run.Record());
     CompareWithGolden("whole_run.screen.json", run.Screens());
-    // The run did what the script says: 300 s less 0.5 s at the title and 30.4 s in the
+    // The run did what the script says: 330 s less 0.5 s at the title and 30.4 s in the
     // background; at 60 frames a second each clock second takes 61 frames (the float
-    // accumulator sums 60 x 1/60 to just under 1), so 269.1 s of play count 264 seconds.
-    EXPECT_EQ(g.gameData.PlayTime, 264);
+    // accumulator sums 60 x 1/60 to just under 1), so 299.1 s of play count 294 seconds.
+    EXPECT_EQ(g.gameData.PlayTime, 294);
     EXPECT_EQ(g.gameData.Set2, 2);
 }
 
