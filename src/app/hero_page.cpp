@@ -86,7 +86,7 @@ void DrawRow(ViewContext& view, int id, const HeroListScreen::Row& row, float wi
     ImGui::PushStyleColor(ImGuiCol_Text, ToU32(row.CostColor));
     LongPressEvent& hold = view.presses.For("hero/" + sid, cmd::HeroLvUp{id});
     const std::string label = (row.Cost == "Max" ? row.Cost : std::string(texts::kLevelUp) + "\n" + row.Cost) +
-                              "##heroLvUp" + sid;
+                              "###heroLvUp" + sid;  // an id of its own: the price changes while it is held
     if (LongPressButton(label.c_str(), ImVec2(112, kRowHeight - 30), hold, view.clock))
         action = cmd::HeroLvUp{id};
     ImGui::PopStyleColor();

@@ -85,7 +85,8 @@ void DrawRow(ViewContext& view, int id, const SkillScreen::Row& row, float width
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, kButtonActive);
     ImGui::PushStyleColor(ImGuiCol_Text, ToU32(row.CostColor));
     LongPressEvent& hold = view.presses.For("skill/" + sid, cmd::SkillLvUp{id});
-    if (LongPressButton((row.Cost + "##skillLvUp" + sid).c_str(), ImVec2(140, kRowHeight - 12), hold, view.clock))
+    // An id of its own: the price changes while the button is held.
+    if (LongPressButton((row.Cost + "###skillLvUp" + sid).c_str(), ImVec2(140, kRowHeight - 12), hold, view.clock))
         action = cmd::SkillLvUp{id};
     ImGui::PopStyleColor(4);
 
