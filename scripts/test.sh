@@ -15,10 +15,11 @@ cmake --preset release -DTOMEQUEST_WERROR=ON >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -L window --no-tests=ignore
 
-# The save-text loader under libFuzzer for a bounded time.
+# The save loader, the import of a pasted text and the first-format loader under libFuzzer,
+# 30 seconds each.
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
   cmake --preset fuzz -DTOMEQUEST_WERROR=ON >/dev/null
   cmake --build --preset fuzz -j"$jobs"
-  bash fuzz/run.sh build/fuzz
+  bash fuzz/run.sh build/fuzz 30
 fi
 echo "all tests passed"

@@ -91,7 +91,7 @@ App::App(platform::FileSystem& files, platform::Log& log, platform::Clock& devic
          uint32_t engineSeed)
     : deviceClock_(deviceClock),
       gameClock_(deviceClock.LocalTicks(), deviceClock.UtcTicks()),
-      platform_{files, gameClock_, log},
+      platform_{files, gameClock_, log, &clipboard_},
       seed_(engineSeed),
       lock_(std::make_unique<platform::DataDirectoryLock>(files.DataDirectory())) {
     // Two games on one data directory would write over each other's saves: the second one
@@ -142,15 +142,25 @@ void App::Submit(const Command& command) {
 
 void App::ReloadIfRequested() {
     if (!game_->ReloadRequested()) return;
+    saveTextBox_.clear();  // an imported text has done its work
+    titleNotice_ = game_->save.screen.reloadNotice;
     game_.reset();  // the old scene is gone before the next one reads the save
     game_ = std::make_unique<Game>(platform_, seed_);
 }
 
 App::OpenPanels App::OpenPanelsOf(const Game& g) {
     const HelpScreen& h = g.help.screen;
+    const FormationScreen& f = g.heroData.formation;
+    const bool mainScreen = !g.main.screen.开始界面Visible;
     return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible,
-            g.main.jobPanel.visible && !g.main.screen.开始界面Visible, g.setting.screen.visible,
-            h.teach.visible, h.list.visible, h.popup.visible};
+            f.picker.visible,
+            f.teamMenu.visible,
+            g.main.jobPanel.visible && mainScreen,
+            g.setting.screen.visible,
+            g.setting.screen.visible && g.save.screen.saveTextMenuVisible,
+            h.teach.visible,
+            h.list.visible,
+            h.popup.visible};
 }
 
 void App::RunSteps(double dt) {
@@ -342,6 +352,9 @@ void App::Draw() {
     // screens still drawing this frame refer to.
     ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
                      presses_, [this](const Command& c) { clicked_.push_back(c); }};
+    view.saveTextBox = &saveTextBox_;
+    if (!game_->main.screen.开始界面Visible) titleNotice_.clear();
+    view.titleNotice = &titleNotice_;
     const OpenPanels open = OpenPanelsOf(*game_);
     view.restackPanels = open != openPanels_;
     openPanels_ = open;
@@ -349,6 +362,7 @@ void App::Draw() {
         DrawTitleScreen(view);
     } else {
         DrawMainScreen(view);
+        DrawFormationPanels(view);
         DrawJobPanel(view);
     }
     presses_.EndFrame();

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/desktop/data_directory_lock.h"
+#include "platform/desktop/sdl/sdl_clipboard.h"
 #include "platform/platform.h"
 #include "recorder.h"
 
@@ -63,9 +64,9 @@ public:
     SDL_Window* Window() const { return window_; }
 
 private:
-    // Which panels are open, bottom first: first-start, job panel, settings, tutorial, level
-    // list, popup.
-    using OpenPanels = std::array<bool, 6>;
+    // Which panels are open, bottom first: first-start, hero picker, saved teams, job panel,
+    // settings, save text, tutorial, level list, popup.
+    using OpenPanels = std::array<bool, 9>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();
@@ -79,6 +80,7 @@ private:
 
     platform::Clock& deviceClock_;
     platform::ManualClock gameClock_;
+    platform::SdlClipboard clipboard_;
     platform::Platform platform_;
     uint32_t seed_;
     std::unique_ptr<platform::DataDirectoryLock> lock_;  // held while the game runs
@@ -99,6 +101,8 @@ private:
     FastFills fills_;
     FrameClock clock_;
     std::vector<Command> clicked_;  // this frame's clicks, applied once the screens are drawn
+    std::string saveTextBox_;       // the import box's text, kept while the panel is closed
+    std::string titleNotice_;       // why the scene was rebuilt, while its title screen shows
     LevelUpPresses presses_{[this](const Command& c) { clicked_.push_back(c); }};
     OpenPanels openPanels_{};
     bool background_ = false;

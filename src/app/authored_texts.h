@@ -39,9 +39,11 @@ inline constexpr std::string_view kDirectoryFailedText =
     "游戏无法锁定存档目录，也就无法保存进度。\n请检查目录的权限后重新启动游戏：";
 inline constexpr std::string_view kQuitGame = "退出游戏";
 
-// The hero page: its two list views, the list's switch and the empty bench.
+// The hero page: its two list views and the formation editor's tab, the list's switch and the
+// empty bench.
 inline constexpr std::string_view kPartyView = "出战角色";
 inline constexpr std::string_view kBenchView = "后备角色";
+inline constexpr std::string_view kFormationTab = "队伍编辑";
 inline constexpr std::string_view kEmptyBench = "（没有后备角色）";
 inline constexpr std::string_view kAutoSwitch = "自动";
 inline constexpr std::string_view kLevelUp = "升级";
@@ -50,6 +52,17 @@ inline constexpr std::string_view kLevelUp = "升级";
 inline constexpr std::array<std::string_view, 5> kSkillTabs = {"主要", "采集", "生产", "物理", "魔法"};
 inline constexpr std::string_view kTimeSandButton = "时之沙重置";
 inline constexpr std::string_view kNothingOffered = "（暂无可习得的技能）";
+// The formation editor, its hero picker and the saved-team menu.
+inline constexpr std::array<std::string_view, 3> kFormationKinds = {"阵型一", "阵型二", "阵型三"};
+inline constexpr std::string_view kSlotEmpty = "空";
+inline constexpr std::string_view kSlotNotSet = "未设置";
+inline constexpr std::string_view kFormationApply = "应用编队";
+inline constexpr std::string_view kTeamSave = "保存编队";
+inline constexpr std::string_view kTeamLoad = "读取编队";
+inline constexpr std::string_view kTeamAutoOff = "不使用";
+inline constexpr std::string_view kPickerTitle = "选择角色";
+inline constexpr std::string_view kPickerClear = "清空此位置";
+inline constexpr std::string_view kDamageRecordButton = "统计";
 
 inline constexpr std::string_view kSettingsButton = "设置";
 inline constexpr std::string_view kClose = "关闭";
@@ -64,5 +77,26 @@ inline constexpr std::array<std::string_view, 3> kSet2Entries = {"中文单位�
 inline constexpr std::string_view kSet3Label = "敌人攻击动画";
 inline constexpr std::string_view kTeachListLabel = "教程";
 inline constexpr std::string_view kQuit = "退出游戏";
+inline constexpr std::string_view kSaveTextButton = "存档导出 / 导入";
+
+// The save-text panel over the settings.
+inline constexpr std::string_view kSaveTextTitle = "存档导出 / 导入";
+inline constexpr std::string_view kSaveTextHelp =
+    "导出：把当前存档的文本复制到剪贴板，可粘贴到记事本等软件保存，或带到另一台设备。\n"
+    "导入：把存档文本粘贴到下面的输入框（Ctrl+V 或“粘贴”按钮），再按“导入存档”。"
+    "导入会替换当前的游戏，之后回到标题画面，点“继续游戏”即可。";
+inline constexpr std::string_view kExport = "导出到剪贴板";
+inline constexpr std::string_view kImportBoxLabel = "导入框";
+inline constexpr std::string_view kPaste = "粘贴";
+inline constexpr std::string_view kClearBox = "清空";
+inline constexpr std::string_view kImportBoxEmpty = "（尚未粘贴存档文本）";
+inline constexpr std::string_view kImportBoxLength = "字数：";
+inline constexpr std::string_view kImportBoxEnd = "结尾：";
+inline constexpr std::string_view kImport = "导入存档";
+inline constexpr std::string_view kImportOld = "按旧版格式导入";
+inline constexpr std::string_view kOldFilesLabel = "旧版存档文件（SaveData.sav）";
+inline constexpr std::string_view kOldFilesHelp = "读取：替换当前的游戏；写入：另存当前的游戏。";
+inline constexpr std::string_view kLoadGameOld = "读取旧版存档";
+inline constexpr std::string_view kSaveGameOld = "写入旧版存档";
 
 }  // namespace tq::app::texts

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "app/authored_texts.h"
+#include "app/effect_art.h"
 #include "app/logic/layout.h"
 #include "app/placeholder_art.h"
 #include "app/rich_text_view.h"
@@ -112,6 +113,7 @@ void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, in
         return;
     }
     const ImVec2 c = at.centre;
+    if (DrawEffectPicture(draw, c, size, key, index, alpha)) return;
     DrawNamedPlaceholder(draw, ImVec2(c.x - size / 2, c.y - size / 2), ImVec2(c.x + size / 2, c.y + size / 2),
                          key, index, alpha);
 }
@@ -207,10 +209,19 @@ void DrawNode(ViewContext& view, ImDrawList& draw, const engine::Node& node) {
             draw.PopClipRect();
         }
         if (!node.text.empty()) {
-            if (node.outline)
-                RichCaption(draw, ImVec2(p.centre.x + 1, p.centre.y + 1), node.text,
-                            Alpha(IM_COL32_BLACK, p.alpha), look::kTextSize * p.unit, true);
-            RichCaption(draw, p.centre, node.text, Tint(node, p.alpha), look::kTextSize * p.unit, true);
+            // Floating numbers and words: the large face at the node's own scale, on a dark
+            // outline (or shadow) so they read over any picture.
+            const float size = Fonts::kNumberSize * p.unit / BattleLayout::kNodeScale;
+            ImGui::PushFont(view.fonts.number);
+            const ImU32 dark = Alpha(IM_COL32(0, 0, 0, 220), p.alpha);
+            const float o = node.outline ? 1.5f : 1.0f;
+            const ImVec2 offsets[] = {{o, o}, {-o, o}, {o, -o}, {-o, -o}};
+            for (const ImVec2& d : offsets) {
+                RichCaption(draw, ImVec2(p.centre.x + d.x, p.centre.y + d.y), node.text, dark, size, true);
+                if (!node.outline) break;
+            }
+            RichCaption(draw, p.centre, node.text, Tint(node, p.alpha), size, true);
+            ImGui::PopFont();
         }
     }
     for (const engine::Node* child : node.Children()) DrawNode(view, draw, *child);

@@ -120,7 +120,7 @@ bool Fonts::Build(float scale) {
     if (std::fabs(scale - builtScale_) < 0.01f) return false;
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();
-    body = title = nullptr;
+    body = title = number = nullptr;
     chinese = false;
     // The file is read once for both sizes: the atlas owns the one buffer through the first
     // font and frees it after the build (a font added from memory it does not own would be
@@ -146,14 +146,17 @@ bool Fonts::Build(float scale) {
         }
         title = atlas.AddFontFromMemoryTTF(file, bytes, kTitleSize * scale, &config,
                                            reinterpret_cast<const ImWchar*>(titleRanges_.data()));
+        atlas.ConfigData.back().FontDataOwnedByAtlas = false;
+        number = atlas.AddFontFromMemoryTTF(file, bytes, kNumberSize * scale, &config,
+                                            reinterpret_cast<const ImWchar*>(bodyRanges_.data()));
         // Only the first font frees the shared buffer.
         atlas.ConfigData.back().FontDataOwnedByAtlas = false;
-        if (body && title && atlas.Build()) {
+        if (body && title && number && atlas.Build()) {
             chinese = true;
         } else {
             log_.Error("无法读取中文字体 " + face_->path + "，改用内置字体");
             atlas.Clear();
-            body = title = nullptr;
+            body = title = number = nullptr;
         }
     }
     if (!body) {
@@ -162,11 +165,14 @@ bool Fonts::Build(float scale) {
         body = atlas.AddFontDefault(&config);
         config.SizePixels = kTitleSize * scale;
         title = atlas.AddFontDefault(&config);
+        config.SizePixels = kNumberSize * scale;
+        number = atlas.AddFontDefault(&config);
         atlas.Build();
     }
     // Shown at logical size: the atlas is rasterised for the window, the layout stays logical.
     body->Scale = 1.0f / scale;
     title->Scale = 1.0f / scale;
+    number->Scale = 1.0f / scale;
     ImGui::GetIO().FontDefault = body;
     // The font files are large; the built atlas is all that is needed from here on.
     atlas.ClearInputData();

@@ -31,6 +31,8 @@ class Fonts {
 public:
     static constexpr float kBodySize = 18;
     static constexpr float kTitleSize = 56;
+    // The battle's floating numbers and status words.
+    static constexpr float kNumberSize = 26;
 
     explicit Fonts(platform::Log& log);
 
@@ -41,6 +43,7 @@ public:
 
     ImFont* body = nullptr;
     ImFont* title = nullptr;
+    ImFont* number = nullptr;
     bool chinese = false;  // false: the built-in Latin font stands in
 
 private:

@@ -1,6 +1,6 @@
-// The hero page: the party and bench views of the hero list. Each row opens the hero's job panel;
-// its job name shows the job description, its price button buys a level (held, it keeps buying),
-// its switch turns automatic level-ups on and off.
+// The hero page: the party and bench views of the hero list, and the formation editor's tab. A
+// row opens the hero's job panel; its job name shows the job description, its price button buys
+// a level (held, it keeps buying), its switch turns automatic level-ups on and off.
 #include <optional>
 #include <string>
 
@@ -23,15 +23,18 @@ constexpr ImU32 kAutoOff = IM_COL32(200, 196, 188, 255);
 
 ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
-void DrawViews(const HeroListScreen& list, const PageArea& area, HeroAction& action) {
+// The page's tabs: the party, the bench and, once the progress has opened it, the formation
+// editor.
+void DrawViews(const ViewContext& view, const HeroListScreen& list, const PageArea& area, HeroAction& action) {
     const float width = 150;
-    const std::string_view labels[2] = {texts::kPartyView, texts::kBenchView};
-    for (int view = 0; view < 2; ++view) {
-        ImGui::SetCursorScreenPos(ImVec2(area.min.x + 10 + view * (width + 8), area.min.y + 6));
-        const bool open = list.tab == view;
+    const std::string_view labels[3] = {texts::kPartyView, texts::kBenchView, texts::kFormationTab};
+    const int tabs = view.game.main.screen.sysMenu.Menu1_0 ? 3 : 2;
+    for (int tab = 0; tab < tabs; ++tab) {
+        ImGui::SetCursorScreenPos(ImVec2(area.min.x + 10 + tab * (width + 8), area.min.y + 6));
+        const bool open = list.tab == tab;
         if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
-        const std::string label = std::string(labels[view]) + "##heroView" + std::to_string(view);
-        if (ImGui::Button(label.c_str(), ImVec2(width, kTabsHeight - 12))) action = cmd::HeroMenuSelect{view};
+        const std::string label = std::string(labels[tab]) + "##heroView" + std::to_string(tab);
+        if (ImGui::Button(label.c_str(), ImVec2(width, kTabsHeight - 12))) action = cmd::HeroMenuSelect{tab};
         if (open) ImGui::PopStyleColor();
     }
 }
@@ -135,9 +138,11 @@ void DrawList(ViewContext& view, const HeroListScreen& list, const PageArea& are
 void DrawHeroPage(ViewContext& view, const PageArea& area) {
     const HeroListScreen& list = view.game.heroData.listScreen;
     HeroAction action;
-    DrawViews(list, area, action);
-    // The formation editor (tab 2) draws its own panel here once it exists.
-    if (list.tab != 2) DrawList(view, list, area, action);
+    DrawViews(view, list, area, action);
+    if (view.game.heroData.formation.visible)
+        DrawFormationEditor(view, PageArea{ImVec2(area.min.x, area.min.y + kTabsHeight), area.max});
+    else
+        DrawList(view, list, area, action);
     view.Submit(action);
 }
 

@@ -37,6 +37,8 @@ void DrawCounters(ViewContext& view, MainAction& action) {
     }
     ImGui::SetCursorPos(ImVec2(Layout::kLogicalWidth - 72, 8));
     if (Button(texts::kSettingsButton, ImVec2(62, 30))) action = cmd::ShowSetMenu{};
+    ImGui::SetCursorPos(ImVec2(Layout::kLogicalWidth - 142, 8));
+    if (Button(texts::kDamageRecordButton, ImVec2(62, 30))) action = cmd::ShowDamageRecord{};
 }
 
 void DrawTabs(ViewContext& view, MainAction& action) {

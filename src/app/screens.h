@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/fast_fill.h"
 #include "app/font_loader.h"
@@ -30,6 +31,10 @@ struct ViewContext {
     // The set of open panels changed since the last frame: they are stacked again in drawing
     // order.
     bool restackPanels = false;
+    // The import box's text: the front end's own until an import button sends it.
+    std::string* saveTextBox = nullptr;
+    // Why the scene was just rebuilt (an import, say), for its title screen; empty otherwise.
+    const std::string* titleNotice = nullptr;
 
     void Submit(const std::optional<Command>& command) const {
         if (command) submit(*command);
@@ -49,6 +54,9 @@ void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
 // The job panel opened from a hero row.
 void DrawJobPanel(ViewContext& view);
+// The save-text panel over the settings (export, the import box, the first format); drawn by
+// DrawSettingsPanel.
+void DrawSaveTextPanel(ViewContext& view);
 // The six main pages, each in its own file.
 void DrawHeroPage(ViewContext& view, const PageArea& area);
 void DrawSkillPage(ViewContext& view, const PageArea& area);
@@ -58,6 +66,9 @@ void DrawSummonPage(ViewContext& view, const PageArea& area);
 void DrawYabouPage(ViewContext& view, const PageArea& area);
 // The picture of hero `id` (its PNG under assets/HeroImg, else the job badge) centred at a point.
 void DrawHeroPicture(ViewContext& view, ImDrawList& draw, int id, ImVec2 centre, float size);
+// The hero page's formation editor, and its picker and saved-team panels over the screen.
+void DrawFormationEditor(ViewContext& view, const PageArea& area);
+void DrawFormationPanels(ViewContext& view);
 // A page whose lists are not there yet: its name and a line that says so.
 void DrawEmptyPage(ViewContext& view, const PageArea& area, int page);
 

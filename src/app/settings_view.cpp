@@ -1,4 +1,5 @@
-// The settings panel: the three options, the version, the save path, the tutorial list, quit.
+// The settings panel: the three options, the version, the save path, the tutorial list, the
+// save-text panel's button, quit.
 #include <optional>
 #include <string>
 
@@ -68,6 +69,10 @@ void DrawSettingsPanel(ViewContext& view) {
         ++shown;
     }
 
+    // Below the tutorial list at its longest (eight rows).
+    ImGui::SetCursorPos(ImVec2(20, 712));
+    if (Button(texts::kSaveTextButton, ImVec2(460, 44))) action = cmd::ShowSaveTextMenu{};
+
     ImGui::SetCursorPos(ImVec2(40, 770));
     ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(220, 110, 100, 255));
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(235, 130, 120, 255));
@@ -80,6 +85,7 @@ void DrawSettingsPanel(ViewContext& view) {
     ImGui::PopFont();
     ImGui::End();
     view.Submit(action);
+    DrawSaveTextPanel(view);
 }
 
 }  // namespace tq::app

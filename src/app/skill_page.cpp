@@ -40,9 +40,10 @@ void DrawTabs(const SkillScreen& screen, const PageArea& area, SkillAction& acti
     }
 }
 
-// The five active-skill icons (their look only: firing them belongs to the battle) and the
+// The five active-skill buttons, in the look the list refresh gives them (a press fires the
+// skill, or counts as an invalid press while it cools down or is not learned), and the
 // time-sand button.
-void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top) {
+void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top, SkillAction& action) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     for (int k = 0; k < 5; ++k) {
         const SkillScreen::ActiveIcon& icon = screen.activeIcons[static_cast<size_t>(k)];
@@ -54,6 +55,9 @@ void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top) {
         const std::string& caption = icon.text.empty() ? name : icon.text;
         const ImU32 colour = icon.text.empty() ? look::kDarkText : ToU32(icon.textColor);
         RichCaption(draw, ImVec2((min.x + max.x) / 2, min.y + 14), caption, colour, look::kTextSize, true);
+        ImGui::SetCursorScreenPos(min);
+        if (ImGui::InvisibleButton(("##activeSkill" + std::to_string(k)).c_str(), ImVec2(max.x - min.x, max.y - min.y)))
+            action = cmd::UseActiveSkill{k};
     }
     if (screen.timeSandButton) {
         // The reset screen comes with the time-sand reset.
@@ -136,7 +140,7 @@ void DrawSkillPage(ViewContext& view, const PageArea& area) {
     DrawTabs(screen, area, action);
     float top = area.min.y + kTabsHeight;
     if (screen.tab == 1) {
-        DrawTab1Header(view, screen, ImVec2(area.min.x, top));
+        DrawTab1Header(view, screen, ImVec2(area.min.x, top), action);
         top += kHeaderHeight;
     }
     DrawList(view, screen, ImVec2(area.min.x, top), area.max, action);

@@ -35,6 +35,15 @@ void DrawTitleScreen(ViewContext& view) {
                        bands[i]);
     CentredTitle(view.fonts.title, 250, texts::kGameTitle, IM_COL32(250, 226, 150, 255));
 
+    if (view.titleNotice && !view.titleNotice->empty()) {
+        ImGui::PushFont(view.fonts.body);
+        const float wrap = 420;
+        const ImVec2 extent = MeasureRichText(*view.titleNotice, wrap);
+        ImGui::SetCursorPos(ImVec2((Layout::kLogicalWidth - extent.x) / 2, 500));
+        RichText(*view.titleNotice, wrap, IM_COL32(250, 226, 150, 255));
+        ImGui::PopFont();
+    }
+
     const ImVec2 buttonSize(240, 56);
     const float x = (Layout::kLogicalWidth - buttonSize.x) / 2;
     ImGui::SetCursorPos(ImVec2(x, 560));

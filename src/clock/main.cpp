@@ -77,7 +77,7 @@ void Main::TimeShiKe() {
     Grow();
     if (d.ADBuff > 0) --d.ADBuff;
     SaturatingIncrement(d.RoundTime);
-    // The battle turn (War::OneTurn) joins here with the battle subsystem.
+    ui.useWar->OneTurn();
     for (int k : {0, 5})
         if (d.ActiveSkillCD[k] > 0) --d.ActiveSkillCD[k];
     CountDownActiveSkills();

@@ -35,6 +35,8 @@ BattleNodes BuildBattleNodes(engine::Node& root) {
     b.通关文字 = &Add(area, "通关文字", kBoss + Vec2{50, 0});
     // Off the area's edges: a fallen hero flies up and right (an offset in its area's space),
     // a boss beaten at once up and left.
+    // The Exp counter stands above the battle area's top left corner, outside the area itself.
+    b.ExpTxt = &Add(root, "ExpTxt", {-300, 262});
     b.KnockbackPoint = &Add(area, "KnockbackPoint", {400, 320});
     b.BossKnockbackPoint = &Add(area, "BossKnockbackPoint", {-450, 330});
 

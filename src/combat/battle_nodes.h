@@ -27,6 +27,7 @@ struct BattleNodes {
     engine::Node* 灼伤图标 = nullptr;
     engine::Node* 冻伤图标 = nullptr;
     engine::Node* 通关文字 = nullptr;
+    engine::Node* ExpTxt = nullptr;  // over the Exp counter, where drop texts rise
     engine::Node* KnockbackPoint = nullptr;      // where a fallen hero flies to
     engine::Node* BossKnockbackPoint = nullptr;  // where a boss beaten at once flies to
 

@@ -3,6 +3,8 @@
 
 namespace tq {
 
+class War;
+
 // The fighter in one battle area. Statistics are written by the hero stat computation whenever
 // the hero is recomputed; the combat state by the battle.
 struct Hero {
@@ -40,6 +42,20 @@ struct Hero {
     bool isReviving = false;
     bool IsKnockback = false;
     int32_t 不消耗幻影率 = 0;
+
+    // How many shakes, returns and knock-backs have begun: a routine waiting through a hesitation
+    // compares it to tell whether one began meanwhile, without watching every frame.
+    uint32_t interruptions = 0;
+
+    // The battle this fighter stands in; set when the scene starts.
+    War* war = nullptr;
+
+    // Presentation with gameplay couplings (hero_motion.cpp). Shake sets IsHit for its duration
+    // (halved under the time buff) and stops a dash in progress; Knockback flies a fallen hero
+    // off to the knock-back point; HeroRelive walks it back in and stands it up again.
+    void Shake(float amplitude, double duration);
+    void Knockback();
+    void HeroRelive();
 };
 
 // The current boss. Its remaining HP lives in GameData::BossHP so that it is saved.
@@ -58,6 +74,14 @@ struct Boss {
     double MHP = 100;
     double ATK = 3;
     double DEF = 0;
+
+    // The battle this boss stands in; set when the scene starts.
+    War* war = nullptr;
+
+    // The end of a beaten boss (boss_motion.cpp): Shake plays the death shake and brings the next
+    // boss when it ends; Knockback flies a copy off while the next boss comes at once.
+    void Shake(float amplitude, double duration);
+    void Knockback();
 };
 
 }  // namespace tq

@@ -26,8 +26,9 @@ float BarFill(double hp, double max) {
 
 void War::NewBoss() {
     GameData& d = *ui.gameData;
-    // The drops of the boss just beaten, still at its own level: BossDrop(0) is called here
-    // once the drop rules are in (not built yet).
+    // The drops of the boss just beaten, still at its own level.
+    BossDrop(0);
+    ++bossSerial;
     d.BossLv += 1;
     if (d.Hard == 0) {
         if (d.BossLv > d.BossMaxLv) d.BossMaxLv = d.BossLv;
@@ -61,6 +62,7 @@ void War::NewBoss() {
 
 void War::刷新Boss能力() {
     GameData& d = *ui.gameData;
+    ++bossSerial;  // a load or a reset: a death shake still running belongs to another boss
     if (d.BossHP <= 0) {
         // A saved game whose Normal ladder had already ended keeps its end: the last boss's
         // drops were paid when it fell, so they are not paid again on every load.

@@ -12,7 +12,14 @@ void War::全回复() {
     ShowAllHP();
 }
 
-void War::Start() { nodes = BuildBattleNodes(ui.engine->Root()); }
+void War::Start() {
+    nodes = BuildBattleNodes(ui.engine->Root());
+    Boss.war = this;
+    for (int area = 1; area <= 8; ++area) {
+        Hero[area].war = this;
+        Hero[area].Area = area;
+    }
+}
 
 void War::PlaceParty() {
     const GameData& d = *ui.gameData;

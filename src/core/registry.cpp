@@ -17,17 +17,22 @@ int32_t UI::SkillLv(int32_t ID) const {
     return 0;
 }
 
-int32_t UI::角色实际站位(int32_t AreaID, int32_t Position) const {
-    // The range check comes first: even a fixed class gives 0 outside the table.
-    const int32_t formation = gameData->Formation;
+int32_t UI::RowOfArea(int32_t formation, int32_t AreaID) {
     if (formation < 0 || formation > 2 || AreaID < 1 || AreaID > 8) return 0;
-    if (Position >= 1 && Position <= 3) return Position;
     // Last area of the front and middle rows for each formation kind.
     static constexpr int32_t kFrontEnd[3] = {2, 3, 3};
     static constexpr int32_t kMiddleEnd[3] = {5, 5, 6};
     if (AreaID <= kFrontEnd[formation]) return 1;
     if (AreaID <= kMiddleEnd[formation]) return 2;
     return 3;
+}
+
+int32_t UI::角色实际站位(int32_t AreaID, int32_t Position) const {
+    // The range check comes first: even a fixed class gives 0 outside the table.
+    const int32_t row = RowOfArea(gameData->Formation, AreaID);
+    if (row == 0) return 0;
+    if (Position >= 1 && Position <= 3) return Position;
+    return row;
 }
 
 std::string UI::GenerateSeed() const {

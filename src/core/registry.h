@@ -95,6 +95,9 @@ public:
     // Effective row (1 front, 2 middle, 3 back) of a fighter in area AreaID with position class
     // Position; 0 for a formation outside 0..2 or an area outside 1..8.
     int32_t 角色实际站位(int32_t AreaID, int32_t Position) const;
+    // The row of the row table: area AreaID (1..8) under formation kind `formation` (0..2); 0
+    // outside.
+    static int32_t RowOfArea(int32_t formation, int32_t AreaID);
 
     // Eight characters from A-Z, a-z, 0-9, drawn by a generator seeded from the platform clock
     // and the engine's seed, so that a run with a driven clock and a fixed seed replays.

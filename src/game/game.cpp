@@ -39,6 +39,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useQuiz = &quiz;
     ui.useADbuff = &adBuff;
     ui.useNet = &net;
+    save.Template = &Template;
     setting.Start(TOMEQUEST_VERSION_NAME);
     war.Start();
     heroData.BuildAllHeroList();

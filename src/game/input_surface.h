@@ -5,14 +5,17 @@ namespace tq {
 // Where a click can land. An open panel takes the input and dims what lies behind it, so only
 // the topmost one of these is reachable; listed from the bottom up.
 enum class InputSurface {
-    Title,      // the title screen's buttons
-    AllowMenu,  // the first-start panel over the title screen
-    Main,       // the main screen: page tabs, the settings button, the battle area
-    JobPanel,   // the job panel opened from a hero row
-    Settings,   // the settings panel
-    Teach,      // the tutorial panel
-    List,       // the level-list panel
-    Popup,      // the message popup with its related-topic button
+    Title,            // the title screen's buttons
+    AllowMenu,        // the first-start panel over the title screen
+    Main,             // the main screen: page tabs, the settings button, the battle area
+    FormationPicker,  // the formation editor's hero picker
+    TeamMenu,         // the saved-team menu
+    JobPanel,         // the job panel opened from a hero row or a picker entry
+    Settings,         // the settings panel
+    SaveText,         // the save-text panel over the settings: export, the import box, the first format
+    Teach,            // the tutorial panel
+    List,             // the level-list panel
+    Popup,            // the message popup with its related-topic button
 };
 
 const char* InputSurfaceName(InputSurface surface);

@@ -53,6 +53,7 @@ Json DumpScreens(const Game& game) {
             {"Save", FieldsToJson(game.save.screen)},
             {"Setting", FieldsToJson(game.setting.screen)},
             {"War", DumpWar(game.war)},
+            {"Formation", FieldsToJson(game.heroData.formation)},
             {"Nodes", DumpNode(game.engine.Root())}};
 }
 

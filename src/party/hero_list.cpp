@@ -71,7 +71,12 @@ void HeroData::ShowOneHeroList(int32_t ID) {
 void HeroData::MenuSelect(int32_t ID) {
     if (ID < 0 || ID > 2) return;
     listScreen.tab = ID;
-    if (ID == 2) return;  // the formation editor takes the page; the list keeps its view
+    if (ID == 2) {
+        // The formation editor takes the page; the list keeps its view for the way back.
+        OpenFormationEditor();
+        return;
+    }
+    CloseFormationEditor();
     listScreen.ListMode = ID;
     ShowAllHeroList();
 }

@@ -1,6 +1,7 @@
 // The save manager's writing half: paths, SaveGame and the title screen's save check.
 #include "persistence/save.h"
 
+#include "combat/war.h"
 #include "core/help.h"
 #include "persistence/save_codec.h"
 #include "persistence/save_salt.h"
@@ -32,8 +33,7 @@ bool Save::PrepareRecordForSave() {
         return false;
     }
     if (Setting::VerCode > 0) d.VSCode = Setting::VerCode;
-    // The recent-damage figures (War::UpdateRecentAverageDamage) are brought up to date here
-    // once the damage records exist.
+    if (ui.useWar) ui.useWar->UpdateRecentAverageDamage();
     return true;
 }
 

@@ -123,14 +123,19 @@ bool Save::LoadGame() {
         return true;
     }
     if (fromBackup != FileOutcome::Missing) log.Error("新版备份也损坏");
-    // The first save format is migrated by the legacy reader once it exists; until then a lone
-    // legacy file is left untouched for it.
-    log.Warning("未找到可用存档，使用默认数据");
+    // Set aside before the migration or a new game writes over them.
     if (fromCurrent == FileOutcome::Refused) setAside |= SetAside(current);
     if (fromBackup == FileOutcome::Refused) setAside |= SetAside(backup);
     if (fromBackup == FileOutcome::Unreadable) setAside |= KeepUnreadable(backup);
-    startedOverDamagedSave =
-        fromCurrent != FileOutcome::Missing || fromBackup != FileOutcome::Missing;
+
+    const FileOutcome fromLegacy = MigrateLegacySave();
+    if (fromLegacy == FileOutcome::Loaded) {
+        if (savingBlocked_) ui.help->GetHelp(kSavingBlockedMessage);
+        return true;
+    }
+    log.Warning("未找到可用存档，使用默认数据");
+    startedOverDamagedSave = fromCurrent != FileOutcome::Missing ||
+                             fromBackup != FileOutcome::Missing || fromLegacy != FileOutcome::Missing;
     if (savingBlocked_)
         ui.help->GetHelp(kSavingBlockedMessage);
     else if (setAside)

@@ -7,11 +7,11 @@
 
 namespace tq {
 
-void Save::DeletePartialTemporaryFile() {
+void Save::DeletePartialTemporaryFile(const char* file) {
     // A partial text would hold the disk's space, so that on a full disk every later save fails
     // too; the next save writes it afresh anyway.
     try {
-        ui.platform->files.Delete(PathOf(kTempFile));
+        ui.platform->files.Delete(PathOf(file));
     } catch (const std::exception& e) {
         ui.platform->log.Warning(std::string("无法删除临时文件: ") + e.what());
     }
@@ -19,7 +19,8 @@ void Save::DeletePartialTemporaryFile() {
 
 bool Save::IsStaleTemporaryName(const std::string& name) {
     return name == kTempFile || platform::IsCopyTemporaryName(name, kBackupFile) ||
-           platform::IsCopyTemporaryName(name, kCurrentFile);
+           platform::IsCopyTemporaryName(name, kCurrentFile) || name == kLegacyTempFile ||
+           platform::IsCopyTemporaryName(name, kLegacyBackupFile);
 }
 
 int Save::RemoveStaleTemporaryFiles() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/log.h"
@@ -10,6 +11,8 @@ struct Platform {
     FileSystem& files;
     Clock& clock;
     Log& log;
+    // None where the game has no clipboard: copying the save text then fails with its message.
+    Clipboard* clipboard = nullptr;
 };
 
 }  // namespace tq::platform

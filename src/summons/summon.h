@@ -11,6 +11,10 @@ public:
     // Aether gained per tick and its ceiling, set by the party-wide multipliers.
     double AetherGrow = 0;
     double AetherMax = 0;
+
+    // The Aether price of summon active ActID. The price table comes with the summon page;
+    // until then no active has a price, and a press is refused as an invalid one.
+    double SummonAetherCost(int32_t /*ActID*/) const { return 0; }
 };
 
 }  // namespace tq

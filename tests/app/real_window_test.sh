@@ -236,9 +236,9 @@ wait_for_exit
 echo "--- game log ---"
 cat "$work/game.log"
 
-# Second session: a save past the opening (auto-saves only start there) with Exp to spend, kept
-# as it was for the replay.
-echo '{"BossLv":3,"BossMaxLv":3,"GameStage":5,"HeroLv":[0,2,1,1],"Exp":5000}' >"$work/state.json"
+# Second session: a save past the opening (auto-saves only start there) with eight heroes and
+# Exp to spend, kept as it was for the replay.
+echo '{"BossLv":3,"BossMaxLv":3,"GameStage":5,"HeroLv":[0,30,30,30,30,30,30,30,30],"Exp":500000}' >"$work/state.json"
 "$sim" --data-dir "$work/data2" --state "$work/state.json" --save 2>"$work/sim.log" ||
     fail "could not prepare the save: $(cat "$work/sim.log")"
 cp -a "$work/data2" "$work/replay"
@@ -262,7 +262,10 @@ tap 162 514   # its gathering tab
 tap 387 560   # the first skill's level-up button
 shot 7-recorded-session
 expect_not_blank 7-recorded-session
-sleep 6       # the auto-save of every fifth second
+sleep 1
+shot 8-battle
+expect_changed "the battle moves" 300 "$shots/7-recorded-session.png" "$shots/8-battle.png" 0 0 540 440
+sleep 22      # half a minute of battle, with its auto-saves
 tap 498 22
 tap 155 853
 wait_for_exit
@@ -296,6 +299,13 @@ if [ "$window_save" != "$replay_save" ]; then
     fail "the replayed record differs from the window's"
 fi
 grep -q '"Set2": 1' <<<"$window_save" || fail "the recorded session did not switch the number format"
+python3 - "$work/data2/Save/SaveDataV2.sav" <<'PY' || fail "the battle made no progress in the window"
+import json, sys
+raw = open(sys.argv[1], encoding="utf-8-sig").read()
+record = json.loads(raw[:raw.rindex("Check")])
+print("after the session: boss level", record["BossLv"], "Exp", record["Exp"])
+sys.exit(0 if record["BossLv"] > 3 and record["Exp"] > 0 else 1)
+PY
 echo "the recording replays headless to the same record"
 
 echo "screenshots in $shots"

@@ -10,8 +10,8 @@ namespace tq {
 namespace {
 
 // Every command with arguments that exercise its fields; each must read back as itself. A plain
-// array: GCC 12 takes time and memory exponential in the number of elements to resolve a braced
-// std::vector<Command> of this many alternatives.
+// array: GCC 12 takes time and memory that grow exponentially with the number of elements to
+// resolve a braced std::vector<Command> (in a function or not) over this many alternatives.
 const Command kSamples[] = {
     cmd::NewGame{},
     cmd::ContinueGame{},
@@ -29,11 +29,31 @@ const Command kSamples[] = {
     cmd::PressRelationButton{},
     cmd::CloseTeach{},
     cmd::CloseHelpList{},
+    cmd::SetFormation{2},
+    cmd::ShowHeroFormationMenu{8},
+    cmd::SetFormationHero{40},
+    cmd::FormationOnChange{},
+    cmd::DoFormationSet{},
+    cmd::TeamMenuOpen{4},
+    cmd::TeamOnClick{2},
+    cmd::TeamAutoOff{},
+    cmd::CloseTeamMenu{},
+    cmd::ShowDamageRecord{},
+    cmd::TouchDmg{},
+    cmd::UseActiveSkill{5},
+    cmd::UseSummonSkill{14},
     cmd::Pause{},
     cmd::Resume{},
     cmd::Resume{ClockReading{639'159'120'001'234'567, 639'159'091'200'000'000}},
     cmd::Quit{},
     cmd::Clock{ClockReading{639'159'120'000'000'000, 639'159'091'200'000'001}},
+    cmd::ShowSaveTextMenu{},
+    cmd::CloseSaveTextMenu{},
+    cmd::OutPutSave{},
+    cmd::InPortSave{"{\"Exp\":1}Check0123456789abcdef0123456789abcdef"},
+    cmd::InPortSaveOld{"line one\nline two"},
+    cmd::LoadGameOld{},
+    cmd::SaveGameOld{},
     cmd::HeroLvUp{40},
     cmd::HeroAutoSet{3},
     cmd::HeroMenuSelect{1},
@@ -53,7 +73,7 @@ TEST(CommandText, EveryCommandReadsBackAsItself) {
         std::string error;
         const auto back = ParseCommand(text, {}, error);
         ASSERT_TRUE(back) << text << ": " << error;
-        EXPECT_EQ(*back, c) << text;
+        EXPECT_TRUE(*back == c) << text;
         covered[CommandName(c)] = true;
     }
     // A new command joins the table here too.
@@ -82,11 +102,11 @@ TEST(CommandText, AScriptHasTimesCommentsAndBlankLines) {
         << std::get<ScriptError>(parsed).message;
     const auto& lines = std::get<std::vector<ScriptLine>>(parsed);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].command, Command(cmd::NewGame{}));
+    EXPECT_TRUE(lines[0].command == Command(cmd::NewGame{}));
     EXPECT_EQ(lines[1].seconds, 2.5);
     EXPECT_EQ(lines[1].lineNumber, 4);
-    EXPECT_EQ(lines[2].command, Command(cmd::MainMenuSelect{1}));
-    EXPECT_EQ(lines[3].command, Command(cmd::SwitchHelpName{"#1"}));
+    EXPECT_TRUE(lines[2].command == Command(cmd::MainMenuSelect{1}));
+    EXPECT_TRUE(lines[3].command == Command(cmd::SwitchHelpName{"#1"}));
 }
 
 TEST(CommandText, AnAtPathArgumentIsTheFilesContents) {

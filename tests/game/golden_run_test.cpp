@@ -7,6 +7,7 @@
 // and review their diff like any other change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -24,7 +25,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-constexpr double kRunSeconds = 330;
+constexpr double kRunSeconds = 900;
+// What the script's export put on the clipboard, which the script pastes back from this file.
+const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
 constexpr uint32_t kSeed = 20261224;
 
 std::string ReadFile(const std::string& path) {
@@ -75,17 +78,42 @@ void CompareWithGolden(const std::string& name, const Json& got) {
     EXPECT_TRUE(diff.empty()) << name << " differs from the golden file:\n" << report;
 }
 
+replay::LoadedScript LoadGoldenScript() {
+    std::string error;
+    auto script = replay::LoadScriptFile(kGoldenDir + "whole_run.script", error);
+    if (!script) throw std::runtime_error(error);
+    return std::move(*script);
+}
+
+// Runs the script up to its first import and stores what its export put on the clipboard as the
+// text that the import pastes back.
+void RegenerateExportedText() {
+    if (ReadFile(kExportedText).empty()) std::ofstream(kExportedText) << "placeholder";
+    auto lines = LoadGoldenScript().lines;
+    const auto import = std::find_if(lines.begin(), lines.end(), [](const ScriptLine& l) {
+        return std::holds_alternative<cmd::InPortSave>(l.command);
+    });
+    if (import == lines.end()) throw std::runtime_error("the script has no InPortSave");
+    const double seconds = import->seconds;
+    lines.erase(import, lines.end());
+    testing::TestPlatform env;
+    replay::HeadlessSession session(env.platform, env.clock, kSeed, {});
+    session.Run(lines, seconds);
+    const auto exported = env.clipboard.GetText();
+    if (!exported) throw std::runtime_error("the script exports nothing before its import");
+    std::ofstream(kExportedText, std::ios::binary | std::ios::trunc) << *exported;
+}
+
 struct WholeRun {
     testing::TestPlatform env;
     std::unique_ptr<replay::HeadlessSession> session;
 
     WholeRun() {
-        std::string error;
-        const auto script = replay::LoadScriptFile(kGoldenDir + "whole_run.script", error);
-        if (!script) throw std::runtime_error(error);
+        if (std::getenv("TOMEQUEST_REGENERATE_GOLDEN")) RegenerateExportedText();
+        const auto script = LoadGoldenScript();
         session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
                                                             replay::HeadlessSession::Options{});
-        session->Run(script->lines, kRunSeconds);
+        session->Run(script.lines, kRunSeconds);
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
@@ -103,11 +131,21 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     Game& g = run.session->game();
     CompareWithGolden("whole_run.record.json", run.Record());
     CompareWithGolden("whole_run.screen.json", run.Screens());
-    // The run did what the script says: 330 s less 0.5 s at the title and 30.4 s in the
-    // background; at 60 frames a second each clock second takes 61 frames (the float
-    // accumulator sums 60 x 1/60 to just under 1), so 299.1 s of play count 294 seconds.
-    EXPECT_EQ(g.gameData.PlayTime, 294);
+    // The run did what the script says. The last import brought back the record exported at
+    // 802 s: 802 s less 0.5 s at the title and 30.4 s in the background, and at 60 frames a
+    // second each clock second takes 61 frames (the float accumulator sums 60 x 1/60 to just
+    // under 1), so 771.1 s of play count 758 seconds. Play went on from the continue at 834 s:
+    // 66 s, 64 more.
+    EXPECT_EQ(g.gameData.PlayTime, 758 + 64);
     EXPECT_EQ(g.gameData.Set2, 2);
+    // The pasted text is the one the export made; the imports and the first-format load each
+    // rebuilt the scene.
+    EXPECT_EQ(run.env.clipboard.GetText(), ReadFile(kExportedText))
+        << "whole_run.export.txt is stale; regenerate the golden files";
+    EXPECT_EQ(run.session->Reloads(), 3);
+    // Every line of the script was taken: a refused one would test nothing.
+    for (const auto& line : run.env.log.lines)
+        EXPECT_FALSE(line.message.starts_with("拒绝命令")) << line.message;
 }
 
 TEST(GoldenRun, TheSameSeedClockAndScriptGiveTheSameBytes) {

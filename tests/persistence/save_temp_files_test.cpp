@@ -83,13 +83,14 @@ TEST(SaveTemporaryFilesTest, OnlyTheSaveTemporariesAreRemoved) {
     const std::string dir = t.game->save.DirectoryPath();
     fs::create_directories(dir);
     const std::vector<std::string> stale = {"SaveDataV2.sav.tmp", ".SaveDataV2.bak.Ab12Zx",
-                                            ".SaveDataV2.sav.x9Y8z7"};
+                                            ".SaveDataV2.sav.x9Y8z7", "SaveData.sav.tmp",
+                                            ".SaveData.bak.Q1w2E3"};
     const std::vector<std::string> kept = {
         ".SaveDataV2.bak.toolong", ".other.Ab12Zx", "SaveData.sav", "SaveDataV2.bak",
         "SaveDataV2.sav", "SaveDataV2.sav.damaged-639159120000", "SaveDataV2.sav.tmp2", "notes.txt"};
     for (const auto& name : stale) std::ofstream(dir + "/" + name) << "x";
     for (const auto& name : kept) std::ofstream(dir + "/" + name) << "x";
-    EXPECT_EQ(t.game->save.RemoveStaleTemporaryFiles(), 3);
+    EXPECT_EQ(t.game->save.RemoveStaleTemporaryFiles(), 5);
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(dir), expected);

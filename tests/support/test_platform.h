@@ -28,13 +28,14 @@ private:
 constexpr int64_t kTestClockTicks = 639'159'120'000'000'000;
 
 // The outside world of one test game: a real file system in a temporary directory, a driven
-// clock and a log that keeps every line.
+// clock, a log that keeps every line and a clipboard in memory.
 struct TestPlatform {
     TempDir dir;
     platform::DesktopFileSystem files{dir.path()};
     platform::ManualClock clock{kTestClockTicks, kTestClockTicks};
     platform::MemoryLog log;
-    platform::Platform platform{files, clock, log};
+    platform::MemoryClipboard clipboard;
+    platform::Platform platform{files, clock, log, &clipboard};
 };
 
 // A game over its own test platform.

@@ -15,6 +15,7 @@ HeadlessSession::HeadlessSession(platform::Platform& platform, platform::ManualC
       frameTicks_(std::llround(options.dt * kTicksPerSecond)),
       recorder_(options.recorder),
       autoSavesToDisk_(options.autoSavesToDisk),
+      closeTutorials_(options.closeTutorials),
       game_(NewGame()) {}
 
 std::unique_ptr<Game> HeadlessSession::NewGame() {
@@ -38,6 +39,7 @@ void HeadlessSession::Step() {
     game_->Frame(dt_);
     ++frames_;
     ReloadIfRequested();
+    if (closeTutorials_ && game_->TopSurface() == InputSurface::Teach) Apply(cmd::CloseTeach{});
 }
 
 void HeadlessSession::Run(const std::vector<ScriptLine>& lines, double seconds) {

@@ -23,6 +23,9 @@ public:
         Recorder* recorder = nullptr;
         // Off: the auto-save runs its steps on the record but writes nothing (balance runs).
         bool autoSavesToDisk = true;
+        // Closes each tutorial panel as soon as it opens, as a player reading on would (the battle
+        // stands still while one is shown). For runs without a script.
+        bool closeTutorials = false;
     };
     HeadlessSession(platform::Platform& platform, platform::ManualClock& clock, uint32_t seed,
                     const Options& options);
@@ -55,6 +58,7 @@ private:
     int64_t frameTicks_;
     Recorder* recorder_;
     bool autoSavesToDisk_;
+    bool closeTutorials_;
     std::unique_ptr<Game> game_;
     uint64_t frames_ = 0;
     int reloads_ = 0;

@@ -26,6 +26,8 @@ const char* const kSimUsage =
     "  --save           save the game at the end\n"
     "  --dump FILE      write the record as the save body's JSON ('-': standard output)\n"
     "  --screen FILE    write every manager's screen state as JSON ('-': standard output)\n"
+    "without a script the runner closes each tutorial panel as it opens, as a player reading on\n"
+    "would (the battle stands still while one is shown)\n"
     "exit status: 0 done, 1 an output or the state file failed, 2 bad arguments or script,\n"
     "  3 no save could be loaded and a new game was started, 4 another game uses the data\n"
     "  directory\n";

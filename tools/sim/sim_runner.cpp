@@ -139,7 +139,9 @@ int RunSim(const SimOptions& options, std::ostream& out) {
 
     platform::DesktopFileSystem files(options.dataDir);
     platform::ManualClock clock(plan.clock.local, plan.clock.utc);
-    platform::Platform platform{files, clock, log};
+    // A script's export lands here, where the run's later commands could paste it from.
+    platform::MemoryClipboard clipboard;
+    platform::Platform platform{files, clock, log, &clipboard};
 
     // A run that may write takes the data directory first; one that writes nothing leaves it to
     // whoever holds it.
@@ -173,12 +175,15 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     }
 
     replay::HeadlessSession session(platform, clock, plan.seed,
-                                    {plan.dt, recorder.get(), !options.noAutosave});
+                                    {plan.dt, recorder.get(), !options.noAutosave, plan.lines.empty()});
     Game& game = session.game();
     if (lock) game.save.RemoveStaleTemporaryFiles();
     switch (plan.start) {
         case StartMode::Title: break;
-        case StartMode::New: game.main.NewGame(); break;
+        case StartMode::New:
+            game.main.NewGame();
+            if (plan.lines.empty()) session.Apply(cmd::CloseTeach{});  // the opening tutorial
+            break;
         case StartMode::Continue: game.main.ContinueGame(); break;
         case StartMode::State:
             if (!StartFromState(game, options.stateFile, log)) return 1;

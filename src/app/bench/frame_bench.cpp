@@ -51,14 +51,21 @@ void SetCounters(benchmark::State& state) {
     state.counters["peak_rss_MB"] = StatusMegabytes("VmHWM:");
 }
 
+// Past the first-start panel into a new game, as a player clicks through them.
+void StartNewGame() {
+    tq::app::App& app = *gSession->app;
+    if (!app.game().main.screen.开始界面Visible) return;
+    app.Submit(tq::cmd::CloseAllowMenu{});
+    app.Submit(tq::cmd::NewGame{});
+}
+
 void BM_TitleScreenFrame(benchmark::State& state) {
     for (auto _ : state) gSession->app->Frame(1.0 / 60);
     SetCounters(state);
 }
 
 void BM_MainScreenFrame(benchmark::State& state) {
-    tq::Game& game = gSession->app->game();
-    if (game.main.screen.开始界面Visible) gSession->app->Submit(tq::cmd::NewGame{});
+    StartNewGame();
     gSession->app->Submit(tq::cmd::CloseTeach{});  // the bare main screen, battle area and page
     for (auto _ : state) gSession->app->Frame(1.0 / 60);
     SetCounters(state);
@@ -74,7 +81,7 @@ void BM_MainScreenWithSettingsFrame(benchmark::State& state) {
 // The message surfaces with rich text: colours, inline pictures, wrapping, a level list.
 void BM_MainScreenWithMessagesFrame(benchmark::State& state) {
     tq::Game& game = gSession->app->game();
-    if (game.main.screen.开始界面Visible) gSession->app->Submit(tq::cmd::NewGame{});
+    StartNewGame();
     tq::Help& help = game.help;
     help.GetHelp(
         "消耗<sprite index=0>野望提升<color=green>全体攻击力</color>，"
@@ -90,10 +97,34 @@ void BM_MainScreenWithMessagesFrame(benchmark::State& state) {
     SetCounters(state);
 }
 
+// Eight heroes fighting a boss whose attack plays an effect, damage numbers in flight.
+void BM_BattleFrame(benchmark::State& state) {
+    tq::app::App& app = *gSession->app;
+    tq::Game& game = app.game();
+    StartNewGame();
+    app.Submit(tq::cmd::CloseTeach{});
+    tq::GameData& d = game.gameData;
+    for (int id = 1; id <= 8; ++id) d.HeroLv[static_cast<size_t>(id)] = 40;
+    d.BossLv = 14;  // a boss with the hit-mark effect
+    d.GameStage = 40;  // past every tutorial, which would stop the battle
+    d.BossHP = 1;
+    game.war.刷新Boss能力();
+    game.main.刷新角色能力All();
+    game.war.PlaceParty();
+    game.war.全回复();
+    for (int i = 0; i < 300; ++i) app.Frame(1.0 / 60);  // the fight under way
+    for (auto _ : state) app.Frame(1.0 / 60);
+    state.counters["nodes"] = static_cast<double>(game.engine.Tree().Count());
+    state.counters["tweens"] = static_cast<double>(game.engine.Tweens().ActiveCount());
+    state.counters["turns"] = game.war.AllTurn;
+    SetCounters(state);
+}
+
 BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_MainScreenWithSettingsFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_MainScreenWithMessagesFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -32,8 +32,8 @@ Refusal Apply(Game& g, const cmd::HeroMenuSelect& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != 0) return kNotShown;
     if (c.ID < 0 || c.ID > 2) return kOutOfRange;
-    // The formation editor's tab comes with the editor.
-    if (c.ID == 2) return kNotShown;
+    // The formation editor's tab is shown once the progress opens it.
+    if (c.ID == 2 && !g.main.screen.sysMenu.Menu1_0) return kNotShown;
     g.heroData.MenuSelect(c.ID);
     return {};
 }

@@ -1,0 +1,140 @@
+// The player's active skills and summon actives, and what a press that cannot fire costs.
+#include <algorithm>
+
+#include "clock/main.h"
+#include "combat/summon_actives.h"
+#include "combat/war.h"
+#include "engine/engine.h"
+#include "stats/treasure_effect_value.h"
+#include "summons/summon.h"
+
+namespace tq {
+
+namespace {
+
+constexpr int32_t kInvalidPressLimit = 20;
+constexpr int32_t kCooldownReset = 43200;
+
+}  // namespace
+
+void War::UseActiveSkill(int32_t ID) {
+    GameData& d = *ui.gameData;
+    Main& main = *ui.useMain;
+    if (ID < 0 || ID > 5) return;
+    const size_t i = static_cast<size_t>(ID);
+    if (d.ActiveSkillCD[i] > 0 || d.SkillLv0[i] < 1) {
+        无效点击检测();
+        return;
+    }
+    const int32_t y = d.YabouLv[7];  // 阵型精通
+    const int32_t t = TreasureLv(d, 12);  // 兵法书
+    switch (ID) {
+        case 0:
+            if (d.BossHP > 0 && main.ClickCheck > 0.2f) {
+                TouchDmg(2);
+                const bool free = d.UrsaMajorLv[12] >= 1 && ui.engine->Rand().Range(1, 101) < 6;
+                if (!free) d.ActiveSkillCD[0] += 60 - t;
+                SkillCutInAnimation({"SkillIcon", 0});
+            }
+            break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            ActiveSkill[i] += 2 * y + 30;
+            d.ActiveSkillCD[i] += 2 * y - 2 * t + (ID <= 2 ? 600 : 900);
+            if (ID == 1 && d.UrsaMajorLv[14] >= 5)
+                for (int32_t area = 1; area <= 8; ++area) 获得热血(area, 1);
+            if (ID == 3 && d.UrsaMajorLv[15] >= 5)
+                for (int32_t area = 1; area <= 8; ++area) 获得幻影(area);
+            break;
+        case 5:
+            d.ActiveSkillCD[5] += kCooldownReset;
+            for (size_t k = 0; k <= 4; ++k) d.ActiveSkillCD[k] = 0;
+            break;
+        default: break;
+    }
+    if (ID >= 1) {
+        SkillCutInAnimation({"SkillIcon", ID});
+        if (ID == 3) 全回复();
+    }
+    if (无效技能点击 > 0) --无效技能点击;
+}
+
+void War::UseSummonSkill(int32_t ActID) {
+    GameData& d = *ui.gameData;
+    if (ActID < 0 || ActID > 14) return;
+    double price = ui.useSummon->SummonAetherCost(ActID);
+    // (The presence meter's quiz gate joins here with the quiz.)
+    if (price < 1 || d.Aether < price) {
+        无效点击检测();
+        return;
+    }
+    if (无效技能点击 > 0) --无效技能点击;
+    if (d.UrsaMajorLv[13] >= 7) {  // 星武天狼: now and then half the price
+        const int low = d.UrsaMajorLv[13] >= 9 && d.Hard >= 1 ? 2 : 1;
+        if (ui.engine->Rand().Range(low, 101) < 2) price = std::floor(price / 2);
+    }
+    const SummonActive& active = kSummonActives[static_cast<size_t>(ActID)];
+    const int32_t level = d.SummonLv[static_cast<size_t>(active.summon)];
+    auto pay = [&d, price] { d.Aether -= price; };
+    switch (ActID) {
+        case 0:
+            TouchDmg(3);
+            pay();
+            break;
+        case 1: {
+            const double exp = 60 * ui.useMain->每秒离线经验();
+            if (exp <= 0) return;  // nothing happens and nothing is paid
+            d.Exp += exp;
+            pay();
+            break;
+        }
+        default: {
+            if (ActID == 4 && d.UrsaMajorLv[17] >= 5)
+                for (int32_t area = 1; area <= 8; ++area) 获得幻影(area);
+            if (ActID == 5 && d.UrsaMajorLv[15] >= 4)
+                for (int32_t area = 1; area <= 8; ++area) 获得幻影(area);
+            if (ActID == 6 || ActID == 12) 全回复();
+            if (ActID == 9)
+                for (int32_t area = 1; area <= 8; ++area) 获得反击(area, 1);
+            if (ActID == 10)
+                for (int32_t area = 1; area <= 8; ++area) 获得热血(area, d.UrsaMajorLv[14] >= 9 ? 2 : 1);
+            pay();
+            ActiveSummonSk[static_cast<size_t>(ActID)] += std::min(active.per * level + active.base, active.cap);
+            break;
+        }
+    }
+    SkillCutInAnimation({"BossImg", active.cutIn});
+}
+
+void War::无效点击检测() {
+    GameData& d = *ui.gameData;
+    ++无效技能点击;
+    // (The presence meter loses 5 here once a run passes half an hour; it joins with the meter.)
+    if (无效技能点击 >= kInvalidPressLimit) {
+        无效技能点击 = 0;
+        d.ActiveSkillCD[1] = d.ActiveSkillCD[2] = 600;
+        d.ActiveSkillCD[3] = d.ActiveSkillCD[4] = 900;
+        d.Aether = 0;
+    }
+}
+
+void War::SkillCutInAnimation(const engine::Picture& SkillImg) {
+    engine::Engine& e = *ui.engine;
+    engine::Node& cut = nodes.WarArea->AddChild("CutIn");
+    cut.picture = SkillImg;
+    cut.size = {200, 200};
+    cut.scale = {1.5f, 1.5f};
+    cut.alpha = 0;
+    engine::Node* node = &cut;
+    engine::Sequence s = e.Tweens().NewSequence();
+    s.Append(e.Tweens().Scale(cut, 1, 0.5).SetEase(engine::Ease::OutBack));
+    s.Join(e.Tweens().Fade(cut, 1, 0.5));
+    s.AppendInterval(0.5);
+    s.Append(e.Tweens().Fade(cut, 0, 0.5));
+    s.AppendCallback([node] { node->Destroy(); });
+    s.SetLink(cut);
+}
+
+}  // namespace tq
