@@ -144,5 +144,27 @@ TEST(HeroSkillCommands, ASessionOfLevelUpsViewsPanelsAndHelp) {
     EXPECT_EQ(d.SkillAuto0[8], 1);
 }
 
+TEST(HeroSkillCommands, TheFormationTabOpensTheEditorOnceTheProgressShowsIt) {
+    TestGame t;
+    OnHeroPage(t);
+    Game& g = *t.game;
+    EXPECT_FALSE(g.Apply(cmd::HeroMenuSelect{2}));
+    g.gameData.GameStage = 10;
+    g.gameData.HeroLv[8] = 1;
+    g.main.ShowSysMenu();
+    ASSERT_TRUE(g.main.screen.sysMenu.Menu1_0);
+    EXPECT_TRUE(g.Apply(cmd::HeroMenuSelect{1}));
+    EXPECT_TRUE(g.Apply(cmd::HeroMenuSelect{2}));
+    EXPECT_TRUE(g.heroData.formation.visible);
+    EXPECT_FALSE(g.heroData.HeroListOpen());
+    EXPECT_FALSE(g.Apply(cmd::HeroLvUp{1}));  // the list is hidden under the editor
+    EXPECT_TRUE(g.Apply(cmd::SetFormation{1}));
+    // Back to the party view: the editor closes.
+    EXPECT_TRUE(g.Apply(cmd::HeroMenuSelect{0}));
+    EXPECT_FALSE(g.heroData.formation.visible);
+    EXPECT_TRUE(g.heroData.listScreen.rows[1].visible);
+    EXPECT_FALSE(g.Apply(cmd::SetFormation{1}));
+}
+
 }  // namespace
 }  // namespace tq
