@@ -167,9 +167,11 @@ void App::ReloadIfRequested() {
 App::OpenPanels App::OpenPanelsOf(const Game& g) {
     const HelpScreen& h = g.help.screen;
     const FormationScreen& f = g.heroData.formation;
+    const bool mainScreen = !g.main.screen.开始界面Visible;
     return {g.save.screen.AllowMenuVisible && g.main.screen.开始界面Visible,
             f.picker.visible,
             f.teamMenu.visible,
+            g.main.jobPanel.visible && mainScreen,
             g.treasure.box.visible,
             g.treasure.summary.visible,
             g.setting.screen.visible,
@@ -371,7 +373,7 @@ void App::Draw() {
     // Clicks are applied after the screens are drawn: a command may rebuild the game, which the
     // screens still drawing this frame refer to.
     ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
-                     [this](const Command& c) { clicked_.push_back(c); }};
+                     presses_, [this](const Command& c) { clicked_.push_back(c); }};
     view.saveTextBox = &saveTextBox_;
     if (!game_->main.screen.开始界面Visible) titleNotice_.clear();
     view.titleNotice = &titleNotice_;
@@ -379,12 +381,15 @@ void App::Draw() {
     const OpenPanels open = OpenPanelsOf(*game_);
     view.restackPanels = open != openPanels_;
     openPanels_ = open;
-    if (game_->main.screen.开始界面Visible)
+    if (game_->main.screen.开始界面Visible) {
         DrawTitleScreen(view);
-    else
+    } else {
         DrawMainScreen(view);
-    if (!game_->main.screen.开始界面Visible) DrawFormationPanels(view);
+        DrawFormationPanels(view);
+        DrawJobPanel(view);
+    }
     DrawTreasurePanels(view);
+    presses_.EndFrame();
     DrawSettingsPanel(view);
     DrawADMenus(view);
     DrawAccountPanel(view);

@@ -7,6 +7,7 @@
 
 #include "app/fast_fill.h"
 #include "app/logic/layout.h"
+#include "app/logic/level_up_presses.h"
 #include "app/widgets.h"
 #include "core/command.h"
 #include "game/game.h"
@@ -74,7 +75,7 @@ public:
 
 private:
     // Which panels are open, bottom first, as the game's input surfaces stack them.
-    using OpenPanels = std::array<bool, 14>;
+    using OpenPanels = std::array<bool, 15>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();
@@ -116,6 +117,7 @@ private:
     std::string saveTextBox_;       // the import box's text, kept while the panel is closed
     std::string titleNotice_;       // why the scene was rebuilt, while its title screen shows
     TextInputs inputs_;
+    LevelUpPresses presses_{[this](const Command& c) { clicked_.push_back(c); }};
     OpenPanels openPanels_{};
     bool background_ = false;
     bool sleepApplied_ = false;

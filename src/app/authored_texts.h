@@ -40,6 +40,19 @@ inline constexpr std::string_view kDirectoryFailedText =
     "游戏无法锁定存档目录，也就无法保存进度。\n请检查目录的权限后重新启动游戏：";
 inline constexpr std::string_view kQuitGame = "退出游戏";
 
+// The hero page: its two list views and the formation editor's tab, the list's switch and the
+// empty bench.
+inline constexpr std::string_view kPartyView = "出战角色";
+inline constexpr std::string_view kBenchView = "后备角色";
+inline constexpr std::string_view kFormationTab = "队伍编辑";
+inline constexpr std::string_view kEmptyBench = "（没有后备角色）";
+inline constexpr std::string_view kAutoSwitch = "自动";
+inline constexpr std::string_view kLevelUp = "升级";
+
+// The skill page: the five tabs and tab 1's header.
+inline constexpr std::array<std::string_view, 5> kSkillTabs = {"主要", "采集", "生产", "物理", "魔法"};
+inline constexpr std::string_view kTimeSandButton = "时之沙重置";
+inline constexpr std::string_view kNothingOffered = "（暂无可习得的技能）";
 // The formation editor, its hero picker and the saved-team menu.
 inline constexpr std::array<std::string_view, 3> kFormationKinds = {"阵型一", "阵型二", "阵型三"};
 inline constexpr std::string_view kSlotEmpty = "空";

@@ -6,6 +6,7 @@
 
 #include "app/fast_fill.h"
 #include "app/font_loader.h"
+#include "app/logic/level_up_presses.h"
 #include "app/picture_cache.h"
 #include "app/placeholder_textures.h"
 #include "app/widgets.h"
@@ -32,6 +33,8 @@ struct ViewContext {
     float pixelScale;  // window pixels per logical unit
     const FrameClock& clock;
     FastFills& fills;
+    // The press-and-hold of the lists' level-up buttons.
+    LevelUpPresses& presses;
     // Every click becomes a command: the front end records it and hands it to the game.
     std::function<void(const Command&)> submit;
     // The set of open panels changed since the last frame: they are stacked again in drawing
@@ -59,6 +62,8 @@ void DrawMainScreen(ViewContext& view);
 void DrawBattleArea(ViewContext& view);
 void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
+// The job panel opened from a hero row.
+void DrawJobPanel(ViewContext& view);
 // The save-text panel over the settings (export, the import box, the first format); drawn by
 // DrawSettingsPanel.
 void DrawSaveTextPanel(ViewContext& view);
@@ -77,6 +82,8 @@ void DrawTacticsPage(ViewContext& view, const PageArea& area);
 void DrawArtifactPage(ViewContext& view, const PageArea& area);
 void DrawSummonPage(ViewContext& view, const PageArea& area);
 void DrawYabouPage(ViewContext& view, const PageArea& area);
+// The picture of hero `id` (its PNG under assets/HeroImg, else the job badge) centred at a point.
+void DrawHeroPicture(ViewContext& view, ImDrawList& draw, int id, ImVec2 centre, float size);
 // The hero page's formation editor, and its picker and saved-team panels over the screen.
 void DrawFormationEditor(ViewContext& view, const PageArea& area);
 void DrawFormationPanels(ViewContext& view);

@@ -1,8 +1,150 @@
-// The skill page: the party skill list.
+// The skill page: five tabs of party skills. A row's name opens the skill's help; its price
+// button buys a level (held, it keeps buying); its switch turns automatic level-ups on and off.
+// Tab 1 carries the five active skills' icons and the time-sand button above its list.
+#include <optional>
+#include <string>
+
+#include "app/authored_texts.h"
+#include "app/rich_text_view.h"
 #include "app/screens.h"
 
 namespace tq::app {
+namespace {
 
-void DrawSkillPage(ViewContext& view, const PageArea& area) { DrawEmptyPage(view, area, 1); }
+using SkillAction = std::optional<Command>;
+
+constexpr float kTabsHeight = 44;
+constexpr float kHeaderHeight = 58;
+constexpr float kRowHeight = 48;
+// Rows on a dark strip, so that the white, green and red prices all read.
+constexpr ImU32 kRowBackground = IM_COL32(52, 54, 64, 255);
+constexpr ImU32 kRowRule = IM_COL32(78, 80, 92, 255);
+constexpr ImU32 kButton = IM_COL32(76, 80, 96, 255);
+constexpr ImU32 kButtonHovered = IM_COL32(96, 100, 120, 255);
+constexpr ImU32 kButtonActive = IM_COL32(110, 116, 140, 255);
+constexpr ImU32 kAutoOn = IM_COL32(70, 150, 80, 255);
+constexpr ImU32 kAutoOff = IM_COL32(96, 96, 104, 255);
+
+ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+void DrawTabs(const SkillScreen& screen, const PageArea& area, SkillAction& action) {
+    const float width = (area.max.x - area.min.x - 20) / 5;
+    for (int tab = 1; tab <= 5; ++tab) {
+        ImGui::SetCursorScreenPos(ImVec2(area.min.x + 10 + (tab - 1) * width, area.min.y + 6));
+        const bool open = screen.tab == tab;
+        if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        const std::string label = std::string(texts::kSkillTabs[static_cast<size_t>(tab - 1)]) + "##skillTab" +
+                                  std::to_string(tab);
+        if (ImGui::Button(label.c_str(), ImVec2(width - 6, kTabsHeight - 12))) action = cmd::SkillMenuSelect{tab};
+        if (open) ImGui::PopStyleColor();
+    }
+}
+
+// The five active-skill buttons, in the look the list refresh gives them (a press fires the
+// skill, or counts as an invalid press while it cools down or is not learned), and the
+// time-sand button.
+void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top, SkillAction& action) {
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    for (int k = 0; k < 5; ++k) {
+        const SkillScreen::ActiveIcon& icon = screen.activeIcons[static_cast<size_t>(k)];
+        const ImVec2 min(top.x + 10 + k * 64.0f, top.y + 4);
+        const ImVec2 max(min.x + 60, min.y + 48);
+        view.fills.Add(draw, min, max, ToU32(icon.color));
+        FrameRect(draw, min, max, IM_COL32(60, 56, 50, 255), 1);
+        const std::string name(SkillData::SkillName(k).name);
+        const std::string& caption = icon.text.empty() ? name : icon.text;
+        const ImU32 colour = icon.text.empty() ? look::kDarkText : ToU32(icon.textColor);
+        RichCaption(draw, ImVec2((min.x + max.x) / 2, min.y + 14), caption, colour, look::kTextSize, true);
+        ImGui::SetCursorScreenPos(min);
+        if (ImGui::InvisibleButton(("##activeSkill" + std::to_string(k)).c_str(), ImVec2(max.x - min.x, max.y - min.y)))
+            action = cmd::UseActiveSkill{k};
+    }
+    if (screen.timeSandButton) {
+        // The reset screen comes with the time-sand reset.
+        ImGui::SetCursorScreenPos(ImVec2(top.x + 344, top.y + 8));
+        Button(std::string(texts::kTimeSandButton) + "##timeSand", ImVec2(186, 40), false);
+    }
+}
+
+void DrawRow(ViewContext& view, int id, const SkillScreen::Row& row, float width, SkillAction& action) {
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    const ImVec2 top = ImGui::GetCursorScreenPos();
+    const std::string sid = std::to_string(id);
+    view.fills.Add(draw, top, ImVec2(top.x + width, top.y + kRowHeight - 1), kRowBackground);
+    draw.AddRectFilled(ImVec2(top.x, top.y + kRowHeight - 1), ImVec2(top.x + width, top.y + kRowHeight), kRowRule);
+
+    const float buttonX = width - 208;
+    // The row left of its buttons: the skill's help.
+    if (ImGui::InvisibleButton(("##skillRow" + sid).c_str(), ImVec2(buttonX - 4, kRowHeight - 1)))
+        action = cmd::SkillHelp{id};
+    if (ImGui::IsItemHovered())
+        view.fills.Add(draw, top, ImVec2(top.x + buttonX - 4, top.y + kRowHeight - 1), IM_COL32(66, 70, 84, 255));
+    RichCaption(draw, ImVec2(top.x + 12, top.y + 14), row.名字, look::kText, look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 200, top.y + 14), row.Lv, IM_COL32(200, 200, 210, 255), look::kTextSize,
+                false);
+
+    ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
+    ImGui::PushStyleColor(ImGuiCol_Button, kButton);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kButtonHovered);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, kButtonActive);
+    ImGui::PushStyleColor(ImGuiCol_Text, ToU32(row.CostColor));
+    LongPressEvent& hold = view.presses.For("skill/" + sid, cmd::SkillLvUp{id});
+    // An id of its own: the price changes while the button is held.
+    if (LongPressButton((row.Cost + "###skillLvUp" + sid).c_str(), ImVec2(140, kRowHeight - 12), hold, view.clock))
+        action = cmd::SkillLvUp{id};
+    ImGui::PopStyleColor(4);
+
+    if (row.AutoButton) {
+        ImGui::SetCursorScreenPos(ImVec2(top.x + width - 60, top.y + 6));
+        ImGui::PushStyleColor(ImGuiCol_Button, row.AutoOn ? kAutoOn : kAutoOff);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, row.AutoOn ? kAutoOn : kAutoOff);
+        ImGui::PushStyleColor(ImGuiCol_Text, look::kText);
+        if (ImGui::Button((std::string(texts::kAutoSwitch) + "##skillAuto" + sid).c_str(),
+                          ImVec2(54, kRowHeight - 12)))
+            action = cmd::SkillAutoSet{id};
+        ImGui::PopStyleColor(3);
+    }
+    ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
+}
+
+void DrawList(ViewContext& view, const SkillScreen& screen, ImVec2 min, ImVec2 max, SkillAction& action) {
+    ImGui::SetCursorScreenPos(min);
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(40, 42, 50, 255));
+    ImGui::BeginChild("##skillList", ImVec2(max.x - min.x, max.y - min.y), false);
+    const float width = ImGui::GetContentRegionAvail().x;
+    int shown = 0;
+    for (const int16_t id : SkillsOfTab(screen.tab)) {
+        const SkillScreen::Row& row = screen.rows[static_cast<size_t>(id)];
+        if (!row.offered) continue;
+        if (ImGui::IsRectVisible(ImVec2(width, kRowHeight)))
+            DrawRow(view, id, row, width, action);
+        else
+            ImGui::Dummy(ImVec2(width, kRowHeight));
+        ++shown;
+    }
+    if (shown == 0) {
+        ImGui::SetCursorPos(ImVec2(width / 2 - 90, 60));
+        RichText(texts::kNothingOffered, 220, IM_COL32(170, 170, 180, 255));
+    }
+    ImGui::EndChild();
+    ImGui::PopStyleColor();
+    ImGui::PopStyleVar();
+}
+
+}  // namespace
+
+void DrawSkillPage(ViewContext& view, const PageArea& area) {
+    const SkillScreen& screen = view.game.skillData.screen;
+    SkillAction action;
+    DrawTabs(screen, area, action);
+    float top = area.min.y + kTabsHeight;
+    if (screen.tab == 1) {
+        DrawTab1Header(view, screen, ImVec2(area.min.x, top), action);
+        top += kHeaderHeight;
+    }
+    DrawList(view, screen, ImVec2(area.min.x, top), area.max, action);
+    view.Submit(action);
+}
 
 }  // namespace tq::app

@@ -4,6 +4,7 @@
 #include "combat/war.h"
 #include "core/help.h"
 #include "online/ad_buff.h"
+#include "party/hero_data.h"
 #include "persistence/save.h"
 #include "platform/platform.h"
 #include "side/setting.h"
@@ -38,6 +39,7 @@ void Main::NewGame() {
     d.DateYMD = {ui.platform->clock.UtcTicks(), true};
     ui.help->GetTeach(kOpeningTutorial);
     d.GameStage = 0;
+    ui.useHeroData->ShowAllHeroList();  // the hero page is the one open
 }
 
 void Main::ContinueGame() {
@@ -75,6 +77,7 @@ void Main::StartLoadedGame() {
     计算离线();
     screen.ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
     已初始化 = true;
+    ui.useHeroData->ShowAllHeroList();  // the hero page is the one open
 }
 
 void Main::处理旧问题() {

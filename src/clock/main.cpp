@@ -9,9 +9,11 @@
 #include "core/help.h"
 #include "core/rounding.h"
 #include "online/ad_buff.h"
+#include "party/hero_data.h"
 #include "persistence/save.h"
 #include "platform/platform.h"
 #include "summons/summon.h"
+#include "upgrades/skill_data.h"
 
 namespace tq {
 
@@ -117,9 +119,10 @@ void Main::CountDownSummonActives() {
 
 void Main::Grow() {
     GameData& d = *ui.gameData;
-    // Automatic hero, skill and blue magic level-ups (HeroLvUpAutoAll, SkillLvUpAutoAll when
-    // YabouLv[10] > 0, BlueMagicLvUpAutoAll when YabouLv[10] > 12) join here with their
-    // subsystems.
+    ui.useHeroData->HeroLvUpAutoAll();
+    if (d.YabouLv[10] > 0) ui.useSkillData->SkillLvUpAutoAll();
+    // Blue magic levels itself up here (BlueMagicLvUpAutoAll, while YabouLv[10] > 12) once the
+    // summon subsystem has it.
     const Summon& summon = *ui.useSummon;
     if (summon.AetherGrow > 0) {
         d.Aether = RoundHalfEven(d.Aether + summon.AetherGrow, 2);
@@ -138,9 +141,22 @@ void Main::刷新显示() {
         box.visible = have > 0;
         box.count = "x" + std::to_string(have);
     }
-    // Only the open page's list is redrawn; the lists themselves join with their subsystems.
-    if (screen.openPage == 2 && ui.useADbuff && ui.useADbuff->screen.adPageOpen) ui.useADbuff->ShowADAllTimes();
-    SaturatingIncrement(screen.pageRefreshCount[screen.openPage]);
+    // Only the open page's list is redrawn. The lists of pages 3 to 5 join with their
+    // subsystems.
+    switch (screen.openPage) {
+        case 0:
+            if (ui.useHeroData->HeroListOpen()) ui.useHeroData->ShowAllHeroList();
+            break;
+        case 1: ui.useSkillData->ShowAllSkillList(); break;
+        case 2:
+            if (ui.useADbuff && ui.useADbuff->screen.adPageOpen) ui.useADbuff->ShowADAllTimes();
+            break;
+        default: break;
+    }
+}
+
+void Main::手动升级含人量() {
+    if (运行时长 >= 1800 && 含人量 < 100) ++含人量;
 }
 
 void Main::MainMenuSelect(int ID) {

@@ -48,8 +48,15 @@ public:
     int64_t Time2 = 0;
     int32_t AutoSaveCount = 0;
     int32_t 运行时长 = 0;
-    // The presence meter: starts at 50 with the program, not saved.
+    // The presence meter: raised by purchases made by hand, read by the quiz's gates. Starts at
+    // 50 with the program and is not saved.
     int32_t 含人量 = 50;
+    // Growth factor of the ordinary price rule (skills, blue magic); single precision.
+    float CreepSkill = 1.2f;
+
+    // A hero or skill level bought by hand: after half an hour of running the meter rises by 1
+    // while below 100.
+    void 手动升级含人量();
 
     MainScreen screen;
 

@@ -41,12 +41,9 @@ struct MainScreen {
             default: return page >= 0 && page < static_cast<int>(MainMenu.size());
         }
     }
-    // How many times the open page's list was redrawn (only the open page is touched).
-    std::array<int, 6> pageRefreshCount{};
-
     template <class V>
     void VisitFields(V&& v) const {
-        v("开始界面Visible", 开始界面Visible); v("ExpTxt", ExpTxt); v("ADBuffTxt", ADBuffTxt); v("boxes", boxes); v("openPage", openPage); v("MainMenu", MainMenu); v("sysMenu", sysMenu); v("pageRefreshCount", pageRefreshCount);
+        v("开始界面Visible", 开始界面Visible); v("ExpTxt", ExpTxt); v("ADBuffTxt", ADBuffTxt); v("boxes", boxes); v("openPage", openPage); v("MainMenu", MainMenu); v("sysMenu", sysMenu);
     }
 };
 

@@ -87,6 +87,8 @@ public:
     static constexpr Color LvUnlock = Rgba255(255, 230, 120, 255);
     static constexpr Color LvLock = Rgba255(140, 140, 140, 255);
     static constexpr Color 点击伤害色 = Rgba255(255, 200, 60, 255);
+    static constexpr Color Black = Rgba255(0, 0, 0, 255);
+    static constexpr Color White = Rgba255(255, 255, 255, 255);
 
     // Level of party skill ID (0..299); 0 for ids from 300 on.
     int32_t SkillLv(int32_t ID) const;

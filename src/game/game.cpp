@@ -49,7 +49,11 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     treasure.Start();
     setting.Start(TOMEQUEST_VERSION_NAME);
     war.Start();
+    heroData.BuildAllHeroList();
+    skillData.BuildAllSkillList();
+    heroData.ShowAllHeroList();
     heroData.RegisterHelpTopics();
+    skillData.RegisterHelpTopics();
     main.RegisterHelpTopics();
     treasure.RegisterHelpTopics();
 

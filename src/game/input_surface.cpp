@@ -11,6 +11,7 @@ const char* InputSurfaceName(InputSurface surface) {
         case InputSurface::TeamMenu: return "编队面板";
         case InputSurface::TreasureBox: return "宝箱画面";
         case InputSurface::TreasureSummary: return "宝箱结果面板";
+        case InputSurface::JobPanel: return "职业面板";
         case InputSurface::Settings: return "设置面板";
         case InputSurface::SaveText: return "存档文本面板";
         case InputSurface::ADAllowMenu: return "广告同意面板";
@@ -28,8 +29,8 @@ InputSurface Game::TopSurface() const {
     // In drawing order from the top: an ad's video, the popup, the level list, the tutorial
     // panel, the account panel, the ad menu, the ad consent menu, the settings panel with the
     // save-text panel over it, the summary of an automatic opening, the box screen, then the
-    // screen itself (the first-start panel belongs to the title screen) with the formation
-    // editor's panels.
+    // screen's own panels: the job panel over the saved-team menu over the hero picker (the
+    // first-start panel belongs to the title screen).
     const HelpScreen& h = help.screen;
     if (vantuAD.VideoInFront()) return InputSurface::ADVideo;
     if (h.popup.visible) return InputSurface::Popup;
@@ -44,6 +45,7 @@ InputSurface Game::TopSurface() const {
     if (treasure.box.visible) return InputSurface::TreasureBox;
     if (main.screen.开始界面Visible)
         return save.screen.AllowMenuVisible ? InputSurface::AllowMenu : InputSurface::Title;
+    if (main.jobPanel.visible) return InputSurface::JobPanel;
     if (heroData.formation.teamMenu.visible) return InputSurface::TeamMenu;
     if (heroData.formation.picker.visible) return InputSurface::FormationPicker;
     return InputSurface::Main;
@@ -55,6 +57,7 @@ std::optional<Command> Game::BackCommand() const {
         case InputSurface::List: return cmd::CloseHelpList{};
         case InputSurface::Teach: return cmd::CloseTeach{};
         case InputSurface::Settings: return cmd::CloseSetMenu{};
+        case InputSurface::JobPanel: return cmd::JobInfClose{};
         case InputSurface::SaveText: return cmd::CloseSaveTextMenu{};
         case InputSurface::ADAllowMenu: return cmd::CloseADAllowMenu{};
         case InputSurface::ADMenu: return cmd::CloseADMenu{};

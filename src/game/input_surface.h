@@ -10,6 +10,7 @@ enum class InputSurface {
     Main,             // the main screen: page tabs, the settings button, the battle area
     FormationPicker,  // the formation editor's hero picker
     TeamMenu,         // the saved-team menu
+    JobPanel,         // the job panel opened from a hero row or a picker entry
     TreasureBox,      // the box screen: three treasures to pick from
     TreasureSummary,  // the summary of an automatic opening over the box screen
     Settings,         // the settings panel

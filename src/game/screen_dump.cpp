@@ -45,6 +45,10 @@ Json DumpWar(const War& war) {
 Json DumpScreens(const Game& game) {
     return {{"Main", FieldsToJson(game.main.screen)},
             {"JobPanel", FieldsToJson(game.main.jobPanel)},
+            {"HeroList", FieldsToJson(game.heroData.listScreen)},
+            {"ShowHeroID", game.heroData.ShowHeroID},
+            {"Skills", FieldsToJson(game.skillData.screen)},
+            {"含人量", game.main.含人量},
             {"Help", FieldsToJson(game.help.screen)},
             {"Save", FieldsToJson(game.save.screen)},
             {"Setting", FieldsToJson(game.setting.screen)},

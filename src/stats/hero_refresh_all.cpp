@@ -1,6 +1,8 @@
 // The full refresh of the party and the placing of a hero into a slot.
+#include "clock/main.h"
 #include "combat/war.h"
 #include "stats/main_stats.h"
+#include "upgrades/skill_data.h"
 
 namespace tq {
 
@@ -12,8 +14,10 @@ void MainStats::刷新角色能力All() {
             d.HeroLv[static_cast<size_t>(h)] > 0)
             刷新单体角色能力(slot);
     }
-    // The skill list (redrawn here unless the skill page is the one shown) joins with the party
-    // skills' screen.
+    // The skill list is redrawn here unless the skill page is the one shown (which redraws it
+    // every tick); this is where a newly reached offer condition marks its skill offered.
+    const bool skillPageShown = ui.useMain && ui.useMain->screen.openPage == 1;
+    if (ui.useSkillData && !skillPageShown) ui.useSkillData->ShowAllSkillList();
     GrowSet();
     HeroNeedRefresh = false;
 }

@@ -4,6 +4,7 @@
 
 #include "combat/war.h"
 #include "core/help.h"
+#include "party/hero_data.h"
 #include "stats/main_stats.h"
 
 namespace tq {
@@ -64,7 +65,7 @@ void MainStats::JobInfOpen(int32_t JobID) {
     const GameData& d = *ui.gameData;
     const RaceTuple race = 种族值(JobID);
     jobPanel.visible = true;
-    jobPanel.heroId = JobID;
+    if (ui.useHeroData) ui.useHeroData->ShowHeroID = JobID;
     jobPanel.jobName = HeroJob(JobID);
     jobPanel.heroSkillButton = d.GameStage > 6;
 

@@ -13,15 +13,14 @@ class StatLevels;
 
 // The job detail panel (opened from a hero row); the front end draws it from this state.
 struct JobPanel {
-    bool visible = false;
-    int32_t heroId = 0;             // the shown hero; its picture is the hero picture of this id
+    bool visible = false;           // the shown hero is HeroData::ShowHeroID (its picture)
     std::string jobName;            // HeroJob of the shown hero
     bool heroSkillButton = false;   // the button to the hero's skills, once GameStage > 6
     std::string text;
 
     template <class V>
     void VisitFields(V&& v) const {
-        v("visible", visible); v("heroId", heroId); v("jobName", jobName); v("heroSkillButton", heroSkillButton); v("text", text);
+        v("visible", visible); v("jobName", jobName); v("heroSkillButton", heroSkillButton); v("text", text);
     }
 };
 
@@ -96,8 +95,10 @@ public:
     double 成长率(int32_t HeroID, int32_t BaseJob, int32_t Type) const;
     // Shows the job description as a message popup.
     void JobInf(int32_t ID);
-    // Opens the job detail panel for hero JobID.
+    // Opens the job detail panel for hero JobID, which becomes HeroData::ShowHeroID.
     void JobInfOpen(int32_t JobID);
+    // The panel's close button.
+    void JobInfClose() { jobPanel.visible = false; }
     JobPanel jobPanel;
 
     // The presence flags as pf:: bits (stats/stat_terms.h).

@@ -248,8 +248,7 @@ void Treasure::CloseAndRefresh() {
 }
 
 void Treasure::RaisePresence() {
-    Main& main = *ui.useMain;
-    if (main.运行时长 >= 1800 && main.含人量 < 100) ++main.含人量;
+    ui.useMain->手动升级含人量();
 }
 
 }  // namespace tq

@@ -106,6 +106,15 @@ tap() {  # logical x, y
     sleep 0.6
 }
 
+hold() {  # logical x, y, seconds
+    local p
+    p="$(to_window "$1" "$2")"
+    timeout 5 xdotool mousemove --window "$window" $p || fail "mousemove"
+    sleep 0.2
+    timeout 5 xdotool mousedown 1 && sleep "$3" && timeout 5 xdotool mouseup 1 || fail "hold"
+    sleep 0.6
+}
+
 shot() {  # name
     timeout 10 xwd -root -silent >"$work/screen.xwd" || fail "xwd"
     convert "xwd:$work/screen.xwd" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
@@ -227,9 +236,9 @@ wait_for_exit
 echo "--- game log ---"
 cat "$work/game.log"
 
-# Second session: a save past the opening (auto-saves only start there) with eight heroes, kept
-# as it was for the replay.
-echo '{"BossLv":3,"BossMaxLv":3,"GameStage":5,"HeroLv":[0,30,30,30,30,30,30,30,30]}' >"$work/state.json"
+# Second session: a save past the opening (auto-saves only start there) with eight heroes and
+# Exp to spend, kept as it was for the replay.
+echo '{"BossLv":3,"BossMaxLv":3,"GameStage":5,"HeroLv":[0,30,30,30,30,30,30,30,30],"Exp":500000}' >"$work/state.json"
 "$sim" --data-dir "$work/data2" --state "$work/state.json" --save 2>"$work/sim.log" ||
     fail "could not prepare the save: $(cat "$work/sim.log")"
 cp -a "$work/data2" "$work/replay"
@@ -241,7 +250,16 @@ tap 498 22
 tap 320 214   # the number format: English
 tap 300 290
 tap 385 854   # close the settings
-tap 135 465   # the second page tab
+# The hero page: hold the first hero's level-up button (the long press after half a second,
+# then a level every fifth of a second), then a single click on the next hero's.
+shot 7a-hero-page
+hold 460 576 1.4
+tap 460 658
+shot 7b-levelled
+expect_changed "hero levels bought" 30 "$shots/7a-hero-page.png" "$shots/7b-levelled.png" 180 540 340 150
+tap 135 465   # the second page tab: the skills
+tap 162 514   # its gathering tab
+tap 387 560   # the first skill's level-up button
 shot 7-recorded-session
 expect_not_blank 7-recorded-session
 sleep 1
@@ -254,6 +272,13 @@ wait_for_exit
 [ -s "$work/session.rec" ] || fail "no recording was written"
 echo "--- recording ---"
 cat "$work/session.rec"
+# Each firing of the hold is a command of its own.
+# Each firing of the hold is a command of its own, and the hold ends with the release: 1.4 s
+# down fires at 0.5 s and then every 0.2 s, 5 or 6 times with the frame pacing of the window.
+held="$(grep -cE ' HeroLvUp 1( |$)' "$work/session.rec")"
+[ "$held" -ge 4 ] && [ "$held" -le 7 ] || fail "the held level-up button gave $held level-ups"
+grep -qE ' HeroLvUp 2( |$)' "$work/session.rec" || fail "the click on the second hero's button was not recorded"
+grep -qE ' SkillLvUp 8( |$)' "$work/session.rec" || fail "the skill level-up was not recorded"
 
 "$sim" --data-dir "$work/replay" --script "$work/session.rec" 2>"$work/replay.log" ||
     fail "the replay failed: $(cat "$work/replay.log")"

@@ -199,7 +199,6 @@ TEST_F(ClockTest, RefreshShowsTheCountersAndOnlyTouchesTheOpenPage) {
     d().ADBuff = 5;
     d().TreasureHave[0] = 2;
     main().MainMenuSelect(3);
-    const auto before = main().screen.pageRefreshCount;
     Frame(0.5);  // the buffed tick
     const auto& s = main().screen;
     EXPECT_EQ(s.ExpTxt, "EXP 12.35万");
@@ -207,12 +206,43 @@ TEST_F(ClockTest, RefreshShowsTheCountersAndOnlyTouchesTheOpenPage) {
     EXPECT_TRUE(s.boxes[0].visible);
     EXPECT_EQ(s.boxes[0].count, "x2");
     EXPECT_FALSE(s.boxes[2].visible);
-    EXPECT_EQ(s.pageRefreshCount[3], before[3] + 1);
-    EXPECT_EQ(s.pageRefreshCount[0], before[0]);
     EXPECT_EQ(s.MainMenu, (std::array<bool, 6>{false, false, false, true, false, false}));
     d().ADBuff = 0;
     main().刷新显示();
     EXPECT_EQ(s.ADBuffTxt, "");
+}
+
+TEST_F(ClockTest, TheTickRedrawsTheListOfTheOpenPageOnly) {
+    d().HeroLv[1] = 5;
+    d().Exp = 1000;
+    HeroListScreen::Row& hero = t.game->heroData.listScreen.rows[1];
+    SkillScreen::Row& skill = t.game->skillData.screen.rows[5];
+    // Another page open: neither list is touched.
+    main().MainMenuSelect(3);
+    hero = {};
+    skill.offered = false;
+    Frame(1.0);
+    EXPECT_FALSE(hero.visible);
+    EXPECT_EQ(hero.Lv, "");
+    EXPECT_FALSE(skill.offered);
+    // The hero page: its list is redrawn each tick.
+    main().MainMenuSelect(0);
+    d().HeroLv[1] = 6;
+    Frame(1.0);
+    EXPECT_TRUE(hero.visible);
+    EXPECT_EQ(hero.Lv, "Lv6");
+    EXPECT_EQ(hero.Cost, "60");
+    EXPECT_FALSE(skill.offered);
+    // The skill page: its list, and the hero list keeps what it showed.
+    main().MainMenuSelect(1);
+    t.game->skillData.MenuSelect(4);
+    d().HeroLv[1] = 7;
+    d().SkillLv0[5] = 2;
+    Frame(1.0);
+    EXPECT_EQ(hero.Lv, "Lv6");
+    EXPECT_TRUE(skill.offered);
+    EXPECT_EQ(skill.Lv, "Lv2");
+    EXPECT_EQ(skill.Cost, "300");
 }
 
 }  // namespace

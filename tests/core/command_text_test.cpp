@@ -80,6 +80,16 @@ const char* const kSamples[] = {
     "Resume \"2026-06-01T12:00:00.1234567\" \"2026-06-01T04:00:00Z\"",
     "Quit",
     "Clock \"2026-06-01T12:00:00\" \"2026-06-01T04:00:00.0000001Z\"",
+    "HeroLvUp 40",
+    "HeroAutoSet 3",
+    "HeroMenuSelect 1",
+    "JobInfOpen 7",
+    "JobInf 12",
+    "JobInfClose",
+    "SkillLvUp 208",
+    "SkillAutoSet 20",
+    "SkillMenuSelect 5",
+    "SkillHelp 33",
 };
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {

@@ -111,11 +111,12 @@ TEST(Setting, TutorialButtonsAppearUpToTheStageAndNeverHide) {
 TEST(Setting, HelpSwitchesOpenTopicsByNameOrByThePressedControl) {
     TestGame t;
     int opened = 0;
-    t.game->help.RegisterTopic("强袭help", [&] { ++opened; });
+    // A topic of no subsystem's (the skill rows own their skills' names).
+    t.game->help.RegisterTopic("测试主题help", [&] { ++opened; });
     Setting& s = t.game->setting;
-    s.SwitchHelpName("强袭");
+    s.SwitchHelpName("测试主题");
     EXPECT_EQ(opened, 1);
-    t.game->help.pressedControlName = "强袭(Clone)";
+    t.game->help.pressedControlName = "测试主题(Clone)";
     s.SwitchHelp();
     EXPECT_EQ(opened, 2);
     s.SwitchHelpName("没有这个");

@@ -22,7 +22,7 @@ TEST_F(JobPanelTest, StandingHeroShowsItsLiveFigures) {
     main().JobInfOpen(11);
     const JobPanel& p = main().jobPanel;
     EXPECT_TRUE(p.visible);
-    EXPECT_EQ(p.heroId, 11);
+    EXPECT_EQ(t.game->heroData.ShowHeroID, 11);
     EXPECT_EQ(p.jobName, "诗人");
     EXPECT_TRUE(p.heroSkillButton);
     EXPECT_EQ(p.text,

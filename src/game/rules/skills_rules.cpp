@@ -1,0 +1,44 @@
+#include "game/rules/skills_rules.h"
+
+namespace tq::rules {
+
+namespace {
+
+// A button of skill ID's row: the row is listed on the tab on screen.
+Refusal NeedRow(const Game& g, int32_t ID) {
+    if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
+    if (ID < 0 || ID > UI::SkillMax) return kOutOfRange;
+    if (!g.skillData.RowOnScreen(ID)) return kNotShown;
+    return {};
+}
+
+}  // namespace
+
+Refusal Apply(Game& g, const cmd::SkillLvUp& c) {
+    if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
+    g.skillData.SkillLvUp(c.ID);
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::SkillAutoSet& c) {
+    if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
+    if (!g.skillData.screen.rows[static_cast<size_t>(c.ID)].AutoButton) return kNotShown;
+    g.skillData.SkillAutoSet(c.ID);
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::SkillMenuSelect& c) {
+    if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
+    if (g.main.screen.openPage != 1) return kNotShown;
+    if (c.ID < 1 || c.ID > kSkillTabs) return kOutOfRange;
+    g.skillData.MenuSelect(c.ID);
+    return {};
+}
+
+Refusal Apply(Game& g, const cmd::SkillHelp& c) {
+    if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
+    g.help.SwitchHelp(std::string(SkillData::SkillName(c.ID).name));
+    return {};
+}
+
+}  // namespace tq::rules

@@ -1,0 +1,175 @@
+// The skill list: prices, purchases by hand and automatic, the rows and the five tabs.
+#include "upgrades/skill_data.h"
+
+#include <algorithm>
+#include <string>
+
+#include "clock/main.h"
+#include "combat/war.h"
+#include "core/help.h"
+#include "upgrades/skill_prices.h"
+
+namespace tq {
+
+namespace {
+
+bool Valid(int32_t ID) { return ID >= 0 && ID <= UI::SkillMax; }
+
+}  // namespace
+
+int32_t& SkillData::LevelOf(int32_t ID) {
+    GameData& d = *ui.gameData;
+    if (ID < 100) return d.SkillLv0[static_cast<size_t>(ID)];
+    if (ID < 200) return d.SkillLv1[static_cast<size_t>(ID - 100)];
+    return d.SkillLv2[static_cast<size_t>(ID - 200)];
+}
+
+int32_t& SkillData::AutoOf(int32_t ID) {
+    GameData& d = *ui.gameData;
+    if (ID < 100) return d.SkillAuto0[static_cast<size_t>(ID)];
+    if (ID < 200) return d.SkillAuto1[static_cast<size_t>(ID - 100)];
+    return d.SkillAuto2[static_cast<size_t>(ID - 200)];
+}
+
+double SkillData::SkillLvUpCost(int32_t ID) const {
+    return SkillPrice(*ui.gameData, ID, ui.useMain ? ui.useMain->CreepSkill : 1.2f);
+}
+
+void SkillData::SkillLvUp(int32_t ID) {
+    if (!Valid(ID)) return;
+    const double cost = SkillLvUpCost(ID);
+    GameData& d = *ui.gameData;
+    if (!(cost > 0 && cost <= d.Exp)) return;
+    d.Exp -= cost;
+    ++LevelOf(ID);
+    Main& main = *ui.useMain;
+    main.HeroNeedRefresh = true;
+    ShowOneSkillList(ID);
+    main.screen.ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
+    技能习得后处理(ID);
+    main.手动升级含人量();
+}
+
+void SkillData::SkillLvUpAuto(int32_t ID) {
+    if (!Valid(ID) || !screen.rows[static_cast<size_t>(ID)].offered) return;
+    const double cost = SkillLvUpCost(ID);
+    GameData& d = *ui.gameData;
+    if (!(cost > 0)) return;
+    if (d.SkillAutoMaxCost != -1 && cost > d.SkillAutoMaxCost) return;
+    if (d.Exp < cost + d.ExpAutoKeep) return;
+    d.Exp -= cost;
+    ++LevelOf(ID);
+    ui.useMain->HeroNeedRefresh = true;
+    技能习得后处理(ID);
+}
+
+void SkillData::SkillLvUpAutoAll() {
+    if (ui.gameData->SkillAutoMaxCost == 0) return;
+    const int32_t last = std::min(AutoLimit(), UI::SkillMax);
+    for (int32_t id = 0; id <= last; ++id)
+        if (AutoOf(id) == 1) SkillLvUpAuto(id);
+}
+
+void SkillData::SkillAutoSet(int32_t ID) {
+    if (!Valid(ID)) return;
+    int32_t& on = AutoOf(ID);
+    on = on == 0 ? 1 : 0;
+    screen.rows[static_cast<size_t>(ID)].AutoOn = on == 1;
+}
+
+int32_t SkillData::AutoLimit() const {
+    const int32_t a = ui.gameData->YabouLv[10];
+    return a < 7 ? 20 * a : 10 * a + 60;
+}
+
+bool SkillData::TabOnScreen(int32_t tab) const {
+    return ui.useMain && ui.useMain->screen.openPage == 1 && screen.tab == tab;
+}
+
+bool SkillData::RowOnScreen(int32_t ID) const {
+    if (!Valid(ID)) return false;
+    const SkillScreen::Row& row = screen.rows[static_cast<size_t>(ID)];
+    return row.offered && TabOnScreen(row.tab);
+}
+
+void SkillData::MenuSelect(int32_t ID) {
+    if (ID < 1 || ID > kSkillTabs) return;
+    screen.tab = ID;
+    ShowAllSkillList();
+}
+
+void SkillData::BuildAllSkillList() {
+    for (int32_t id = 0; id <= UI::SkillMax; ++id) BuildOneSkillList(id);
+}
+
+void SkillData::BuildOneSkillList(int32_t ID) {
+    if (!Valid(ID)) return;
+    SkillScreen::Row& row = screen.rows[static_cast<size_t>(ID)];
+    const SkillNameTab name = SkillName(ID);
+    row = {};
+    row.名字 = std::string(name.name);
+    row.tab = name.tab;
+}
+
+void SkillData::ShowAllSkillList() {
+    const GameData& d = *ui.gameData;
+    for (int32_t id = 0; id <= UI::SkillMax; ++id)
+        if (SkillOfferCondition(d, id)) screen.rows[static_cast<size_t>(id)].offered = true;
+    for (const int16_t id : OneTimeSkills())
+        if (SkillLevel(d, id) > 0) screen.rows[static_cast<size_t>(id)].offered = false;
+    for (int32_t id = 0; id <= UI::SkillMax; ++id)
+        if (screen.rows[static_cast<size_t>(id)].offered) ShowOneSkillList(id);
+    if (TabOnScreen(1)) ShowTab1Header();
+}
+
+void SkillData::ShowOneSkillList(int32_t ID) {
+    if (!Valid(ID)) return;
+    SkillScreen::Row& row = screen.rows[static_cast<size_t>(ID)];
+    row.offered = true;
+    if (!TabOnScreen(row.tab)) return;
+    const GameData& d = *ui.gameData;
+    const int32_t level = SkillLevel(d, ID);
+    row.Lv = "Lv" + std::to_string(level);
+    const double cost = SkillLvUpCost(ID);
+    // Rows with nothing to buy may be hidden, all but the five active skills.
+    if (ID > 4 && cost == 0 && d.HideMaxSkill == 1) {
+        row.offered = false;
+        return;
+    }
+    if (cost == 0) {
+        row.Cost = level == 0 ? "Lock" : "Max";
+        row.CostColor = level > 0 ? UI::Green : UI::White;
+    } else {
+        row.Cost = ui.help->ShowNum(cost);
+        row.CostColor = cost > d.Exp ? UI::Red : UI::White;
+    }
+    row.AutoButton = d.YabouLv[10] > 0 && ID <= AutoLimit();
+    row.AutoOn = AutoOf(ID) == 1;
+}
+
+void SkillData::ShowTab1Header() {
+    const GameData& d = *ui.gameData;
+    screen.timeSandButton = d.SkillLv0[33] > 0;
+    const War& war = *ui.useWar;
+    for (int32_t k = 0; k < 5; ++k) {
+        SkillScreen::ActiveIcon& icon = screen.activeIcons[static_cast<size_t>(k)];
+        const int32_t running = k >= 1 ? war.ActiveSkill[static_cast<size_t>(k)] : 0;
+        const int32_t cooldown = d.ActiveSkillCD[static_cast<size_t>(k)];
+        icon.text.clear();
+        if (d.SkillLv0[static_cast<size_t>(k)] < 1) {
+            icon.color = SkillScreen::kIconGrey;
+        } else if (running > 0) {
+            icon.color = UI::White;
+            icon.text = std::to_string(running);
+            icon.textColor = UI::Black;
+        } else if (cooldown > 0) {
+            icon.color = SkillScreen::kIconGrey;
+            icon.text = std::to_string(cooldown);
+            icon.textColor = UI::White;
+        } else {
+            icon.color = UI::White;
+        }
+    }
+}
+
+}  // namespace tq

@@ -1,0 +1,10 @@
+#include "upgrades/tactics.h"
+#include "upgrades/tree_prices.h"
+
+namespace tq {
+
+double Tactics::YabouLvUpCost(int32_t ID) const { return YabouPrice(*ui.gameData, ID); }
+double Tactics::RoadLvUpCost(int32_t ID) const { return RoadPrice(*ui.gameData, ID); }
+double Tactics::LeaderLvUpCost(int32_t ID) const { return LeaderPrice(*ui.gameData, ID); }
+
+}  // namespace tq
