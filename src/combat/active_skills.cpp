@@ -110,8 +110,9 @@ void War::UseSummonSkill(int32_t ActID) {
 
 void War::无效点击检测() {
     GameData& d = *ui.gameData;
+    Main& main = *ui.useMain;
     ++无效技能点击;
-    // (The presence meter loses 5 here once a run passes half an hour; it joins with the meter.)
+    if (main.运行时长 >= 1800 && main.含人量 > 0) main.含人量 -= 5;
     if (无效技能点击 >= kInvalidPressLimit) {
         无效技能点击 = 0;
         d.ActiveSkillCD[1] = d.ActiveSkillCD[2] = 600;

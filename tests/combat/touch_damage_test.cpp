@@ -66,6 +66,18 @@ TEST_F(Taps, TwentyInvalidPressesEmptyTheAetherAndPutTheFormationsOnCooldown) {
     EXPECT_EQ(d.ActiveSkillCD[4], 900);
 }
 
+TEST_F(Taps, AnInvalidPressCostsThePresenceMeterFiveOnlyAfterHalfAnHour) {
+    struct Case {
+        int32_t runSeconds, meter, after;
+    } cases[] = {{1799, 50, 50}, {1800, 50, 45}, {1800, 3, -2}, {1800, 0, 0}};
+    for (const Case& c : cases) {
+        g.main.运行时长 = c.runSeconds;
+        g.main.含人量 = c.meter;
+        war.UseActiveSkill(2);  // not learned
+        EXPECT_EQ(g.main.含人量, c.after) << c.runSeconds << " s, meter " << c.meter;
+    }
+}
+
 TEST_F(Taps, AFormationRunsAndCoolsByTheAmbitionAndTheTreasure) {
     d.SkillLv0[3] = 1;
     d.YabouLv[7] = 5;
