@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "summons/summon.h"
 #include "upgrades/skill_data.h"
+#include "upgrades/tactics.h"
 
 namespace tq {
 
@@ -141,7 +142,7 @@ void Main::刷新显示() {
         box.visible = have > 0;
         box.count = "x" + std::to_string(have);
     }
-    // Only the open page's list is redrawn. The lists of pages 3 to 5 join with their
+    // Only the open page's list is redrawn. The lists of pages 3 and 4 join with their
     // subsystems.
     switch (screen.openPage) {
         case 0:
@@ -150,7 +151,9 @@ void Main::刷新显示() {
         case 1: ui.useSkillData->ShowAllSkillList(); break;
         case 2:
             if (ui.useADbuff && ui.useADbuff->screen.adPageOpen) ui.useADbuff->ShowADAllTimes();
+            else ui.useTactics->ShowTacticsPage();
             break;
+        case 5: ui.useTactics->ShowVisibleTreeList(); break;
         default: break;
     }
 }

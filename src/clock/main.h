@@ -58,6 +58,17 @@ public:
     // while below 100.
     void 手动升级含人量();
 
+    // ---- The presence meter's other rules (presence_meter.cpp).
+    // A purchase by hand in the Ambition, Road or Leadership tree (or of an artifact): after half
+    // an hour of running the meter rises by 99 while at 98 or less.
+    void 手动购买含人量();
+    // A time-sand reset completed: after half an hour of running the meter is set to 10.
+    void 重置含人量();
+    // A quiz answer, at any run time: right sets the meter to 100 and starts the half hour
+    // again; wrong lowers the meter by 50.
+    void 答对含人量();
+    void 答错含人量();
+
     MainScreen screen;
 
 private:

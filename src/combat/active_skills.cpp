@@ -5,6 +5,7 @@
 #include "combat/summon_actives.h"
 #include "combat/war.h"
 #include "engine/engine.h"
+#include "side/quiz_manager.h"
 #include "treasure/treasure.h"
 #include "summons/summon.h"
 
@@ -65,7 +66,11 @@ void War::UseSummonSkill(int32_t ActID) {
     GameData& d = *ui.gameData;
     if (ActID < 0 || ActID > 14) return;
     double price = ui.useSummon->SummonAetherCost(ActID);
-    // (The presence meter's quiz gate joins here with the quiz.)
+    // After half an hour, a meter at 0 or below asks whether someone is there.
+    if (ui.useQuiz->SummonPressNeedsQuiz()) {
+        ui.useQuiz->LoadRandomQuestion();
+        return;
+    }
     if (price < 1 || d.Aether < price) {
         无效点击检测();
         return;

@@ -6,6 +6,8 @@
 #include "combat/war.h"
 #include "core/help.h"
 #include "engine/engine.h"
+#include "prestige/restart.h"
+#include "side/quiz_manager.h"
 
 namespace tq {
 
@@ -30,9 +32,10 @@ void War::OneTurn() {
     GameData& d = *ui.gameData;
     Main& main = *ui.useMain;
     engine::Random& rand = ui.engine->Rand();
-    // Nothing moves while a screen stands over the battle or between two bosses. (The quiz panel
-    // stops the battle too, once the quiz exists.)
+    // Nothing moves while a screen stands over the battle or between two bosses: the title, a
+    // tutorial, a quiz question, or a confirmed time-sand reset on its way.
     if (main.screen.开始界面Visible || ui.help->screen.teach.visible) return;
+    if (ui.useQuiz->Showing() || ui.useReStart->ResetRunning()) return;
     if (d.BossHP <= 0 || d.BossLv > kLastLadderLevel) return;
 
     ++PlayerTurn;

@@ -56,6 +56,11 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     skillData.RegisterHelpTopics();
     main.RegisterHelpTopics();
     treasure.RegisterHelpTopics();
+    // The trees, the time-sand reset.
+    tactics.BuildAllYabouList();
+    tactics.RegisterHelpTopics();
+    reStart.Start();
+    reStart.RegisterHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });
     engine.AddUpdate([this](double dt) { adBuff.ADF5(dt); });

@@ -21,6 +21,8 @@ const char* InputSurfaceName(InputSurface surface) {
         case InputSurface::Teach: return "教程面板";
         case InputSurface::List: return "等级列表面板";
         case InputSurface::Popup: return "提示面板";
+        case InputSurface::ReStartMenu: return "时之沙重置面板";
+        case InputSurface::Quiz: return "问答面板";
     }
     return "";
 }
@@ -41,6 +43,9 @@ InputSurface Game::TopSurface() const {
     if (adBuff.screen.ADAllowMenu) return InputSurface::ADAllowMenu;
     if (setting.screen.visible)
         return save.screen.saveTextMenuVisible ? InputSurface::SaveText : InputSurface::Settings;
+    // A quiz question over the time-sand reset screen.
+    if (quiz.Showing()) return InputSurface::Quiz;
+    if (reStart.screen.ReStartMenu) return InputSurface::ReStartMenu;
     if (treasure.summary.visible) return InputSurface::TreasureSummary;
     if (treasure.box.visible) return InputSurface::TreasureBox;
     if (main.screen.开始界面Visible)
@@ -68,6 +73,10 @@ std::optional<Command> Game::BackCommand() const {
         case InputSurface::TeamMenu: return cmd::CloseTeamMenu{};
         case InputSurface::TreasureSummary: return cmd::CloseAutoOpenList{};
         case InputSurface::TreasureBox: return cmd::CloseTreasureBox{};
+        case InputSurface::ReStartMenu:
+            if (reStart.ResetRunning()) break;
+            return cmd::CloseReStartMenu{};
+        case InputSurface::Quiz: break;  // the question stays until it is answered
         case InputSurface::Title:
         case InputSurface::Main: break;
     }

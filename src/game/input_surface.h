@@ -13,6 +13,8 @@ enum class InputSurface {
     JobPanel,         // the job panel opened from a hero row or a picker entry
     TreasureBox,      // the box screen: three treasures to pick from
     TreasureSummary,  // the summary of an automatic opening over the box screen
+    ReStartMenu,      // the time-sand reset screen
+    Quiz,             // a quiz question, over the reset screen when it asks for the reset
     Settings,         // the settings panel
     SaveText,         // the save-text panel over the settings: export, the import box, the first format
     ADAllowMenu,      // the ad consent menu

@@ -61,6 +61,10 @@ Json DumpScreens(const Game& game) {
              {{"box", FieldsToJson(game.treasure.box)},
               {"summary", FieldsToJson(game.treasure.summary)},
               {"list", FieldsToJson(game.treasure.list)}}},
+            {"Trees", FieldsToJson(game.tactics.trees)},
+            {"Tactics", FieldsToJson(game.tactics.tactics)},
+            {"ReStart", FieldsToJson(game.reStart.screen)},
+            {"Quiz", FieldsToJson(game.quiz.screen)},
             {"Nodes", DumpNode(game.engine.Root())}};
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/help.h"
 #include "party/hero_data.h"
+#include "upgrades/tactics.h"
 
 namespace tq {
 
@@ -65,7 +66,7 @@ void HeroData::TeamOnClick(int32_t TeamID) {
         case 4:
             d.AutoTeam[TeamEdit == 3 ? 0 : 1] = TeamID;
             formation.teamMenu.visible = false;
-            // The automation settings menu shows the choice when it is drawn.
+            ui.useTactics->ShowAutoSetMenu();  // the automation settings show the choice
             break;
         default: break;
     }
@@ -75,6 +76,7 @@ void HeroData::TeamAutoOff() {
     if (TeamEdit != 3 && TeamEdit != 4) return;
     ui.gameData->AutoTeam[TeamEdit == 3 ? 0 : 1] = -1;
     formation.teamMenu.visible = false;
+    ui.useTactics->ShowAutoSetMenu();
 }
 
 void HeroData::CloseTeamMenu() { formation.teamMenu.visible = false; }

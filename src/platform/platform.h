@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/device_identity.h"
 #include "platform/file_system.h"
+#include "platform/frame_capture.h"
 #include "platform/https_client.h"
 #include "platform/log.h"
 
@@ -31,6 +32,8 @@ struct Platform {
     // None where the game has no clipboard: copying the save text then fails with its message.
     Clipboard* clipboard = nullptr;
     OnlineServices online{};
+    // The window's capture of its next drawn frame; none headless (a blank picture stands in).
+    FrameCapture* capture = nullptr;
 };
 
 }  // namespace tq::platform

@@ -1,5 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "core/registry.h"
+#include "engine/node.h"
+#include "engine/operation.h"
+#include "platform/frame_capture.h"
+#include "prestige/restart_screen.h"
 
 namespace tq {
 
@@ -8,6 +16,54 @@ class ReStart {
 public:
     explicit ReStart(UI& ui) : ui(ui) {}
     UI& ui;
+
+    // When the scene starts: the canvas the transition picture is put on.
+    void Start();
+    void RegisterHelpTopics();
+
+    // The Ambition of a boss level under the bracket of the current BossLv and difficulty
+    // (ambition_formula.cpp), and what a reset would grant now.
+    int64_t 野望公式(int64_t Lv) const;
+    int64_t YabouGetVal();
+
+    // The start levels the chosen difficulty offers, into the drop-down.
+    void RefreshBossStartLvOptions();
+    // The difficulty drop-down changed.
+    void 难度选择时();
+    // The time-sand button: opens the screen (from boss level 15 on Normal).
+    void ShowReStartMenu();
+    // The confirm button: the reset, or a quiz question in its place.
+    void DoReStart();
+    // The two drop-downs as the player sets them, and the screen's close button.
+    void SetNextHardSet(int32_t value);
+    void SetBossStartLv(int32_t value);
+    void CloseReStartMenu();
+    bool ResetRunning() const { return screen.resetting; }
+
+    // Steps of the reset (restart_routine.cpp).
+    void 全角色初始化();
+    void Hard难度初始化();
+    // Everything the reset does after its transition began (steps 3 to 21).
+    void ApplyReset();
+
+    // The transition (time_warp.cpp): a capture of the next drawn frame, the picture put on the
+    // effect canvas, spun, shrunk and faded away over 1.5 s.
+    engine::Operation<platform::CaptureResult> CaptureCurrentRenderTargetTexture();
+    void PlayTimeWarp(platform::FramePicture picture);
+
+    ReStartScreen screen;
+    std::vector<int64_t> BossStartLvOptions{1};
+    engine::Node* effectCanvas = nullptr;
+    // The captured frame that "TimeWarpImage" shows while the transition plays (its picture is
+    // {"TimeWarpCapture", capturedId}); gone with the picture.
+    std::optional<platform::FramePicture> capturedTexture;
+    int32_t capturedId = 0;
+
+    // The portrait screen in logical pixels, the size headless captures go by.
+    static constexpr platform::PixelSize kScreen{540, 960};
+
+private:
+    platform::BlankFrameCapture blankCapture_{kScreen};
 };
 
 }  // namespace tq

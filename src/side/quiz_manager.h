@@ -1,13 +1,47 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "core/registry.h"
 
 namespace tq {
+
+// What the quiz panel shows; QuizManager writes it, the front end draws it.
+struct QuizScreen {
+    bool QuizMenu = false;
+    std::string questionText;
+    // The four answer buttons: label, and whether a click is the right answer
+    // (OnCorrectAnswer) or not (OnWrongAnswer).
+    std::array<std::string, 4> answers{};
+    std::array<bool, 4> correct{};
+    // Where the inner box stands, from its anchor (a new random offset for each question).
+    Vec2 offset;
+    template <class V>
+    void VisitFields(V&& v) const {
+        v("QuizMenu", QuizMenu); v("questionText", questionText); v("answers", answers); v("correct", correct); v("offset", offset);
+    }
+};
 
 // The quiz that guards two actions against unattended play, and the presence meter's gates.
 class QuizManager {
 public:
     explicit QuizManager(UI& ui) : ui(ui) {}
     UI& ui;
+
+    // Shows a question from the bank, its answers shuffled onto the four buttons.
+    void LoadRandomQuestion();
+    void OnCorrectAnswer();
+    void OnWrongAnswer();
+    bool Showing() const { return screen.QuizMenu; }
+
+    // The gates: after half an hour of running, a summon press with the meter at 0 or below and
+    // a reset confirmed with it at 10 or below show a question instead.
+    bool SummonPressNeedsQuiz() const;
+    bool ResetNeedsQuiz() const;
+
+    QuizScreen screen;
+    int32_t currentQuestion = -1;
 };
 
 }  // namespace tq

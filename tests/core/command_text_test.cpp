@@ -90,6 +90,26 @@ const char* const kSamples[] = {
     "SkillAutoSet 20",
     "SkillMenuSelect 5",
     "SkillHelp 33",
+    // the trees, the time-sand reset and the quiz
+    "TacticsMenuSelect 4",
+    "YabouMenuSelect 3",
+    "YabouLvUp 27",
+    "RoadLvUp 18",
+    "LeaderLvUp 20",
+    "YabouHelp 0",
+    "RoadHelp 1",
+    "LeaderHelp 2",
+    "AutoSetChange 2 \"-5\"",
+    "HideMaxSkillChange",
+    "RareSelectChange",
+    "ShowBossInf",
+    "ShowReStartMenu",
+    "难度选择时 1",
+    "BossStartLvSet 4",
+    "DoReStart",
+    "CloseReStartMenu",
+    "OnCorrectAnswer 3",
+    "OnWrongAnswer 0",
 };
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {

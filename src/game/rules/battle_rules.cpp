@@ -50,8 +50,15 @@ Refusal Apply(Game& g, const cmd::DoFormationSet&) {
 
 Refusal Apply(Game& g, const cmd::TeamMenuOpen& c) {
     if (c.Type < 1 || c.Type > 4) return kOutOfRange;
-    // Modes 3 and 4 are the automation settings' buttons, which come with the trees' screens.
-    if (c.Type >= 3) return kNotShown;
+    // Modes 3 and 4 are the milestone team choices of the tactics page's automation settings.
+    if (c.Type >= 3) {
+        if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
+        const AutoSetScreen& s = g.tactics.tactics.autoSet;
+        const bool shown = c.Type == 3 ? s.team150Visible : s.team350Visible;
+        if (g.main.screen.openPage != 2 || g.tactics.tactics.page != 4 || !shown) return kNotShown;
+        g.heroData.TeamMenuOpen(c.Type);
+        return {};
+    }
     if (auto r = NeedEditor(g); !r.empty()) return r;
     if (!g.heroData.formation.teamButtons) return kNotShown;
     g.heroData.TeamMenuOpen(c.Type);

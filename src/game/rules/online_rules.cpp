@@ -16,9 +16,8 @@ Refusal NeedADPage(const Game& g) {
 Refusal Apply(Game& g, const cmd::ADPageSelect& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != 2) return kNotShown;
-    // The tactics page shows one of its tabs at a time.
-    g.treasure.HideTreasureList();
-    g.adBuff.ShowADPage(c.open);
+    // The tactics page shows one of its pages at a time: the ad page, or the summary.
+    g.tactics.MenuSelect(c.open ? 6 : 1);
     return {};
 }
 

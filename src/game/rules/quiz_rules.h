@@ -3,4 +3,9 @@
 #include "core/command.h"
 #include "game/rules/rules.h"
 
-namespace tq::rules {}  // namespace tq::rules
+namespace tq::rules {
+
+Refusal Apply(Game& g, const cmd::OnCorrectAnswer& c);
+Refusal Apply(Game& g, const cmd::OnWrongAnswer& c);
+
+}  // namespace tq::rules

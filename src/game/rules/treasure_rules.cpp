@@ -118,9 +118,8 @@ Refusal Apply(Game& g, const cmd::稀有掉落help& c) {
 Refusal Apply(Game& g, const cmd::ShowAllTreasureList&) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != 2 || !g.main.screen.sysMenu.Menu2_4) return kNotShown;
-    // The tactics page shows one of its tabs at a time.
-    g.adBuff.ShowADPage(false);
-    g.treasure.OpenTreasureList();
+    // The tactics page shows one of its pages at a time.
+    g.tactics.MenuSelect(5);
     return {};
 }
 
