@@ -1,0 +1,81 @@
+// The reset screen's commands: the time-sand button on the skill page, the drop-downs within
+// their options, one confirm at a time, and the back key.
+#include <gtest/gtest.h>
+
+#include "game/screen_dump.h"
+#include "persistence/save_codec.h"
+#include "restart_fixture.h"
+
+namespace tq {
+namespace {
+
+using testing::ReStartTest;
+
+class ReStartCommands : public ReStartTest {
+protected:
+    ReStartCommands() {
+        g.main.MainMenuSelect(1);
+        g.skillData.MenuSelect(1);
+    }
+    // Refused with `reason`, changing nothing.
+    void ExpectRefused(const Command& c, const char* reason) {
+        const std::string before = SerializeBody(d) + DumpScreens(g).dump();
+        t.env.log.lines.clear();
+        EXPECT_FALSE(g.Apply(c));
+        EXPECT_EQ(SerializeBody(d) + DumpScreens(g).dump(), before);
+        ASSERT_EQ(t.env.log.lines.size(), 1u);
+        EXPECT_NE(t.env.log.lines[0].message.find(reason), std::string::npos) << t.env.log.lines[0].message;
+    }
+};
+
+TEST_F(ReStartCommands, TheTimeSandButtonOpensTheScreenOverTheMainScreen) {
+    ASSERT_TRUE(g.skillData.screen.timeSandButton);
+    g.skillData.MenuSelect(2);
+    ExpectRefused(cmd::ShowReStartMenu{}, "按钮未显示");
+    g.skillData.MenuSelect(1);
+    ASSERT_TRUE(g.Apply(cmd::ShowReStartMenu{}));
+    EXPECT_EQ(g.TopSurface(), InputSurface::ReStartMenu);
+    ExpectRefused(cmd::ShowReStartMenu{}, "当前为时之沙重置面板");
+    ExpectRefused(cmd::SkillLvUp{0}, "当前为时之沙重置面板");
+    // The back key closes it.
+    const auto back = g.BackCommand();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, Command(cmd::CloseReStartMenu{}));
+    ASSERT_TRUE(g.Apply(*back));
+    EXPECT_EQ(g.TopSurface(), InputSurface::Main);
+}
+
+TEST_F(ReStartCommands, TheDropDownsTakeOnlyWhatTheyOffer) {
+    d.YabouLv[0] = 16;
+    d.BossMaxLv = 300;
+    ASSERT_TRUE(g.Apply(cmd::ShowReStartMenu{}));
+    ExpectRefused(cmd::难度选择时{1}, "按钮未显示");  // Hard is not offered yet
+    ExpectRefused(cmd::BossStartLvSet{3}, "参数超出范围");
+    ASSERT_TRUE(g.Apply(cmd::BossStartLvSet{1}));
+    EXPECT_EQ(r.screen.BossStartLvValue, 1);
+    // Once Normal is cleared, the difficulty can change, which rebuilds the start levels.
+    ASSERT_TRUE(g.Apply(cmd::CloseReStartMenu{}));
+    d.GameStage = 20;
+    d.YabouLv[0] = 33;
+    ASSERT_TRUE(g.Apply(cmd::ShowReStartMenu{}));
+    ASSERT_TRUE(g.Apply(cmd::难度选择时{1}));
+    EXPECT_EQ(r.BossStartLvOptions, (std::vector<int64_t>{1, 51}));
+    EXPECT_EQ(r.screen.BossStartLvValue, -1);
+    ExpectRefused(cmd::难度选择时{2}, "参数超出范围");
+}
+
+TEST_F(ReStartCommands, AConfirmedResetTakesNoMoreInputUntilItEnds) {
+    ASSERT_TRUE(g.Apply(cmd::ShowReStartMenu{}));
+    ASSERT_TRUE(g.Apply(cmd::DoReStart{}));
+    EXPECT_TRUE(r.ResetRunning());
+    EXPECT_FALSE(g.BackCommand());
+    ExpectRefused(cmd::DoReStart{}, "重置进行中");
+    ExpectRefused(cmd::CloseReStartMenu{}, "重置进行中");
+    Frames(2);
+    EXPECT_FALSE(r.ResetRunning());
+    EXPECT_EQ(d.Round, 3);  // one reset
+    EXPECT_EQ(g.TopSurface(), InputSurface::Main);
+}
+
+}  // namespace
+}  // namespace tq
