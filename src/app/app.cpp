@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/authored_texts.h"
+#include "app/captured_texture.h"
 #include "app/font_loader.h"
 #include "app/picture_cache.h"
 #include "app/placeholder_textures.h"
@@ -110,6 +111,7 @@ App::App(platform::FileSystem& files, platform::Log& log, platform::Clock& devic
     platform_.online.webHost = online.webHost;
     platform_.online.ads = &ads_;
     platform_.online.device = &device_;
+    platform_.capture = &capture_;
     // Two games on one data directory would write over each other's saves: the second one
     // says so and offers only to quit.
     switch (lock_->GetState()) {
@@ -160,6 +162,7 @@ void App::ReloadIfRequested() {
     if (!game_->ReloadRequested()) return;
     saveTextBox_.clear();  // an imported text has done its work
     titleNotice_ = game_->save.screen.reloadNotice;
+    capture_.Clear();  // its requests were the old scene's
     game_.reset();  // the old scene is gone before the next one reads the save
     game_ = std::make_unique<Game>(platform_, seed_);
 }
@@ -182,7 +185,9 @@ App::OpenPanels App::OpenPanelsOf(const Game& g) {
             h.teach.visible,
             h.list.visible,
             h.popup.visible,
-            g.vantuAD.VideoInFront()};
+            g.vantuAD.VideoInFront(),
+            g.reStart.screen.ReStartMenu && mainScreen,
+            g.quiz.Showing() && mainScreen};
 }
 
 void App::RunSteps(double dt) {
@@ -221,6 +226,7 @@ void App::KeepClockNearTheDevice() {
 App::~App() {
     pictures_.reset();
     placeholders_.reset();
+    captured_.reset();
     if (imguiReady_) {
         ImGui_ImplSDLRenderer_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -281,6 +287,7 @@ bool App::Open() {
     fonts_->Build(layout_.Scale());
     pictures_ = std::make_unique<PictureCache>(renderer_, AssetDirectory(), log);
     placeholders_ = std::make_unique<PlaceholderTextures>(renderer_);
+    captured_ = std::make_unique<CapturedTexture>(renderer_);
     ApplyScreenSleep();
     return true;
 }
@@ -352,6 +359,8 @@ void App::Draw() {
         ImGui_ImplSDLRenderer_CreateFontsTexture();
         placeholders_->Clear();  // drawn for the old size
     }
+    // Captures asked for until now are of this frame, drawn after what asked for them.
+    capture_.BeginDraw();
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // Screens are laid out in logical units; the pointer is brought into the same space.
@@ -378,6 +387,8 @@ void App::Draw() {
     if (!game_->main.screen.开始界面Visible) titleNotice_.clear();
     view.titleNotice = &titleNotice_;
     view.inputs = &inputs_;
+    view.captured = captured_.get();
+    view.windowOffset = layout_.Offset();
     const OpenPanels open = OpenPanelsOf(*game_);
     view.restackPanels = open != openPanels_;
     openPanels_ = open;
@@ -389,12 +400,14 @@ void App::Draw() {
         DrawJobPanel(view);
     }
     DrawTreasurePanels(view);
+    if (!game_->main.screen.开始界面Visible) DrawReStartPanels(view);
     presses_.EndFrame();
     DrawSettingsPanel(view);
     DrawADMenus(view);
     DrawAccountPanel(view);
     DrawHelpPanels(view);
     DrawADVideo(view);
+    DrawTimeWarp(view);
     ImGui::Render();
     std::vector<Command> clicked = std::move(clicked_);
     clicked_.clear();
@@ -409,6 +422,8 @@ void App::Render() {
     SDL_SetRenderDrawColor(renderer_, 8, 8, 12, 255);  // the bars beside the portrait screen
     SDL_RenderClear(renderer_);
     ImGui_ImplSDLRenderer_RenderDrawData(data);
+    // The frame is drawn and not yet shown: the time-sand reset's capture is taken now.
+    capture_.Fulfil(renderer_);
     SDL_RenderPresent(renderer_);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/desktop/curl_https_client.h"
 #include "platform/desktop/data_directory_lock.h"
 #include "platform/desktop/sdl/sdl_clipboard.h"
+#include "platform/desktop/sdl/sdl_frame_capture.h"
 #include "platform/desktop/desktop_ad_sdk.h"
 #include "platform/desktop/machine_device_identity.h"
 #include "platform/platform.h"
@@ -28,6 +29,7 @@ namespace tq::app {
 
 class Fonts;
 class PictureCache;
+class CapturedTexture;
 class PlaceholderTextures;
 
 // The desktop front end of one game: the window, the renderer, Dear ImGui and the screens. It
@@ -75,7 +77,7 @@ public:
 
 private:
     // Which panels are open, bottom first, as the game's input surfaces stack them.
-    using OpenPanels = std::array<bool, 15>;
+    using OpenPanels = std::array<bool, 17>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();
@@ -90,6 +92,8 @@ private:
     platform::Clock& deviceClock_;
     platform::ManualClock gameClock_;
     platform::SdlClipboard clipboard_;
+    // The capture of the next drawn frame, for the time-sand reset's transition.
+    platform::SdlFrameCapture capture_;
     platform::Platform platform_;
     // The online services outlive every game of the window.
     platform::CurlHttpsClient https_;
@@ -110,6 +114,7 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<PlaceholderTextures> placeholders_;
+    std::unique_ptr<CapturedTexture> captured_;
     Layout layout_;
     FastFills fills_;
     FrameClock clock_;

@@ -148,4 +148,29 @@ inline constexpr std::string_view kVideoLeft = " 秒后获得奖励";
 inline constexpr std::string_view kVideoDone = "即将获得奖励";
 inline constexpr std::string_view kVideoClose = "关闭（不获得奖励）";
 
+
+// The prestige page's tabs, the tactics page's automation settings, the time-sand reset screen,
+// the quiz panel and the battle screen's enemy information button.
+inline constexpr std::array<std::string_view, 3> kTreeTabs = {"野望", "领导力", "王道"};
+inline constexpr std::string_view kTacticsAutoTab = "自动化";
+inline constexpr std::string_view kAutoKeepLabel = "自动升级保留Exp";
+inline constexpr std::string_view kHeroMaxCostLabel = "角色自动升级价格上限";
+inline constexpr std::string_view kSkillMaxCostLabel = "技能自动升级价格上限";
+inline constexpr std::string_view kAutoSetHint = "输入后按回车确认；价格上限填-1为不限制，填0为停止自动升级。";
+inline constexpr std::string_view kHideMaxSkillLabel = "隐藏无法升级的技能";
+inline constexpr std::string_view kTeam150Label = "150级里程碑使用的编队";
+inline constexpr std::string_view kTeam350Label = "350级里程碑使用的编队";
+inline constexpr std::string_view kRareSelectLabel = "稀有物品种类";
+inline constexpr std::string_view kChange = "更改";
+inline constexpr std::string_view kReStartTitle = "时之沙重置";
+inline constexpr std::string_view kReStartWarning =
+    "重置后敌人等级、Exp、角色等级、技能、青魔法、宝物和以太都会清空；野望、领导力、各项强化、神器、召唤兽和神典石会保留。";
+inline constexpr std::string_view kStartLvLabel = "起始Boss等级";
+inline constexpr std::string_view kDifficultyLabel = "难度";
+inline constexpr std::array<std::string_view, 2> kDifficulties = {"Normal", "Hard"};
+inline constexpr std::string_view kDoReStart = "确认重置";
+inline constexpr std::string_view kReStarting = "重置中…";
+inline constexpr std::string_view kQuizTitle = "请回答问题";
+inline constexpr std::string_view kBossInfButton = "敌人信息";
+
 }  // namespace tq::app::texts

@@ -194,6 +194,8 @@ void DrawActiveIcons(ViewContext& view, ImDrawList& draw) {
 // in drawing order; the battle area's fixed nodes are drawn above from the screen state.
 void DrawNode(ViewContext& view, ImDrawList& draw, const engine::Node& node) {
     if (!node.visible || node.Destroyed()) return;
+    // The time-sand reset's canvas is the whole screen's, drawn over everything (restart_view).
+    if (&node == view.game.reStart.effectCanvas) return;
     const Placed p = Place(node);
     if (p.alpha > 0.003f) {
         if (!node.picture.Empty()) {

@@ -45,6 +45,9 @@ void DrawCounters(ViewContext& view, MainAction& action) {
     if (Button(texts::kSettingsButton, ImVec2(62, 30))) action = cmd::ShowSetMenu{};
     ImGui::SetCursorPos(ImVec2(Layout::kLogicalWidth - 142, 8));
     if (Button(texts::kDamageRecordButton, ImVec2(62, 30))) action = cmd::ShowDamageRecord{};
+    // The enemy information, below the counters at the battle area's left.
+    ImGui::SetCursorPos(ImVec2(10, 62));
+    if (Button(std::string(texts::kBossInfButton) + "##bossInf", ImVec2(92, 30))) action = cmd::ShowBossInf{};
 }
 
 void DrawTabs(ViewContext& view, MainAction& action) {

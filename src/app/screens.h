@@ -15,12 +15,19 @@
 
 namespace tq::app {
 
+class CapturedTexture;
+
 // What the player is typing, kept by the window between frames (the typed text reaches the game
 // only with the command that uses it).
 struct TextInputs {
     std::array<char, Net::kNameFieldBytes + 1> loginName{};  // the account panel's name field
     bool loginPanelWasOpen = false;
     float copiedUntil = 0;  // the copy button says so until this time of the frame clock
+    // The automation settings' three number boxes (Exp reserve, hero and skill price limits):
+    // what is typed, and whether the box was being edited in the last frame (until then it
+    // follows the stored value).
+    std::array<std::string, 3> autoSet{};
+    std::array<bool, 3> autoSetEditing{};
 };
 
 // What the screens draw from and with. The game's managers own all screen state; the front end
@@ -45,6 +52,10 @@ struct ViewContext {
     // Why the scene was just rebuilt (an import, say), for its title screen; empty otherwise.
     const std::string* titleNotice = nullptr;
     TextInputs* inputs = nullptr;
+    // The texture of the time-sand reset's captured frame while its transition plays.
+    CapturedTexture* captured = nullptr;
+    // Window pixels of the logical screen's origin (a capture of the window holds the bars too).
+    Vec2 windowOffset{};
 
     void Submit(const std::optional<Command>& command) const {
         if (command) submit(*command);
@@ -89,6 +100,11 @@ void DrawFormationEditor(ViewContext& view, const PageArea& area);
 void DrawFormationPanels(ViewContext& view);
 // The ad page of the tactics page: the two ad buttons.
 void DrawADPage(ViewContext& view, const PageArea& area);
+// One tree's list (1 Ambition, 2 Leadership, 3 Road) with its header, between min and max.
+void DrawTreeList(ViewContext& view, int tab, ImVec2 min, ImVec2 max);
+// The time-sand reset screen, the quiz panel, and the reset's transition over everything.
+void DrawReStartPanels(ViewContext& view);
+void DrawTimeWarp(ViewContext& view);
 // A page whose lists are not there yet: its name and a line that says so.
 void DrawEmptyPage(ViewContext& view, const PageArea& area, int page);
 

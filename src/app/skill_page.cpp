@@ -60,9 +60,9 @@ void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top, Sk
             action = cmd::UseActiveSkill{k};
     }
     if (screen.timeSandButton) {
-        // The reset screen comes with the time-sand reset.
         ImGui::SetCursorScreenPos(ImVec2(top.x + 344, top.y + 8));
-        Button(std::string(texts::kTimeSandButton) + "##timeSand", ImVec2(186, 40), false);
+        if (Button(std::string(texts::kTimeSandButton) + "##timeSand", ImVec2(186, 40)))
+            action = cmd::ShowReStartMenu{};
     }
 }
 
