@@ -26,7 +26,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-constexpr double kRunSeconds = 1000;
+// The end of the last section's window (the time-sand reset's, 1000-1199 s).
+constexpr double kRunSeconds = 1200;
 // What the script's export put on the clipboard, which the script pastes back from this file.
 const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
 constexpr uint32_t kSeed = 20261224;
@@ -122,6 +123,11 @@ struct WholeRun {
     platform::DesktopAdSdk ads{env.clock};
     std::unique_ptr<replay::HeadlessSession> session;
     RecordAt firstSession{959};
+    // The later game before the prestige game is pasted over it; the prestige game just before
+    // and just after its reset, confirmed at 1038.5 s.
+    RecordAt laterGame{999};
+    RecordAt beforeReset{1038.4};
+    RecordAt afterReset{1038.6};
 
     WholeRun() {
         env.platform.online.ads = &ads;
@@ -129,7 +135,7 @@ struct WholeRun {
         const auto script = LoadGoldenScript();
         session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
                                                             replay::HeadlessSession::Options{});
-        session->Run(script.lines, kRunSeconds, {&firstSession});
+        session->Run(script.lines, kRunSeconds, {&firstSession, &laterGame, &beforeReset, &afterReset});
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
@@ -162,12 +168,35 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     // rebuilt the scene, and so did the later game's import.
     EXPECT_EQ(run.env.clipboard.GetText(), ReadFile(kExportedText))
         << "whole_run.export.txt is stale; regenerate the golden files";
-    EXPECT_EQ(run.session->Reloads(), 4);
+    EXPECT_EQ(run.session->Reloads(), 5);
     // In the later game hero 9 took area 2, and that party was saved as team 1 and loaded back.
-    EXPECT_EQ(g.gameData.HeroSet[2], 9);
-    EXPECT_EQ(g.gameData.Formation, 0);
-    EXPECT_EQ(g.gameData.Team[0][0], 0);
-    EXPECT_EQ(g.gameData.Team[0][2], 9);
+    // (Read at 999 s: the prestige game replaces that game at 1002 s.)
+    ASSERT_TRUE(run.laterGame.record);
+    const GameData& later = *run.laterGame.record;
+    EXPECT_EQ(later.HeroSet[2], 9);
+    EXPECT_EQ(later.Formation, 0);
+    EXPECT_EQ(later.Team[0][0], 0);
+    EXPECT_EQ(later.Team[0][2], 9);
+    // The prestige game's reset was confirmed while its beaten boss of level 25 shook: the next
+    // run began at the chosen start level 51 and the dead boss paid no drop (no tome stone, no
+    // next boss); the Ambition of level 25 was paid and then spent on item 1 three times.
+    ASSERT_TRUE(run.beforeReset.record && run.afterReset.record);
+    const GameData& before = *run.beforeReset.record;
+    const GameData& after = *run.afterReset.record;
+    EXPECT_EQ(before.BossLv, 25);
+    EXPECT_LE(before.BossHP, 0);
+    EXPECT_EQ(after.BossLv, 51);
+    EXPECT_GT(after.BossHP, 0);
+    EXPECT_EQ(after.Round, before.Round + 1);
+    EXPECT_EQ(after.TomeStone, before.TomeStone);
+    EXPECT_GT(after.Yabou, before.Yabou);
+    EXPECT_EQ(g.gameData.BossStartLv, 51);
+    EXPECT_EQ(g.gameData.BossMaxLv, 80);
+    EXPECT_EQ(g.gameData.YabouLv[1], before.YabouLv[1] + 3);
+    EXPECT_LT(g.gameData.Yabou, after.Yabou);
+    // "-5" set no price limit for heroes, "abc" kept no Exp back.
+    EXPECT_EQ(g.gameData.HeroAutoMaxCost, -1);
+    EXPECT_EQ(g.gameData.ExpAutoKeep, 0);
     // Every line of the script was taken: a refused one would test nothing.
     for (const auto& line : run.env.log.lines)
         EXPECT_FALSE(line.message.starts_with("拒绝命令")) << line.message;
