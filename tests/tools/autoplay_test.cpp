@@ -13,6 +13,7 @@ namespace {
 
 // A new game past its opening tutorial, driven headless as the runner's --autoplay does.
 struct AutoplayRun {
+    explicit AutoplayRun(double resetAfterStall = 0) : player(resetAfterStall) { Begin(); }
     testing::TestPlatform env;
     replay::HeadlessSession session{env.platform, env.clock, 7, Options()};
     Autoplay player;
@@ -23,7 +24,7 @@ struct AutoplayRun {
         o.closeTutorials = true;
         return o;
     }
-    AutoplayRun() {
+    void Begin() {
         game().main.NewGame();
         session.Apply(cmd::CloseTeach{});
     }
@@ -136,6 +137,45 @@ TEST(AutoplayTest, TheFirstRunEndsWithinThreeHoursOfAutoplay) {
     EXPECT_FALSE(run.Refused());
     EXPECT_EQ(run.data().BossMaxLv, 20);
     EXPECT_TRUE(run.game().war.screen.通关文字);
+}
+
+// Told to reset after a stall, the player ends a second run at boss level 30 (Ambition item 0
+// at level 11 offers start level 51): the highest start level is chosen, the Ambition paid is
+// spent on Ambition items, and the quiz that a low presence meter puts in the reset's place
+// is answered right, all through commands the screens allow.
+TEST(AutoplayTest, AStalledRunIsResetAtTheHighestStartLevelAndTheAmbitionSpent) {
+    AutoplayRun run(60);
+    GameData& d = run.data();
+    d.Round = 2;
+    d.BossLv = d.BossMaxLv = 30;
+    d.GameStage = 15;
+    d.SkillLv0[33] = 1;
+    d.YabouLv[0] = 11;
+    d.TreasureAll[0] = 1;  // past the box tutorial
+    run.game().main.ShowSysMenu();
+    run.game().main.运行时长 = 4000;  // past half an hour of running
+    run.game().main.含人量 = 0;       // the meter asks for a question before a reset
+    run.Play(120);
+    EXPECT_FALSE(run.Refused());
+    EXPECT_EQ(run.player.Resets(), 1);
+    EXPECT_EQ(d.Round, 3);
+    EXPECT_EQ(d.BossStartLv, 51);
+    EXPECT_GE(d.BossLv, 51);
+    EXPECT_GT(run.player.AmbitionPurchases(), 0);
+    EXPECT_GT(d.YabouLv[1] + d.YabouLv[2] + d.YabouLv[3], 0);
+}
+
+// Without the reset rule the same stalled run goes on.
+TEST(AutoplayTest, WithoutTheResetRuleARunIsNeverReset) {
+    AutoplayRun run;
+    GameData& d = run.data();
+    d.Round = 2;
+    d.BossLv = d.BossMaxLv = 30;
+    d.GameStage = 15;
+    d.SkillLv0[33] = 1;
+    run.Play(120);
+    EXPECT_EQ(run.player.Resets(), 0);
+    EXPECT_EQ(d.Round, 2);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ TEST(SimOptionsTest, ReadsTheBalanceRunOptions) {
     EXPECT_TRUE(o->autoplay);
     EXPECT_EQ(o->reportFile, "run.csv");
     EXPECT_FALSE(Parse({"--new"})->autoplay);
+    EXPECT_EQ(Parse({"--new"})->resetAfter, 0);  // never resets
+    EXPECT_EQ(Parse({"--new", "--autoplay", "--reset-after", "300"})->resetAfter, 300);
 }
 
 TEST(SimOptionsTest, LeavesUnsetWhatAHeaderOrTheDefaultsFill) {
@@ -95,6 +97,11 @@ TEST(SimOptionsTest, RefusesBadArguments) {
         {"--new", "--report"},
         // The autoplay presses the buttons itself.
         {"--new", "--autoplay", "--script", "run.txt"},
+        // A reset after a stall is the autoplay's, and the stall lasts some time.
+        {"--new", "--reset-after", "300"},
+        {"--new", "--autoplay", "--reset-after", "0"},
+        {"--new", "--autoplay", "--reset-after", "-5"},
+        {"--new", "--autoplay", "--reset-after", "soon"},
         // More frames than a 64-bit count holds, or a clock run past its 64-bit ticks.
         {"--new", "--seconds", "1e300"},
         {"--new", "--seconds", "1e12", "--dt", "60"},

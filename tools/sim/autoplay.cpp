@@ -49,10 +49,78 @@ void Autoplay::BeforeStep(replay::HeadlessSession& session) {
 
 void Autoplay::StartSecond(replay::HeadlessSession& session) {
     tapsThisSecond_ = 0;
+    if (session.game().reStart.ResetRunning()) return;  // its screen takes no input meanwhile
+    const int64_t level = session.game().gameData.BossLv;
+    if (level > bestLevel_) {
+        bestLevel_ = level;
+        lastRiseAt_ = session.Seconds();
+    }
+    AnswerQuiz(session);
     CloseWhatLiesOver(session);
     if (session.game().TopSurface() != InputSurface::Main) return;  // the title screen, say
     FireReadyActives(session);
     BuyWhatExpPays(session);
+    if (resetAfterStall_ <= 0) return;
+    BuyWhatAmbitionPays(session);
+    ResetWhenStalled(session);
+}
+
+void Autoplay::AnswerQuiz(replay::HeadlessSession& session) {
+    const QuizScreen& q = session.game().quiz.screen;
+    if (!q.QuizMenu) return;
+    for (int32_t k = 0; k < 4; ++k)
+        if (q.correct[static_cast<size_t>(k)]) {
+            session.Apply(cmd::OnCorrectAnswer{k});
+            return;
+        }
+}
+
+void Autoplay::ResetWhenStalled(replay::HeadlessSession& session) {
+    Game& g = session.game();
+    if (session.Seconds() - lastRiseAt_ < resetAfterStall_) return;
+    if (!g.skillData.screen.timeSandButton || g.reStart.YabouGetVal() <= 0) return;
+    if (g.main.screen.openPage != 1 && !session.Apply(cmd::MainMenuSelect{1})) return;
+    if (g.skillData.screen.tab != 1 && !session.Apply(cmd::SkillMenuSelect{1})) return;
+    if (!session.Apply(cmd::ShowReStartMenu{})) return;
+    const ReStartScreen& s = g.reStart.screen;
+    if (s.BossStartLvGrid) {
+        const auto last = static_cast<int32_t>(g.reStart.BossStartLvOptions.size()) - 1;
+        if (s.BossStartLvValue != last) session.Apply(cmd::BossStartLvSet{last});
+    }
+    if (!session.Apply(cmd::DoReStart{})) return;
+    // A question in the reset's place: answered, then the confirm again.
+    if (g.quiz.Showing()) {
+        AnswerQuiz(session);
+        if (g.TopSurface() != InputSurface::ReStartMenu || !session.Apply(cmd::DoReStart{})) return;
+    }
+    if (!g.reStart.ResetRunning()) return;
+    ++resets_;
+    bestLevel_ = 0;  // the next run's levels count from its start
+}
+
+std::optional<int32_t> CheapestAmbitionItem(const Game& g) {
+    std::optional<int32_t> best;
+    double bestPrice = 0;
+    for (int32_t id = 0; id <= Tactics::YabouMax; ++id) {
+        if (!g.tactics.trees.yabou[static_cast<size_t>(id)].visible && !g.tactics.YabouListed(id)) continue;
+        const double price = g.tactics.YabouLvUpCost(id);
+        if (!(price > 0 && price <= g.gameData.Yabou)) continue;
+        if (!best || price < bestPrice) best = id, bestPrice = price;
+    }
+    return best;
+}
+
+void Autoplay::BuyWhatAmbitionPays(replay::HeadlessSession& session) {
+    Game& g = session.game();
+    if (!CheapestAmbitionItem(g) || !g.main.screen.TabVisible(5)) return;
+    if (g.main.screen.openPage != 5 && !session.Apply(cmd::MainMenuSelect{5})) return;
+    if (g.tactics.trees.tab != 1 && !session.Apply(cmd::YabouMenuSelect{1})) return;
+    for (int bought = 0; bought < kPurchasesPerSecond; ++bought) {
+        const auto id = CheapestAmbitionItem(g);
+        if (!id || !g.tactics.trees.yabou[static_cast<size_t>(*id)].visible) return;
+        if (!session.Apply(cmd::YabouLvUp{*id})) return;
+        ++ambitionPurchases_;
+    }
 }
 
 void Autoplay::CloseWhatLiesOver(replay::HeadlessSession& session) {

@@ -40,11 +40,23 @@ std::optional<Purchase> CheapestPurchase(const Game& game, const std::set<int32_
 //  4. The cheapest level that the Exp pays for (CheapestPurchase) is bought, again and again
 //     until nothing is affordable (at most 100 in one second), opening the hero page's party
 //     list or the skill's tab for each, as a player would.
-// Nothing is bought with anything but Exp, and the player never rearranges the party.
+// Told to reset (a stall of S seconds, --reset-after S), the player also ends its runs:
+//  5. A quiz question on screen is answered right, before anything else (the player is there).
+//  6. Once the boss level has not risen for S seconds of play and a reset pays Ambition, the
+//     time-sand screen is opened from the skill page's first tab, the highest start level it
+//     offers is chosen, the difficulty is left as the screen sets it, and the reset confirmed.
+//     While the reset runs nothing is pressed.
+//  7. The Ambition held buys the cheapest listed Ambition item level it pays for, again and
+//     again (at most 100 in one second), on the prestige page's Ambition tab.
+// Without a reset nothing is bought with anything but Exp; the player never rearranges the party.
 class Autoplay : public replay::StepObserver {
 public:
     static constexpr int kTapsPerSecond = 5;
     static constexpr int kPurchasesPerSecond = 100;
+
+    // resetAfterStall: the seconds of play without a higher boss level after which the run is
+    // reset (rule 6); 0 never resets and buys no Ambition items.
+    explicit Autoplay(double resetAfterStall = 0) : resetAfterStall_(resetAfterStall) {}
 
     void BeforeStep(replay::HeadlessSession& session) override;
 
@@ -52,6 +64,8 @@ public:
     int64_t Taps() const { return taps_; }
     int64_t Purchases() const { return purchases_; }
     int64_t ActiveSkillsFired() const { return actives_; }
+    int64_t Resets() const { return resets_; }
+    int64_t AmbitionPurchases() const { return ambitionPurchases_; }
 
 private:
     void StartSecond(replay::HeadlessSession& session);
@@ -60,6 +74,9 @@ private:
     void TapWhenItCounts(replay::HeadlessSession& session);
     void BuyWhatExpPays(replay::HeadlessSession& session);
     bool Open(replay::HeadlessSession& session, const Purchase& p);
+    void AnswerQuiz(replay::HeadlessSession& session);
+    void ResetWhenStalled(replay::HeadlessSession& session);
+    void BuyWhatAmbitionPays(replay::HeadlessSession& session);
 
     double nextSecond_ = 0;
     int tapsThisSecond_ = 0;
@@ -67,6 +84,15 @@ private:
     int64_t taps_ = 0;
     int64_t purchases_ = 0;
     int64_t actives_ = 0;
+    double resetAfterStall_ = 0;
+    int64_t bestLevel_ = 0;       // the highest boss level of this run seen so far
+    double lastRiseAt_ = 0;       // when it was first seen
+    int64_t resets_ = 0;
+    int64_t ambitionPurchases_ = 0;
 };
+
+// The cheapest listed Ambition item whose next level the Ambition held pays for; equal prices
+// go to the lower id.
+std::optional<int32_t> CheapestAmbitionItem(const Game& game);
 
 }  // namespace tq::sim

@@ -34,6 +34,9 @@ const char* const kSimUsage =
     "  --autoplay       play by the balance policy (tools/sim/autoplay.h): each second close\n"
     "                   what lies over the screen, fire the ready active skills, tap five\n"
     "                   times and buy the cheapest hero or skill level the Exp pays for\n"
+    "  --reset-after S  with --autoplay: reset a run whose boss level has not risen for S\n"
+    "                   seconds of play, at the highest start level offered, and spend the\n"
+    "                   Ambition on the cheapest Ambition items (default: never reset)\n"
     "  --report FILE    write one CSV row per simulated minute: play time, boss level, Exp,\n"
     "                   hero and skill levels, damage per second ('-': standard output)\n"
     "without a script the runner closes each tutorial panel as it opens, as a player reading on\n"
@@ -143,6 +146,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             if (!value(o.caFile)) return std::nullopt;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--reset-after") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, o.resetAfter) || !(o.resetAfter > 0)) {
+                error = "--reset-after takes a positive number of seconds";
+                return std::nullopt;
+            }
         } else if (a == "--report") {
             if (!value(o.reportFile)) return std::nullopt;
         } else {
@@ -152,6 +161,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     }
     if (!RunLengthFits(o.seconds.value_or(0), o.dt.value_or(kDefaultDt))) {
         error = "--seconds and --dt give too long a run";
+        return std::nullopt;
+    }
+    if (o.resetAfter > 0 && !o.autoplay) {
+        error = "--reset-after needs --autoplay";
         return std::nullopt;
     }
     if (o.autoplay && !o.scriptFile.empty()) {

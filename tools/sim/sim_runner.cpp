@@ -216,7 +216,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     }
 
     std::vector<replay::StepObserver*> observers;
-    Autoplay player;
+    Autoplay player(options.resetAfter);
     if (options.autoplay) observers.push_back(&player);
     std::ofstream reportFile;
     std::optional<BalanceReport> report;
