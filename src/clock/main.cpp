@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "summons/summon.h"
 #include "upgrades/skill_data.h"
+#include "upgrades/tactics.h"
 
 namespace tq {
 
@@ -141,7 +142,7 @@ void Main::刷新显示() {
         box.visible = have > 0;
         box.count = "x" + std::to_string(have);
     }
-    // Only the open page's list is redrawn. The lists of pages 3 to 5 join with their
+    // Only the open page's list is redrawn. The lists of pages 4 and 5 join with their
     // subsystems.
     switch (screen.openPage) {
         case 0:
@@ -151,8 +152,11 @@ void Main::刷新显示() {
         case 2:
             if (ui.useADbuff && ui.useADbuff->screen.adPageOpen) ui.useADbuff->ShowADAllTimes();
             break;
+        case 3: ui.useTactics->ShowAllArtifactsList(); break;
         default: break;
     }
+    // The hero-skill panel over the job panel follows what is held while it is open.
+    if (ui.useHeroData->skillScreen.visible) ui.useHeroData->ShowAllHeroSkillList();
 }
 
 void Main::手动升级含人量() {

@@ -58,6 +58,13 @@ public:
     // while below 100.
     void 手动升级含人量();
 
+    // ---- Purchases paid in Ambition, tome stones or rare items (presence_purchases.cpp).
+    // An upgrade-tree level, an artifact or a special artifact bought by hand: after half an
+    // hour of running the meter rises by 99 while at 98 or below.
+    void 手动购买含人量();
+    // A hero-skill level bought by hand: +99 while below 100.
+    void 英雄技能含人量();
+
     MainScreen screen;
 
 private:

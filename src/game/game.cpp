@@ -56,6 +56,11 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     skillData.RegisterHelpTopics();
     main.RegisterHelpTopics();
     treasure.RegisterHelpTopics();
+    // Artifacts, tome stones and hero skills: their rows and help topics.
+    tactics.BuildAllArtifactsList();
+    heroData.BuildAllHeroSkillList();
+    tactics.RegisterArtifactHelpTopics();
+    heroData.RegisterHeroSkillHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });
     engine.AddUpdate([this](double dt) { adBuff.ADF5(dt); });

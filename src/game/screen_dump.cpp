@@ -61,6 +61,8 @@ Json DumpScreens(const Game& game) {
              {{"box", FieldsToJson(game.treasure.box)},
               {"summary", FieldsToJson(game.treasure.summary)},
               {"list", FieldsToJson(game.treasure.list)}}},
+            {"Artifacts", FieldsToJson(game.tactics.artifactScreen)},
+            {"HeroSkills", FieldsToJson(game.heroData.skillScreen)},
             {"Nodes", DumpNode(game.engine.Root())}};
 }
 

@@ -90,6 +90,20 @@ const char* const kSamples[] = {
     "SkillAutoSet 20",
     "SkillMenuSelect 5",
     "SkillHelp 33",
+    // Artifacts, tome stones and hero skills.
+    "ArtifactsMenuSelect 8",
+    "ArtifactsSPMenuSelect 3",
+    "神器种类下拉菜单",
+    "ArtifactsLvUp 118",
+    "ArtifactsSPLvUp 17 1",
+    "ArtifactsHelp 35",
+    "ArtifactsSPHelp 11 3",
+    "StoneListMenuOpen",
+    "TomeStoneChange 4 100",
+    "ShowAllHeroSkillList",
+    "HeroSkillLvUp 8",
+    "HeroSkillHelp 6",
+    "CloseHeroSkillList",
 };
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {
