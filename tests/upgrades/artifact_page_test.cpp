@@ -164,7 +164,7 @@ TEST(ArtifactPurchase, APurchaseThatCannotBePaidChangesNothing) {
         t.game->main.运行时长 = 1800;
         const std::string before = SerializeBody(t.data()) + DumpScreens(*t.game).dump();
         EXPECT_TRUE(t.game->Apply(c.command));
-        EXPECT_EQ(SerializeBody(t.data()) + DumpScreens(*t.game).dump(), before);
+        EXPECT_TRUE(SerializeBody(t.data()) + DumpScreens(*t.game).dump() == before) << "the record or the screens changed";
     }
 }
 
@@ -283,7 +283,7 @@ TEST(ArtifactRules, RefuseWhatThePageDoesNotShow) {
         c.setup(t);
         const std::string before = SerializeBody(t.data()) + DumpScreens(*t.game).dump();
         EXPECT_FALSE(t.game->Apply(c.command));
-        EXPECT_EQ(SerializeBody(t.data()) + DumpScreens(*t.game).dump(), before);
+        EXPECT_TRUE(SerializeBody(t.data()) + DumpScreens(*t.game).dump() == before) << "the record or the screens changed";
         const std::string& last = t.env.log.lines.back().message;
         EXPECT_NE(last.find(c.reason), std::string::npos) << last;
     }
