@@ -172,6 +172,7 @@ App::OpenPanels App::OpenPanelsOf(const Game& g) {
             f.picker.visible,
             f.teamMenu.visible,
             g.main.jobPanel.visible && mainScreen,
+            g.heroData.skillScreen.visible && mainScreen,
             g.treasure.box.visible,
             g.treasure.summary.visible,
             g.setting.screen.visible,
@@ -387,6 +388,7 @@ void App::Draw() {
         DrawMainScreen(view);
         DrawFormationPanels(view);
         DrawJobPanel(view);
+        DrawHeroSkillPanel(view);
     }
     DrawTreasurePanels(view);
     presses_.EndFrame();

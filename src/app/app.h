@@ -75,7 +75,7 @@ public:
 
 private:
     // Which panels are open, bottom first, as the game's input surfaces stack them.
-    using OpenPanels = std::array<bool, 15>;
+    using OpenPanels = std::array<bool, 16>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();

@@ -76,6 +76,20 @@ inline constexpr std::string_view kTreasureTab = "宝物";
 inline constexpr std::string_view kSummonCard = "召唤兽卡片";
 inline constexpr std::string_view kNoTreasure = "本周目还没有获得宝物";
 
+// The artifact page: its tabs (entry 0 unused) and the special sub-lists, the header's stock
+// button, the kind drop-down, the stock list's exchange; the job panel's hero-skill button and
+// the hero-skill panel.
+inline constexpr std::array<std::string_view, 9> kArtifactTabs = {"", "哲学", "神话", "战纪", "诗学",
+                                                                  "特殊神器", "法典", "禁书", "传承"};
+inline constexpr std::array<std::string_view, 4> kSpecialSubLists = {"", "星武", "黄道", "托勒密"};
+inline constexpr std::string_view kStockButton = "库存";
+inline constexpr std::string_view kKindDropDown = "种类：";
+inline constexpr std::string_view kStockTitle = "库存一览";
+inline constexpr std::string_view kExchangeTo = "兑换为";
+inline constexpr std::string_view kNoArtifacts = "（暂无可以强化的神器）";
+inline constexpr std::string_view kHeroSkillButton = "职业强化";
+inline constexpr std::string_view kHeroSkillTitle = "职业强化 · ";
+
 inline constexpr std::string_view kSettingsButton = "设置";
 inline constexpr std::string_view kClose = "关闭";
 
