@@ -26,7 +26,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-constexpr double kRunSeconds = 960;
+constexpr double kRunSeconds = 1000;
 // What the script's export put on the clipboard, which the script pastes back from this file.
 const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
 constexpr uint32_t kSeed = 20261224;
@@ -105,11 +105,23 @@ void RegenerateExportedText() {
     std::ofstream(kExportedText, std::ios::binary | std::ios::trunc) << *exported;
 }
 
+// The record as it stood at a moment of the run: the first session's, before the later game
+// is pasted in over it.
+struct RecordAt : replay::StepObserver {
+    explicit RecordAt(double seconds) : seconds(seconds) {}
+    void AfterStep(replay::HeadlessSession& session) override {
+        if (!record && session.Seconds() >= seconds) record = session.game().gameData;
+    }
+    double seconds;
+    std::optional<GameData> record;
+};
+
 struct WholeRun {
     testing::TestPlatform env;
     // The desktop's ad provider on the run's clock; no web host, so the account is off.
     platform::DesktopAdSdk ads{env.clock};
     std::unique_ptr<replay::HeadlessSession> session;
+    RecordAt firstSession{959};
 
     WholeRun() {
         env.platform.online.ads = &ads;
@@ -117,7 +129,7 @@ struct WholeRun {
         const auto script = LoadGoldenScript();
         session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
                                                             replay::HeadlessSession::Options{});
-        session->Run(script.lines, kRunSeconds);
+        session->Run(script.lines, kRunSeconds, {&firstSession});
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
@@ -135,20 +147,27 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     Game& g = run.session->game();
     CompareWithGolden("whole_run.record.json", run.Record());
     CompareWithGolden("whole_run.screen.json", run.Screens());
-    // The run did what the script says. The last import brought back the record exported at
-    // 802 s: 802 s less 0.5 s at the title and 30.4 s in the background, and at 60 frames a
-    // second each clock second takes 61 frames (the float accumulator sums 60 x 1/60 to just
-    // under 1), so 771.1 s of play count 758 seconds. Play went on from the continue at 834 s:
-    // 126 s to the end less 12 s behind the ad videos (2 s closed early, then two of 5 s):
-    // 114 s of play, 112 more seconds.
-    EXPECT_EQ(g.gameData.PlayTime, 758 + 112);
-    EXPECT_EQ(g.gameData.ADTimes, 2);
-    EXPECT_EQ(g.gameData.Set2, 2);
+    // The first session did what the script says. Its last import brought back the record
+    // exported at 802 s: 802 s less 0.5 s at the title and 30.4 s in the background, and at 60
+    // frames a second each clock second takes 61 frames (the float accumulator sums 60 x 1/60 to
+    // just under 1), so 771.1 s of play count 758 seconds. Play went on from the continue at
+    // 834 s to 959 s, less 12 s behind the ad videos (2 s closed early, then two of 5 s): 113 s
+    // of play, 111 more seconds.
+    ASSERT_TRUE(run.firstSession.record);
+    const GameData& first = *run.firstSession.record;
+    EXPECT_EQ(first.PlayTime, 758 + 111);
+    EXPECT_EQ(first.ADTimes, 2);
+    EXPECT_EQ(first.Set2, 2);
     // The pasted text is the one the export made; the imports and the first-format load each
-    // rebuilt the scene.
+    // rebuilt the scene, and so did the later game's import.
     EXPECT_EQ(run.env.clipboard.GetText(), ReadFile(kExportedText))
         << "whole_run.export.txt is stale; regenerate the golden files";
-    EXPECT_EQ(run.session->Reloads(), 3);
+    EXPECT_EQ(run.session->Reloads(), 4);
+    // In the later game hero 9 took area 2, and that party was saved as team 1 and loaded back.
+    EXPECT_EQ(g.gameData.HeroSet[2], 9);
+    EXPECT_EQ(g.gameData.Formation, 0);
+    EXPECT_EQ(g.gameData.Team[0][0], 0);
+    EXPECT_EQ(g.gameData.Team[0][2], 9);
     // Every line of the script was taken: a refused one would test nothing.
     for (const auto& line : run.env.log.lines)
         EXPECT_FALSE(line.message.starts_with("拒绝命令")) << line.message;
