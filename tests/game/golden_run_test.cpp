@@ -26,7 +26,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-constexpr double kRunSeconds = 1000;
+// The artifact section's window closes the run.
+constexpr double kRunSeconds = 1600;
 // What the script's export put on the clipboard, which the script pastes back from this file.
 const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
 constexpr uint32_t kSeed = 20261224;
@@ -122,6 +123,8 @@ struct WholeRun {
     platform::DesktopAdSdk ads{env.clock};
     std::unique_ptr<replay::HeadlessSession> session;
     RecordAt firstSession{959};
+    // The later game of the battle section, before the artifact section pastes its own.
+    RecordAt battleGame{1399};
 
     WholeRun() {
         env.platform.online.ads = &ads;
@@ -129,7 +132,7 @@ struct WholeRun {
         const auto script = LoadGoldenScript();
         session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
                                                             replay::HeadlessSession::Options{});
-        session->Run(script.lines, kRunSeconds, {&firstSession});
+        session->Run(script.lines, kRunSeconds, {&firstSession, &battleGame});
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
@@ -159,15 +162,29 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     EXPECT_EQ(first.ADTimes, 2);
     EXPECT_EQ(first.Set2, 2);
     // The pasted text is the one the export made; the imports and the first-format load each
-    // rebuilt the scene, and so did the later game's import.
+    // rebuilt the scene, and so did the two later games' imports.
     EXPECT_EQ(run.env.clipboard.GetText(), ReadFile(kExportedText))
         << "whole_run.export.txt is stale; regenerate the golden files";
-    EXPECT_EQ(run.session->Reloads(), 4);
-    // In the later game hero 9 took area 2, and that party was saved as team 1 and loaded back.
-    EXPECT_EQ(g.gameData.HeroSet[2], 9);
-    EXPECT_EQ(g.gameData.Formation, 0);
-    EXPECT_EQ(g.gameData.Team[0][0], 0);
-    EXPECT_EQ(g.gameData.Team[0][2], 9);
+    EXPECT_EQ(run.session->Reloads(), 5);
+    // In the later game hero 9 took area 2, and that party was saved as team 1 and loaded back
+    // (read before the artifact section replaced that game).
+    ASSERT_TRUE(run.battleGame.record);
+    const GameData& battle = *run.battleGame.record;
+    EXPECT_EQ(battle.HeroSet[2], 9);
+    EXPECT_EQ(battle.Formation, 0);
+    EXPECT_EQ(battle.Team[0][0], 0);
+    EXPECT_EQ(battle.Team[0][2], 9);
+    // The artifact section's game: three levels of 暗耀探测仪 (5 + 10 + 15 哲学), one of
+    // 仿古大衣 (5 神话), the first star weapon (10000 哲学), which brought hero 17 with 精锐
+    // learned, and not its second (500 Ambition, not held); 1100 哲学 exchanged for 11 神话;
+    // hero 1's 升级费用 to level 3 (1 + 3 + 5 Ambition) and 高昂上限 to 1 (15 哲学).
+    EXPECT_EQ(g.gameData.ArtifactsLv[0], 3);
+    EXPECT_EQ(g.gameData.ArtifactsLv[11], 1);
+    EXPECT_EQ(g.gameData.UrsaMajorLv[0], 1);
+    EXPECT_GT(g.gameData.HeroLv[17], 0);
+    EXPECT_EQ(g.gameData.HeroSkill[1][0], 3);
+    EXPECT_EQ(g.gameData.HeroSkill[1][4], 1);
+    EXPECT_EQ(g.gameData.TomeStone[2], 300 - 5 + 11);
     // Every line of the script was taken: a refused one would test nothing.
     for (const auto& line : run.env.log.lines)
         EXPECT_FALSE(line.message.starts_with("拒绝命令")) << line.message;
