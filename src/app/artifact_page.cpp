@@ -136,7 +136,12 @@ void ListChild(const char* id, ImVec2 min, ImVec2 max, DrawOne&& drawRows) {
 }
 
 void DrawRows(ViewContext& view, const ArtifactScreen& s, ImVec2 min, ImVec2 max, Action& action) {
-    ListChild("##artifactRows", min, max, [&](float width) {
+    // A list of its own per tab and sub-list, each keeping its own scroll: one shared list would
+    // open a tab where the last one was scrolled to, and a click meant for the first row would
+    // buy a row further down.
+    const int listID = s.tab == kSpecialTab ? 10 * kSpecialTab + s.subList : s.tab;
+    const std::string id = "##artifactRows" + std::to_string(listID);
+    ListChild(id.c_str(), min, max, [&](float width) {
         int shown = 0;
         auto one = [&](const ArtifactScreen::Row& row, const std::string& key, const Command& help,
                        const Command& levelUp, bool holdRepeats) {
