@@ -37,7 +37,10 @@ std::optional<Purchase> CheapestPurchase(const Game& game, const std::set<int32_
 //     second in which it is ready holds its taps until it has fired.
 //  3. Five taps on the battle area while the boss stands, each as soon as the last one is 0.2 s
 //     old (the fastest taps count).
-//  4. The cheapest level that the Exp pays for (CheapestPurchase) is bought, again and again
+//  4. Every box held is opened, one at a time (closing the tutorial the first box brings),
+//     taking the rarest treasure offered (by its frame; the first of equals), or, when no
+//     treasure is offered, the summon card, then the rare item; at most 20 in one second.
+//  5. The cheapest level that the Exp pays for (CheapestPurchase) is bought, again and again
 //     until nothing is affordable (at most 100 in one second), opening the hero page's party
 //     list or the skill's tab for each, as a player would.
 // Nothing is bought with anything but Exp, and the player never rearranges the party.
@@ -45,6 +48,7 @@ class Autoplay : public replay::StepObserver {
 public:
     static constexpr int kTapsPerSecond = 5;
     static constexpr int kPurchasesPerSecond = 100;
+    static constexpr int kBoxesPerSecond = 20;
 
     void BeforeStep(replay::HeadlessSession& session) override;
 
@@ -52,12 +56,16 @@ public:
     int64_t Taps() const { return taps_; }
     int64_t Purchases() const { return purchases_; }
     int64_t ActiveSkillsFired() const { return actives_; }
+    int64_t BoxesOpened() const { return boxes_; }
 
 private:
     void StartSecond(replay::HeadlessSession& session);
-    void CloseWhatLiesOver(replay::HeadlessSession& session);
+    // Back presses until the main screen (or the `keep` panel) is on top.
+    void CloseWhatLiesOver(replay::HeadlessSession& session, InputSurface keep = InputSurface::Main);
     void FireReadyActives(replay::HeadlessSession& session);
     void TapWhenItCounts(replay::HeadlessSession& session);
+    void OpenBoxes(replay::HeadlessSession& session);
+    bool TakeFirstOffer(replay::HeadlessSession& session);
     void BuyWhatExpPays(replay::HeadlessSession& session);
     bool Open(replay::HeadlessSession& session, const Purchase& p);
 
@@ -67,6 +75,7 @@ private:
     int64_t taps_ = 0;
     int64_t purchases_ = 0;
     int64_t actives_ = 0;
+    int64_t boxes_ = 0;
 };
 
 }  // namespace tq::sim
