@@ -61,6 +61,11 @@ Json DumpScreens(const Game& game) {
              {{"box", FieldsToJson(game.treasure.box)},
               {"summary", FieldsToJson(game.treasure.summary)},
               {"list", FieldsToJson(game.treasure.list)}}},
+            {"Summon",
+             {{"screen", FieldsToJson(game.summon.screen)},
+              {"NowPage", game.summon.NowPage},
+              {"SummonAutoNow", game.summon.SummonAutoNow},
+              {"SummonAutoMax", game.summon.SummonAutoMax}}},
             {"Nodes", DumpNode(game.engine.Root())}};
 }
 

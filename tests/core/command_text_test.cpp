@@ -90,6 +90,15 @@ const char* const kSamples[] = {
     "SkillAutoSet 20",
     "SkillMenuSelect 5",
     "SkillHelp 33",
+    // The summon page.
+    "SummonMenuSelect 3",
+    "SummonPage 2",
+    "SummonLvUp 31",
+    "SummonHelp 10",
+    "SummonAutoSet 14",
+    "BlueMagicLvUp 7",
+    "BlueMagicAutoSet 3",
+    "BlueMagicHelp 0",
 };
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {
