@@ -26,7 +26,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-constexpr double kRunSeconds = 960;
+// The first session ends here; the later sections play pasted games in windows of their own
+// after it, up to the end of the summon section's (1200 s to 1399 s).
+constexpr double kFirstSessionSeconds = 960;
+constexpr double kRunSeconds = 1400;
 // What the script's export put on the clipboard, which the script pastes back from this file.
 const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
 constexpr uint32_t kSeed = 20261224;
@@ -110,14 +113,24 @@ struct WholeRun {
     // The desktop's ad provider on the run's clock; no web host, so the account is off.
     platform::DesktopAdSdk ads{env.clock};
     std::unique_ptr<replay::HeadlessSession> session;
+    // The first session's game as it ended, before a later section pasted another one in.
+    GameData firstSession;
+    int firstSessionReloads = 0;
 
     WholeRun() {
         env.platform.online.ads = &ads;
         if (std::getenv("TOMEQUEST_REGENERATE_GOLDEN")) RegenerateExportedText();
-        const auto script = LoadGoldenScript();
+        auto lines = LoadGoldenScript().lines;
         session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
                                                             replay::HeadlessSession::Options{});
-        session->Run(script.lines, kRunSeconds);
+        const auto later = std::find_if(lines.begin(), lines.end(),
+                                        [](const ScriptLine& l) { return l.seconds >= kFirstSessionSeconds; });
+        const std::vector<ScriptLine> laterLines(later, lines.end());
+        lines.erase(later, lines.end());
+        session->Run(lines, kFirstSessionSeconds);
+        firstSession = session->game().gameData;
+        firstSessionReloads = session->Reloads();
+        session->Run(laterLines, kRunSeconds);
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
@@ -141,14 +154,25 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     // under 1), so 771.1 s of play count 758 seconds. Play went on from the continue at 834 s:
     // 126 s to the end less 12 s behind the ad videos (2 s closed early, then two of 5 s):
     // 114 s of play, 112 more seconds.
-    EXPECT_EQ(g.gameData.PlayTime, 758 + 112);
-    EXPECT_EQ(g.gameData.ADTimes, 2);
-    EXPECT_EQ(g.gameData.Set2, 2);
+    EXPECT_EQ(run.firstSession.PlayTime, 758 + 112);
+    EXPECT_EQ(run.firstSession.ADTimes, 2);
+    EXPECT_EQ(run.firstSession.Set2, 2);
     // The pasted text is the one the export made; the imports and the first-format load each
     // rebuilt the scene.
     EXPECT_EQ(run.env.clipboard.GetText(), ReadFile(kExportedText))
         << "whole_run.export.txt is stale; regenerate the golden files";
-    EXPECT_EQ(run.session->Reloads(), 3);
+    EXPECT_EQ(run.firstSessionReloads, 3);
+    // The summon section pasted its own game in (one more reload) and played it from 1204 s:
+    // 196 s, 192 counted seconds. It bought a level of 巨鸟 and of 伊弗利特, two of 锐利菜刀 by
+    // hand and one of 以太爆发 by itself, and left two actives firing by themselves.
+    EXPECT_EQ(run.session->Reloads(), 4);
+    EXPECT_EQ(g.gameData.PlayTime, 192);
+    EXPECT_EQ(g.gameData.SummonLv[1], 11);
+    EXPECT_EQ(g.gameData.SummonLv[4], 11);
+    EXPECT_EQ(g.gameData.BlueMagicLv[2], 2);
+    EXPECT_EQ(g.gameData.BlueMagicLv[0], 1);
+    EXPECT_EQ(g.gameData.SummonAuto[3] + g.gameData.SummonAuto[7], 2);
+    EXPECT_GT(g.war.ActiveSummonSk[3], 0);  // 钻石星辰 runs, never fired by hand
     // Every line of the script was taken: a refused one would test nothing.
     for (const auto& line : run.env.log.lines)
         EXPECT_FALSE(line.message.starts_with("拒绝命令")) << line.message;
