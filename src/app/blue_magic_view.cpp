@@ -33,7 +33,7 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::BlueMagicRow& row, f
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
     LongPressEvent& hold = view.presses.For("blueMagic/" + sid, cmd::BlueMagicLvUp{id});
-    if (RichButton(view, ("##blueMagicLvUp" + sid).c_str(), row.Cost, ToU32(row.CostColor),
+    if (RichButton(view, ("##blueMagicLvUp" + sid).c_str(), row.Cost, OnPlate(row.CostColor),
                    ImVec2(190, kRowHeight - 12), &hold))
         action = cmd::BlueMagicLvUp{id};
     if (row.AutoButton) {

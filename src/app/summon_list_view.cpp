@@ -64,8 +64,10 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::Entry& e, float widt
     ImGui::SetCursorScreenPos(ImVec2(top.x + 84, top.y + 32));
     RichText(OneLine(e.技能), buttonX - 92, kSubtle);
 
-    ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 16));
-    if (RichButton(view, ("##summonLvUp" + sid).c_str(), e.Cost, ToU32(e.CostColor), ImVec2(kButtonWidth, kRowHeight - 34)))
+    ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 14));
+    const std::string_view title = e.Cost == "Max" ? std::string_view() : texts::kLevelUp;
+    if (RichButton(view, ("##summonLvUp" + sid).c_str(), e.Cost, OnPlate(e.CostColor), ImVec2(kButtonWidth, kRowHeight - 30),
+                   nullptr, title))
         action = cmd::SummonLvUp{id};
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }

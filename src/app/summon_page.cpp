@@ -52,6 +52,14 @@ void DrawAether(ViewContext& view, ImVec2 min, float width) {
 
 ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
+ImU32 OnPlate(const Color& c) {
+    // The price colours are chosen for a dark caption; the light plate takes their deep forms.
+    if (c == UI::White) return look::kDarkText;
+    if (c == UI::Red) return ToU32(UI::DeepRed);
+    if (c == UI::Green) return ToU32(UI::DeepGreen);
+    return ToU32(c);
+}
+
 void DrawSummonPicture(ViewContext& view, ImDrawList& draw, int index, ImVec2 min, float size, bool grey) {
     const ImVec2 max(min.x + size, min.y + size);
     const PictureCache::Entry& png = view.pictures.Get("BossImg", index);
@@ -76,16 +84,25 @@ void DrawSummonPicture(ViewContext& view, ImDrawList& draw, int index, ImVec2 mi
 }
 
 bool RichButton(ViewContext& view, const char* id, std::string_view caption, ImU32 textColour, ImVec2 size,
-                LongPressEvent* hold) {
+                LongPressEvent* hold, std::string_view title) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const bool clicked = hold ? LongPressButton(id, size, *hold, view.clock, true) : ImGui::InvisibleButton(id, size);
-    const ImU32 plate = ImGui::IsItemActive()    ? IM_COL32(110, 116, 140, 255)
-                        : ImGui::IsItemHovered() ? IM_COL32(96, 100, 120, 255)
-                                                 : IM_COL32(76, 80, 96, 255);
+    // The theme's button plate, as the other pages' price buttons have it.
+    const ImGuiCol plate = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
+                           : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
+                                                    : ImGuiCol_Button;
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const ImVec2 max(min.x + size.x, min.y + size.y);
-    draw.AddRectFilled(min, max, plate, 4);
-    RichCaption(draw, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), caption, textColour, look::kTextSize, true);
+    draw.AddRectFilled(min, max, ImGui::GetColorU32(plate), ImGui::GetStyle().FrameRounding);
+    draw.AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border), ImGui::GetStyle().FrameRounding);
+    const float cx = (min.x + max.x) / 2, cy = (min.y + max.y) / 2;
+    if (title.empty()) {
+        RichCaption(draw, ImVec2(cx, cy), caption, textColour, look::kTextSize, true);
+    } else {
+        const float half = look::kTextSize * 0.62f;
+        RichCaption(draw, ImVec2(cx, cy - half), title, look::kDarkText, look::kTextSize, true);
+        RichCaption(draw, ImVec2(cx, cy + half), caption, textColour, look::kTextSize, true);
+    }
     return clicked;
 }
 
