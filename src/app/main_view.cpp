@@ -47,6 +47,17 @@ void DrawCounters(ViewContext& view, MainAction& action) {
     if (Button(texts::kDamageRecordButton, ImVec2(62, 30))) action = cmd::ShowDamageRecord{};
 }
 
+// The battle area takes taps where no button of the counters lies (those are submitted first and
+// keep the pointer): a press strikes at once, and a held press strikes again after 0.5 s and then
+// every 0.2 s, the fastest the taps count.
+void DrawBattleTap(ViewContext& view, MainAction& action) {
+    ImGui::SetCursorPos(ImVec2(0, BattleLayout::kTop));
+    LongPressEvent& hold = view.presses.For("battle/tap", cmd::TouchDmg{});
+    if (LongPressButton("##battleTap", ImVec2(Layout::kLogicalWidth, BattleLayout::kHeight), hold, view.clock,
+                        PressStyle::TapArea))
+        action = cmd::TouchDmg{};
+}
+
 void DrawTabs(ViewContext& view, MainAction& action) {
     const MainScreen& screen = view.game.main.screen;
     const float width = Layout::kLogicalWidth / 6;
@@ -88,6 +99,7 @@ void DrawMainScreen(ViewContext& view) {
     BeginScreen(view, "##main", InputSurface::Main, look::kBackground);
     DrawBattleArea(view);
     DrawCounters(view, action);
+    DrawBattleTap(view, action);
     DrawTabs(view, action);
     DrawPage(view);
     ImGui::End();

@@ -86,7 +86,7 @@ void DrawSummonPicture(ViewContext& view, ImDrawList& draw, int index, ImVec2 mi
 bool RichButton(ViewContext& view, const char* id, std::string_view caption, ImU32 textColour, ImVec2 size,
                 LongPressEvent* hold, std::string_view title) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
-    const bool clicked = hold ? LongPressButton(id, size, *hold, view.clock, true) : ImGui::InvisibleButton(id, size);
+    const bool clicked = hold ? LongPressButton(id, size, *hold, view.clock, PressStyle::Button) : ImGui::InvisibleButton(id, size);
     // The theme's button plate, as the other pages' price buttons have it.
     const ImGuiCol plate = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
                            : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered

@@ -1,12 +1,15 @@
 #include "app/widgets.h"
 
+#include <imgui_internal.h>  // ImGuiButtonFlags_PressedOnClick
 #include <string>
 
 namespace tq::app {
 
 bool LongPressButton(const char* label, ImVec2 size, LongPressEvent& press,
-                     const FrameClock& clock, bool invisible) {
-    const bool clicked = invisible ? ImGui::InvisibleButton(label, size) : ImGui::Button(label, size);
+                     const FrameClock& clock, PressStyle style) {
+    const bool clicked = style == PressStyle::TapArea
+                             ? ImGui::InvisibleButton(label, size, ImGuiButtonFlags_PressedOnClick)
+                             : ImGui::Button(label, size);
     if (ImGui::IsItemActivated()) press.OnPointerDown(clock.now);
     if (ImGui::IsItemDeactivated()) press.OnPointerUp();
     if (press.isPointerDown && ImGui::IsItemActive() &&

@@ -27,6 +27,7 @@ void War::GetDmg(double Dmg, int32_t Target) {
         }
         const double dealt = std::min(Dmg, d.BossHP);
         d.BossHP -= dealt;
+        damageToBosses += dealt;
         GetExpFromDmg(dealt);
         if (d.BossHP <= 0) {
             if (Boss.UseTurn > 2) {

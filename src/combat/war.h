@@ -56,6 +56,9 @@ public:
     // Raised for every boss that takes the field (a new level, a load, a reset), so that a death
     // shake still running for an earlier boss brings no next boss when it ends.
     uint64_t bossSerial = 0;
+    // Every point of damage the bosses took since the scene started, by strikes and taps alike;
+    // not saved. Balance reports read their damage per second from it.
+    double damageToBosses = 0;
 
     // Icons 1..4 count down the active skills, icons 5..17 the summon actives 2..14.
     std::array<CounterIcon, 18> ActiveSkillIcon{};

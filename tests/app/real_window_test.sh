@@ -265,20 +265,25 @@ expect_not_blank 7-recorded-session
 sleep 1
 shot 8-battle
 expect_changed "the battle moves" 300 "$shots/7-recorded-session.png" "$shots/8-battle.png" 0 0 540 440
-sleep 22      # half a minute of battle, with its auto-saves
+# Taps on the battle area: one, then a held press that strikes again after half a second and
+# every fifth of a second after that.
+tap 120 260
+hold 120 260 1.4
+sleep 21      # half a minute of battle, with its auto-saves
 tap 498 22
 tap 155 853
 wait_for_exit
 [ -s "$work/session.rec" ] || fail "no recording was written"
 echo "--- recording ---"
 cat "$work/session.rec"
-# Each firing of the hold is a command of its own.
 # Each firing of the hold is a command of its own, and the hold ends with the release: 1.4 s
 # down fires at 0.5 s and then every 0.2 s, 5 or 6 times with the frame pacing of the window.
 held="$(grep -cE ' HeroLvUp 1( |$)' "$work/session.rec")"
 [ "$held" -ge 4 ] && [ "$held" -le 7 ] || fail "the held level-up button gave $held level-ups"
 grep -qE ' HeroLvUp 2( |$)' "$work/session.rec" || fail "the click on the second hero's button was not recorded"
 grep -qE ' SkillLvUp 8( |$)' "$work/session.rec" || fail "the skill level-up was not recorded"
+taps="$(grep -cE ' TouchDmg( |$)' "$work/session.rec")"
+[ "$taps" -ge 6 ] && [ "$taps" -le 9 ] || fail "the tap and the held tap gave $taps taps"
 
 "$sim" --data-dir "$work/replay" --script "$work/session.rec" 2>"$work/replay.log" ||
     fail "the replay failed: $(cat "$work/replay.log")"

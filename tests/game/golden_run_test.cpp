@@ -26,9 +26,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-// The first session ends here; the later sections play pasted games in windows of their own
-// after it, up to the end of the summon section's (1200 s to 1399 s).
-constexpr double kFirstSessionSeconds = 960;
+// The later sections play pasted games after the first session, up to the end of the summon
+// section's window (1200 s to 1399 s).
 constexpr double kRunSeconds = 1400;
 // What the script's export put on the clipboard, which the script pastes back from this file.
 const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
@@ -108,29 +107,36 @@ void RegenerateExportedText() {
     std::ofstream(kExportedText, std::ios::binary | std::ios::trunc) << *exported;
 }
 
+// The record as it stood at a moment of the run: a section's game, before the next one
+// is pasted in over it.
+struct RecordAt : replay::StepObserver {
+    explicit RecordAt(double seconds) : seconds(seconds) {}
+    void AfterStep(replay::HeadlessSession& session) override {
+        if (record || session.Seconds() < seconds) return;
+        record = session.game().gameData;
+        reloads = session.Reloads();
+    }
+    double seconds;
+    std::optional<GameData> record;
+    int reloads = 0;  // the scene rebuilds up to then
+};
+
 struct WholeRun {
     testing::TestPlatform env;
     // The desktop's ad provider on the run's clock; no web host, so the account is off.
     platform::DesktopAdSdk ads{env.clock};
     std::unique_ptr<replay::HeadlessSession> session;
-    // The first session's game as it ended, before a later section pasted another one in.
-    GameData firstSession;
-    int firstSessionReloads = 0;
+    RecordAt firstSession{959};
+    // The battle section's later game, before the summon section pastes its own in.
+    RecordAt battleSection{1199};
 
     WholeRun() {
         env.platform.online.ads = &ads;
         if (std::getenv("TOMEQUEST_REGENERATE_GOLDEN")) RegenerateExportedText();
-        auto lines = LoadGoldenScript().lines;
+        const auto script = LoadGoldenScript();
         session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
                                                             replay::HeadlessSession::Options{});
-        const auto later = std::find_if(lines.begin(), lines.end(),
-                                        [](const ScriptLine& l) { return l.seconds >= kFirstSessionSeconds; });
-        const std::vector<ScriptLine> laterLines(later, lines.end());
-        lines.erase(later, lines.end());
-        session->Run(lines, kFirstSessionSeconds);
-        firstSession = session->game().gameData;
-        firstSessionReloads = session->Reloads();
-        session->Run(laterLines, kRunSeconds);
+        session->Run(script.lines, kRunSeconds, {&firstSession, &battleSection});
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
@@ -148,24 +154,34 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     Game& g = run.session->game();
     CompareWithGolden("whole_run.record.json", run.Record());
     CompareWithGolden("whole_run.screen.json", run.Screens());
-    // The run did what the script says. The last import brought back the record exported at
-    // 802 s: 802 s less 0.5 s at the title and 30.4 s in the background, and at 60 frames a
-    // second each clock second takes 61 frames (the float accumulator sums 60 x 1/60 to just
-    // under 1), so 771.1 s of play count 758 seconds. Play went on from the continue at 834 s:
-    // 126 s to the end less 12 s behind the ad videos (2 s closed early, then two of 5 s):
-    // 114 s of play, 112 more seconds.
-    EXPECT_EQ(run.firstSession.PlayTime, 758 + 112);
-    EXPECT_EQ(run.firstSession.ADTimes, 2);
-    EXPECT_EQ(run.firstSession.Set2, 2);
+    // The first session did what the script says. Its last import brought back the record
+    // exported at 802 s: 802 s less 0.5 s at the title and 30.4 s in the background, and at 60
+    // frames a second each clock second takes 61 frames (the float accumulator sums 60 x 1/60 to
+    // just under 1), so 771.1 s of play count 758 seconds. Play went on from the continue at
+    // 834 s to 959 s, less 12 s behind the ad videos (2 s closed early, then two of 5 s): 113 s
+    // of play, 111 more seconds.
+    ASSERT_TRUE(run.firstSession.record);
+    const GameData& first = *run.firstSession.record;
+    EXPECT_EQ(first.PlayTime, 758 + 111);
+    EXPECT_EQ(first.ADTimes, 2);
+    EXPECT_EQ(first.Set2, 2);
     // The pasted text is the one the export made; the imports and the first-format load each
-    // rebuilt the scene.
+    // rebuilt the scene, and so did the later game's import.
     EXPECT_EQ(run.env.clipboard.GetText(), ReadFile(kExportedText))
         << "whole_run.export.txt is stale; regenerate the golden files";
-    EXPECT_EQ(run.firstSessionReloads, 3);
-    // The summon section pasted its own game in (one more reload) and played it from 1204 s:
+    // The battle section's import was the fourth scene rebuild. In its game hero 9 took area 2,
+    // and that party was saved as team 1 and loaded back.
+    ASSERT_TRUE(run.battleSection.record);
+    EXPECT_EQ(run.battleSection.reloads, 4);
+    const GameData& battle = *run.battleSection.record;
+    EXPECT_EQ(battle.HeroSet[2], 9);
+    EXPECT_EQ(battle.Formation, 0);
+    EXPECT_EQ(battle.Team[0][0], 0);
+    EXPECT_EQ(battle.Team[0][2], 9);
+    // The summon section pasted its own game in (one more rebuild) and played it from 1204 s:
     // 196 s, 192 counted seconds. It bought a level of 巨鸟 and of 伊弗利特, two of 锐利菜刀 by
     // hand and one of 以太爆发 by itself, and left two actives firing by themselves.
-    EXPECT_EQ(run.session->Reloads(), 4);
+    EXPECT_EQ(run.session->Reloads(), 5);
     EXPECT_EQ(g.gameData.PlayTime, 192);
     EXPECT_EQ(g.gameData.SummonLv[1], 11);
     EXPECT_EQ(g.gameData.SummonLv[4], 11);

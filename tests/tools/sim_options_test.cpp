@@ -52,6 +52,14 @@ TEST(SimOptionsTest, ReadsTheAccountServiceOptions) {
     EXPECT_FALSE(Parse({"--new"})->webHost);
 }
 
+TEST(SimOptionsTest, ReadsTheBalanceRunOptions) {
+    const auto o = Parse({"--new", "--autoplay", "--report", "run.csv"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_EQ(o->reportFile, "run.csv");
+    EXPECT_FALSE(Parse({"--new"})->autoplay);
+}
+
 TEST(SimOptionsTest, LeavesUnsetWhatAHeaderOrTheDefaultsFill) {
     const auto o = Parse({"--new"});
     ASSERT_TRUE(o);
@@ -84,6 +92,9 @@ TEST(SimOptionsTest, RefusesBadArguments) {
         {"--new", "--web-host", "http://127.0.0.1:8443"},
         {"--new", "--web-host", "https://host/path"},
         {"--new", "--ca"},
+        {"--new", "--report"},
+        // The autoplay presses the buttons itself.
+        {"--new", "--autoplay", "--script", "run.txt"},
         // More frames than a 64-bit count holds, or a clock run past its 64-bit ticks.
         {"--new", "--seconds", "1e300"},
         {"--new", "--seconds", "1e12", "--dt", "60"},

@@ -44,7 +44,8 @@ void HeadlessSession::Step() {
     if (closeTutorials_ && game_->TopSurface() == InputSurface::Teach) Apply(cmd::CloseTeach{});
 }
 
-void HeadlessSession::Run(const std::vector<ScriptLine>& lines, double seconds) {
+void HeadlessSession::Run(const std::vector<ScriptLine>& lines, double seconds,
+                          const std::vector<StepObserver*>& observers) {
     // Whole frames of dt since the session began; a line is due before the first frame that starts
     // at or after its time.
     const auto last = static_cast<uint64_t>(std::floor(seconds / dt_ + 1e-9));
@@ -54,7 +55,10 @@ void HeadlessSession::Run(const std::vector<ScriptLine>& lines, double seconds) 
         while (next < lines.size() && lines[next].seconds <= now && !QuitRequested())
             Apply(lines[next++].command);
         if (QuitRequested() || frames_ >= last) break;
+        for (StepObserver* o : observers) o->BeforeStep(*this);
+        if (QuitRequested()) break;
         Step();
+        for (StepObserver* o : observers) o->AfterStep(*this);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "recorder.h"
+#include "step_observer.h"
 
 namespace tq::replay {
 
@@ -48,8 +49,12 @@ public:
     // One fixed step: the clock advances by dt and the game runs a frame.
     void Step();
     // Applies each script line at its time and steps until `seconds` have passed since the
-    // session began, or until the game quits. Lines due at the end are still applied.
-    void Run(const std::vector<ScriptLine>& lines, double seconds);
+    // session began, or until the game quits. Lines due at the end are still applied. The
+    // observers, in their order, take part before and after every step.
+    void Run(const std::vector<ScriptLine>& lines, double seconds,
+             const std::vector<StepObserver*>& observers = {});
+    // Seconds of frames stepped since the session began.
+    double Seconds() const { return static_cast<double>(frames_) * dt_; }
 
 private:
     void ReloadIfRequested();

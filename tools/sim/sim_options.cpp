@@ -31,6 +31,11 @@ const char* const kSimUsage =
     "                   each answer reaches the game in the frame after its request)\n"
     "  --ca PEM         CA certificates that the service's certificate is checked against\n"
     "                   (default: the build's TOMEQUEST_WEB_CA, else the system's)\n"
+    "  --autoplay       play by the balance policy (tools/sim/autoplay.h): each second close\n"
+    "                   what lies over the screen, fire the ready active skills, tap five\n"
+    "                   times and buy the cheapest hero or skill level the Exp pays for\n"
+    "  --report FILE    write one CSV row per simulated minute: play time, boss level, Exp,\n"
+    "                   hero and skill levels, damage per second ('-': standard output)\n"
     "without a script the runner closes each tutorial panel as it opens, as a player reading on\n"
     "would (the battle stands still while one is shown)\n"
     "exit status: 0 done, 1 an output or the state file failed, 2 bad arguments or script,\n"
@@ -136,6 +141,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             o.webHost = v;
         } else if (a == "--ca") {
             if (!value(o.caFile)) return std::nullopt;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--report") {
+            if (!value(o.reportFile)) return std::nullopt;
         } else {
             error = "unknown argument: " + a;
             return std::nullopt;
@@ -143,6 +152,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     }
     if (!RunLengthFits(o.seconds.value_or(0), o.dt.value_or(kDefaultDt))) {
         error = "--seconds and --dt give too long a run";
+        return std::nullopt;
+    }
+    if (o.autoplay && !o.scriptFile.empty()) {
+        error = "--autoplay plays by itself and takes no --script";
         return std::nullopt;
     }
     // A script's recording header may name the start.

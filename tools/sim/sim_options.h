@@ -26,6 +26,8 @@ struct SimOptions {
     // against; without a host the account is off.
     std::optional<std::string> webHost;
     std::string caFile;
+    bool autoplay = false;   // the balance policy presses the buttons (no script)
+    std::string reportFile;  // one CSV row per simulated minute; "-" for standard output
     std::string dumpFile;    // "-" for standard output
     std::string screenFile;  // "-" for standard output
 };

@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include "autoplay.h"
+#include "balance_report.h"
 #include "game/game.h"
 #include "headless_session.h"
 #include "persistence/save_codec.h"
@@ -213,9 +215,29 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         case StartMode::None: return kExitUsage;
     }
 
-    session.Run(plan.lines, plan.seconds);
+    std::vector<replay::StepObserver*> observers;
+    Autoplay player;
+    if (options.autoplay) observers.push_back(&player);
+    std::ofstream reportFile;
+    std::optional<BalanceReport> report;
+    if (!options.reportFile.empty()) {
+        if (options.reportFile != "-") {
+            reportFile.open(options.reportFile, std::ios::binary | std::ios::trunc);
+            if (!reportFile) {
+                log.Error("无法写入: " + options.reportFile);
+                return 1;
+            }
+        }
+        report.emplace(options.reportFile == "-" ? out : reportFile);
+        observers.push_back(&*report);
+    }
+    session.Run(plan.lines, plan.seconds, observers);
 
     int code = session.StartedOverDamagedSave() ? kExitSaveRefused : 0;
+    if (reportFile.is_open() && !reportFile.flush()) {
+        log.Error("无法写入: " + options.reportFile);
+        code = 1;
+    }
     if (options.save && !session.game().save.SaveGame()) code = 1;
     if (!options.dumpFile.empty() &&
         !WriteOutput(options.dumpFile, SerializeBody(session.game().gameData), out, log))

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tq::replay {
+
+class HeadlessSession;
+
+// Something that takes part in a headless run frame by frame: a player that presses buttons
+// before a step, a report that reads the game after it.
+class StepObserver {
+public:
+    virtual ~StepObserver() = default;
+    // Before each step, after the script lines due at this time.
+    virtual void BeforeStep(HeadlessSession&) {}
+    virtual void AfterStep(HeadlessSession&) {}
+};
+
+}  // namespace tq::replay

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <utility>
+
+#include "game/game.h"
+#include "step_observer.h"
+
+namespace tq::sim {
+
+// A level a player could buy with Exp now: a party hero's next level or a listed skill's.
+struct Purchase {
+    enum class Kind { Hero, Skill };
+    Kind kind = Kind::Hero;
+    int32_t id = 0;
+    double price = 0;
+    bool operator==(const Purchase&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Purchase& p) {
+        return out << (p.kind == Kind::Hero ? "hero " : "skill ") << p.id << " for " << p.price;
+    }
+};
+
+// The cheapest level the Exp held pays for: a hero standing in the battle (bench heroes do not
+// fight) or a skill on the skill list, leaving out the skills in `skip`. Equal prices go to the
+// hero before the skill, then to the lower id.
+std::optional<Purchase> CheapestPurchase(const Game& game, const std::set<int32_t>& skip = {});
+
+// A simple player for balance runs, pressing only what the screens show, through the same
+// commands as the window. Its policy, every second of play:
+//  1. Whatever lies over the main screen (a message, the level list, a tutorial, a panel) is
+//     closed, as the back key does.
+//  2. Every active skill that is learned and ready fires: the formations 1 to 4 in order, then
+//     the cooldown reset 5 (whose button comes with skill 148), so that it resets the
+//     formations just fired. The assault 0 counts only once no tap has counted for 0.2 s, so a
+//     second in which it is ready holds its taps until it has fired.
+//  3. Five taps on the battle area while the boss stands, each as soon as the last one is 0.2 s
+//     old (the fastest taps count).
+//  4. The cheapest level that the Exp pays for (CheapestPurchase) is bought, again and again
+//     until nothing is affordable (at most 100 in one second), opening the hero page's party
+//     list or the skill's tab for each, as a player would.
+// Nothing is bought with anything but Exp, and the player never rearranges the party.
+class Autoplay : public replay::StepObserver {
+public:
+    static constexpr int kTapsPerSecond = 5;
+    static constexpr int kPurchasesPerSecond = 100;
+
+    void BeforeStep(replay::HeadlessSession& session) override;
+
+    // What the player has done so far.
+    int64_t Taps() const { return taps_; }
+    int64_t Purchases() const { return purchases_; }
+    int64_t ActiveSkillsFired() const { return actives_; }
+
+private:
+    void StartSecond(replay::HeadlessSession& session);
+    void CloseWhatLiesOver(replay::HeadlessSession& session);
+    void FireReadyActives(replay::HeadlessSession& session);
+    void TapWhenItCounts(replay::HeadlessSession& session);
+    void BuyWhatExpPays(replay::HeadlessSession& session);
+    bool Open(replay::HeadlessSession& session, const Purchase& p);
+
+    double nextSecond_ = 0;
+    int tapsThisSecond_ = 0;
+    bool assaultWaiting_ = false;
+    int64_t taps_ = 0;
+    int64_t purchases_ = 0;
+    int64_t actives_ = 0;
+};
+
+}  // namespace tq::sim

@@ -1,0 +1,35 @@
+#include "balance_report.h"
+
+#include <numeric>
+
+#include "headless_session.h"
+
+namespace tq::sim {
+
+BalanceReport::BalanceReport(std::ostream& out) : out_(out) {
+    out_ << "sim_seconds,play_time,round,hard,boss_level,boss_max_level,exp,hero_levels,skill_levels,"
+            "damage_per_second\n";
+}
+
+void BalanceReport::AfterStep(replay::HeadlessSession& session) {
+    if (session.Seconds() + 1e-9 < nextMinute_) return;
+    const Game& g = session.game();
+    const GameData& d = g.gameData;
+    // A reloaded scene counts its damage from 0 again.
+    if (session.Reloads() != reloads_) damageAtLastRow_ = 0;
+    reloads_ = session.Reloads();
+    const double damage = g.war.damageToBosses - damageAtLastRow_;
+    damageAtLastRow_ = g.war.damageToBosses;
+    const int64_t heroLevels = std::accumulate(d.HeroLv.begin(), d.HeroLv.end(), int64_t{0});
+    int64_t skillLevels = 0;
+    for (const auto* levels : {&d.SkillLv0, &d.SkillLv1, &d.SkillLv2})
+        skillLevels = std::accumulate(levels->begin(), levels->end(), skillLevels);
+    const auto old = out_.precision(17);
+    out_ << nextMinute_ << ',' << d.PlayTime << ',' << d.Round << ',' << d.Hard << ',' << d.BossLv << ','
+         << d.BossMaxLv << ',' << d.Exp << ',' << heroLevels << ',' << skillLevels << ',' << damage / 60
+         << '\n';
+    out_.precision(old);
+    nextMinute_ += 60;
+}
+
+}  // namespace tq::sim

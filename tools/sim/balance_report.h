@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+
+#include "step_observer.h"
+
+namespace tq::sim {
+
+// One CSV row per minute of simulated time, for a designer who asks how far a run gets:
+//   sim_seconds   the run's simulated seconds so far
+//   play_time     GameData::PlayTime (seconds of play on the record; a reset keeps counting)
+//   round, hard   the run number of the record and its difficulty
+//   boss_level    the boss level being fought; boss_max_level the highest reached this run
+//   exp           the Exp held
+//   hero_levels   the sum of all hero levels; skill_levels the sum of all skill levels
+//   damage_per_second   damage the bosses took over the minute (strikes and taps), per second
+class BalanceReport : public replay::StepObserver {
+public:
+    explicit BalanceReport(std::ostream& out);
+    void AfterStep(replay::HeadlessSession& session) override;
+
+private:
+    std::ostream& out_;
+    double nextMinute_ = 60;
+    double damageAtLastRow_ = 0;
+    int reloads_ = 0;  // of the session, when the last row was written
+};
+
+}  // namespace tq::sim
