@@ -89,6 +89,17 @@ inline constexpr std::string_view kExchangeTo = "兑换为";
 inline constexpr std::string_view kNoArtifacts = "（暂无可以强化的神器）";
 inline constexpr std::string_view kHeroSkillButton = "职业强化";
 inline constexpr std::string_view kHeroSkillTitle = "职业强化 · ";
+// The summon page: its three menus, the list's page-turn buttons and the captions around the
+// lists.
+inline constexpr std::array<std::string_view, 3> kSummonMenus = {"召唤兽", "召唤技能", "青魔法"};
+inline constexpr std::array<std::string_view, 3> kSummonPages = {"全部", "第一页", "第二页"};
+inline constexpr std::string_view kSummonHeld = "持有：";
+inline constexpr std::string_view kNoSummon = "（还没有可以召唤的召唤兽。到达第60关，或提升野望「交涉」、获得召唤兽卡片后出现）";
+inline constexpr std::string_view kNoSummonActive = "（还没有拥有带主动技能的召唤兽）";
+inline constexpr std::string_view kSummonActivesHint = "点击图标消耗以太发动召唤兽技能";
+inline constexpr std::string_view kSummonTotalLevel = "召唤兽总等级：";
+// The sixth active skill's icon: the cooldown reset (its help calls it 连锁阵麒麟).
+inline constexpr std::string_view kCooldownResetIcon = "连锁阵";
 
 inline constexpr std::string_view kSettingsButton = "设置";
 inline constexpr std::string_view kClose = "关闭";

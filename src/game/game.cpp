@@ -61,6 +61,9 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     heroData.BuildAllHeroSkillList();
     tactics.RegisterArtifactHelpTopics();
     heroData.RegisterHeroSkillHelpTopics();
+    // The summon page: the blue magic rows, and a help topic per summon and blue magic entry.
+    summon.Start();
+    summon.RegisterHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });
     engine.AddUpdate([this](double dt) { adBuff.ADF5(dt); });

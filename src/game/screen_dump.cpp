@@ -63,6 +63,11 @@ Json DumpScreens(const Game& game) {
               {"list", FieldsToJson(game.treasure.list)}}},
             {"Artifacts", FieldsToJson(game.tactics.artifactScreen)},
             {"HeroSkills", FieldsToJson(game.heroData.skillScreen)},
+            {"Summon",
+             {{"screen", FieldsToJson(game.summon.screen)},
+              {"NowPage", game.summon.NowPage},
+              {"SummonAutoNow", game.summon.SummonAutoNow},
+              {"SummonAutoMax", game.summon.SummonAutoMax}}},
             {"Nodes", DumpNode(game.engine.Root())}};
 }
 

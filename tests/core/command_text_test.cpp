@@ -104,6 +104,15 @@ const char* const kSamples[] = {
     "HeroSkillLvUp 8",
     "HeroSkillHelp 6",
     "CloseHeroSkillList",
+    // The summon page.
+    "SummonMenuSelect 3",
+    "SummonPage 2",
+    "SummonLvUp 31",
+    "SummonHelp 10",
+    "SummonAutoSet 14",
+    "BlueMagicLvUp 7",
+    "BlueMagicAutoSet 3",
+    "BlueMagicHelp 0",
 };
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {

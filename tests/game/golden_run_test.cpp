@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -26,7 +27,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-// The artifact section's window closes the run.
+// The later sections play pasted games after the first session, up to the end of the artifact
+// section's window (1400 s to 1599 s).
 constexpr double kRunSeconds = 1600;
 // What the script's export put on the clipboard, which the script pastes back from this file.
 const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
@@ -106,15 +108,20 @@ void RegenerateExportedText() {
     std::ofstream(kExportedText, std::ios::binary | std::ios::trunc) << *exported;
 }
 
-// The record as it stood at a moment of the run: the first session's, before the later game
+// The record as it stood at a moment of the run: a section's game, before the next one
 // is pasted in over it.
 struct RecordAt : replay::StepObserver {
     explicit RecordAt(double seconds) : seconds(seconds) {}
     void AfterStep(replay::HeadlessSession& session) override {
-        if (!record && session.Seconds() >= seconds) record = session.game().gameData;
+        if (record || session.Seconds() < seconds) return;
+        record = session.game().gameData;
+        reloads = session.Reloads();
+        summonsRunning = session.game().war.ActiveSummonSk;
     }
     double seconds;
     std::optional<GameData> record;
+    int reloads = 0;  // the scene rebuilds up to then
+    std::array<int32_t, 15> summonsRunning{};  // the battle's running summon actives
 };
 
 struct WholeRun {
@@ -123,8 +130,10 @@ struct WholeRun {
     platform::DesktopAdSdk ads{env.clock};
     std::unique_ptr<replay::HeadlessSession> session;
     RecordAt firstSession{959};
-    // The later game of the battle section, before the artifact section pastes its own.
-    RecordAt battleGame{1399};
+    // The battle section's later game, before the summon section pastes its own in.
+    RecordAt battleSection{1199};
+    // The summon section's game, before the artifact section pastes its own in.
+    RecordAt summonSection{1399};
 
     WholeRun() {
         env.platform.online.ads = &ads;
@@ -132,7 +141,7 @@ struct WholeRun {
         const auto script = LoadGoldenScript();
         session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
                                                             replay::HeadlessSession::Options{});
-        session->Run(script.lines, kRunSeconds, {&firstSession, &battleGame});
+        session->Run(script.lines, kRunSeconds, {&firstSession, &battleSection, &summonSection});
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
@@ -165,19 +174,33 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     // rebuilt the scene, and so did the two later games' imports.
     EXPECT_EQ(run.env.clipboard.GetText(), ReadFile(kExportedText))
         << "whole_run.export.txt is stale; regenerate the golden files";
-    EXPECT_EQ(run.session->Reloads(), 5);
-    // In the later game hero 9 took area 2, and that party was saved as team 1 and loaded back
-    // (read before the artifact section replaced that game).
-    ASSERT_TRUE(run.battleGame.record);
-    const GameData& battle = *run.battleGame.record;
+    // The battle section's import was the fourth scene rebuild. In its game hero 9 took area 2,
+    // and that party was saved as team 1 and loaded back.
+    ASSERT_TRUE(run.battleSection.record);
+    EXPECT_EQ(run.battleSection.reloads, 4);
+    const GameData& battle = *run.battleSection.record;
     EXPECT_EQ(battle.HeroSet[2], 9);
     EXPECT_EQ(battle.Formation, 0);
     EXPECT_EQ(battle.Team[0][0], 0);
     EXPECT_EQ(battle.Team[0][2], 9);
-    // The artifact section's game: three levels of 暗耀探测仪 (5 + 10 + 15 哲学), one of
-    // 仿古大衣 (5 神话), the first star weapon (10000 哲学), which brought hero 17 with 精锐
-    // learned, and not its second (500 Ambition, not held); 1100 哲学 exchanged for 11 神话;
-    // hero 1's 升级费用 to level 3 (1 + 3 + 5 Ambition) and 高昂上限 to 1 (15 哲学).
+    // The summon section pasted its own game in (one more rebuild) and played it from 1204 s:
+    // 195 s to 1399 s, 191 counted seconds. It bought a level of 巨鸟 and of 伊弗利特, two of
+    // 锐利菜刀 by hand and one of 以太爆发 by itself, and left two actives firing by themselves.
+    ASSERT_TRUE(run.summonSection.record);
+    EXPECT_EQ(run.summonSection.reloads, 5);
+    const GameData& summons = *run.summonSection.record;
+    EXPECT_EQ(summons.PlayTime, 191);
+    EXPECT_EQ(summons.SummonLv[1], 11);
+    EXPECT_EQ(summons.SummonLv[4], 11);
+    EXPECT_EQ(summons.BlueMagicLv[2], 2);
+    EXPECT_EQ(summons.BlueMagicLv[0], 1);
+    EXPECT_EQ(summons.SummonAuto[3] + summons.SummonAuto[7], 2);
+    EXPECT_GT(run.summonSection.summonsRunning[3], 0);  // 钻石星辰 runs, never fired by hand
+    // The artifact section's game (the sixth rebuild): three levels of 暗耀探测仪 (5 + 10 + 15
+    // 哲学), one of 仿古大衣 (5 神话), the first star weapon (10000 哲学), which brought hero 17
+    // with 精锐 learned, and not its second (500 Ambition, not held); 1100 哲学 exchanged for 11
+    // 神话; hero 1's 升级费用 to level 3 (1 + 3 + 5 Ambition) and 高昂上限 to 1 (15 哲学).
+    EXPECT_EQ(run.session->Reloads(), 6);
     EXPECT_EQ(g.gameData.ArtifactsLv[0], 3);
     EXPECT_EQ(g.gameData.ArtifactsLv[11], 1);
     EXPECT_EQ(g.gameData.UrsaMajorLv[0], 1);
