@@ -118,7 +118,7 @@ void DrawRow(ViewContext& view, const ArtifactScreen::Row& row, const std::strin
     }
     if (clicked) action = levelUp;
     ImGui::PopStyleColor(3);
-    RichCaption(draw, ImVec2(buttonMin.x + buttonSize.x / 2, buttonMin.y + 9), row.Cost, ToU32(row.CostColor),
+    RichCaption(draw, ImVec2(buttonMin.x + buttonSize.x / 2, buttonMin.y + buttonSize.y / 2), row.Cost, ToU32(row.CostColor),
                 look::kTextSize, true);
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }

@@ -43,7 +43,7 @@ void DrawRow(ViewContext& view, int id, const HeroSkillScreen::Row& row, float w
     // An id of its own: the price changes while the button is held.
     if (LongPressButton(("###heroSkillLvUp" + sid).c_str(), buttonSize, hold, view.clock)) action = cmd::HeroSkillLvUp{id};
     ImGui::PopStyleColor(3);
-    RichCaption(draw, ImVec2(buttonMin.x + buttonSize.x / 2, buttonMin.y + 8), row.Cost, ToU32(row.CostColor),
+    RichCaption(draw, ImVec2(buttonMin.x + buttonSize.x / 2, buttonMin.y + buttonSize.y / 2), row.Cost, ToU32(row.CostColor),
                 look::kTextSize, true);
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }
