@@ -175,6 +175,7 @@ App::OpenPanels App::OpenPanelsOf(const Game& g) {
             f.picker.visible,
             f.teamMenu.visible,
             g.main.jobPanel.visible && mainScreen,
+            g.heroData.skillScreen.visible && mainScreen,
             g.treasure.box.visible,
             g.treasure.summary.visible,
             g.setting.screen.visible,
@@ -398,6 +399,7 @@ void App::Draw() {
         DrawMainScreen(view);
         DrawFormationPanels(view);
         DrawJobPanel(view);
+        DrawHeroSkillPanel(view);
     }
     DrawTreasurePanels(view);
     if (!game_->main.screen.开始界面Visible) DrawReStartPanels(view);

@@ -77,7 +77,7 @@ public:
 
 private:
     // Which panels are open, bottom first, as the game's input surfaces stack them.
-    using OpenPanels = std::array<bool, 17>;
+    using OpenPanels = std::array<bool, 18>;
     static OpenPanels OpenPanelsOf(const Game& game);
     void RunSteps(double dt);
     void KeepClockNearTheDevice();

@@ -76,6 +76,31 @@ inline constexpr std::string_view kTreasureTab = "宝物";
 inline constexpr std::string_view kSummonCard = "召唤兽卡片";
 inline constexpr std::string_view kNoTreasure = "本周目还没有获得宝物";
 
+// The artifact page: its tabs (entry 0 unused) and the special sub-lists, the header's stock
+// button, the kind drop-down, the stock list's exchange; the job panel's hero-skill button and
+// the hero-skill panel.
+inline constexpr std::array<std::string_view, 9> kArtifactTabs = {"", "哲学", "神话", "战纪", "诗学",
+                                                                  "特殊神器", "法典", "禁书", "传承"};
+inline constexpr std::array<std::string_view, 4> kSpecialSubLists = {"", "星武", "黄道", "托勒密"};
+inline constexpr std::string_view kStockButton = "库存";
+inline constexpr std::string_view kKindDropDown = "种类：";
+inline constexpr std::string_view kStockTitle = "库存一览";
+inline constexpr std::string_view kExchangeTo = "兑换为";
+inline constexpr std::string_view kNoArtifacts = "（暂无可以强化的神器）";
+inline constexpr std::string_view kHeroSkillButton = "职业强化";
+inline constexpr std::string_view kHeroSkillTitle = "职业强化 · ";
+// The summon page: its three menus, the list's page-turn buttons and the captions around the
+// lists.
+inline constexpr std::array<std::string_view, 3> kSummonMenus = {"召唤兽", "召唤技能", "青魔法"};
+inline constexpr std::array<std::string_view, 3> kSummonPages = {"全部", "第一页", "第二页"};
+inline constexpr std::string_view kSummonHeld = "持有：";
+inline constexpr std::string_view kNoSummon = "（还没有可以召唤的召唤兽。到达第60关，或提升野望「交涉」、获得召唤兽卡片后出现）";
+inline constexpr std::string_view kNoSummonActive = "（还没有拥有带主动技能的召唤兽）";
+inline constexpr std::string_view kSummonActivesHint = "点击图标消耗以太发动召唤兽技能";
+inline constexpr std::string_view kSummonTotalLevel = "召唤兽总等级：";
+// The sixth active skill's icon: the cooldown reset (its help calls it 连锁阵麒麟).
+inline constexpr std::string_view kCooldownResetIcon = "连锁阵";
+
 inline constexpr std::string_view kSettingsButton = "设置";
 inline constexpr std::string_view kClose = "关闭";
 

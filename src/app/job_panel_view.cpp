@@ -1,4 +1,5 @@
-// The job panel: the hero's picture and job name over the job's figures, opened from a hero row.
+// The job panel: the hero's picture and job name over the job's figures, opened from a hero row,
+// with the button to the hero's skills once the progress shows it.
 #include <optional>
 #include <string>
 
@@ -21,7 +22,15 @@ void DrawJobPanel(ViewContext& view) {
     RichText(panel.jobName, 300, look::kDarkText);
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + 92));
     RichText(panel.text, 420, look::kDarkText);
-    ImGui::SetCursorPosX((460 - 120) / 2.0f);
+    // The hero's skills, once the progress shows them, beside the close button.
+    if (panel.heroSkillButton) {
+        ImGui::SetCursorPosX(460 / 2.0f - 130);
+        if (ImGui::Button((std::string(texts::kHeroSkillButton) + "##jobPanel").c_str(), ImVec2(120, 36)))
+            action = cmd::ShowAllHeroSkillList{};
+        ImGui::SameLine(460 / 2.0f + 10);
+    } else {
+        ImGui::SetCursorPosX((460 - 120) / 2.0f);
+    }
     if (ImGui::Button((std::string(texts::kClose) + "##jobPanel").c_str(), ImVec2(120, 36)))
         action = cmd::JobInfClose{};
     ImGui::PopFont();

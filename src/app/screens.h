@@ -75,6 +75,8 @@ void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
 // The job panel opened from a hero row.
 void DrawJobPanel(ViewContext& view);
+// The hero-skill panel over the job panel.
+void DrawHeroSkillPanel(ViewContext& view);
 // The save-text panel over the settings (export, the import box, the first format); drawn by
 // DrawSettingsPanel.
 void DrawSaveTextPanel(ViewContext& view);

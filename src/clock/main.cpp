@@ -113,8 +113,8 @@ void Main::CountDownSummonActives() {
     War& war = *ui.useWar;
     for (int k = 2; k <= 14; ++k) {
         CountDown(war.ActiveSummonSk[k], war.ActiveSkillIcon[k + 3]);
-        // With star weapon 13, summon actives fire by themselves (Summon::SummonAutoUse) once the
-        // summon subsystem exists.
+        // With star weapon 13, switched-on summon actives fire by themselves.
+        if (ui.gameData->UrsaMajorLv[13] > 0) ui.useSummon->SummonAutoUse(k);
     }
 }
 
@@ -122,9 +122,8 @@ void Main::Grow() {
     GameData& d = *ui.gameData;
     ui.useHeroData->HeroLvUpAutoAll();
     if (d.YabouLv[10] > 0) ui.useSkillData->SkillLvUpAutoAll();
-    // Blue magic levels itself up here (BlueMagicLvUpAutoAll, while YabouLv[10] > 12) once the
-    // summon subsystem has it.
-    const Summon& summon = *ui.useSummon;
+    Summon& summon = *ui.useSummon;
+    if (d.YabouLv[10] > 12) summon.BlueMagicLvUpAutoAll();
     if (summon.AetherGrow > 0) {
         d.Aether = RoundHalfEven(d.Aether + summon.AetherGrow, 2);
         d.Aether = 上限(d.Aether, summon.AetherMax);
@@ -142,8 +141,7 @@ void Main::刷新显示() {
         box.visible = have > 0;
         box.count = "x" + std::to_string(have);
     }
-    // Only the open page's list is redrawn. The lists of pages 3 and 4 join with their
-    // subsystems.
+    // Only the open page's list is redrawn.
     switch (screen.openPage) {
         case 0:
             if (ui.useHeroData->HeroListOpen()) ui.useHeroData->ShowAllHeroList();
@@ -153,9 +151,14 @@ void Main::刷新显示() {
             if (ui.useADbuff && ui.useADbuff->screen.adPageOpen) ui.useADbuff->ShowADAllTimes();
             else ui.useTactics->ShowTacticsPage();
             break;
+        case 3: ui.useTactics->ShowAllArtifactsList(); break;
+        // The Aether bar and the summon page's open menu.
+        case 4: ui.useSummon->ShowOpenMenu(); break;
         case 5: ui.useTactics->ShowVisibleTreeList(); break;
         default: break;
     }
+    // The hero-skill panel over the job panel follows what is held while it is open.
+    if (ui.useHeroData->skillScreen.visible) ui.useHeroData->ShowAllHeroSkillList();
 }
 
 void Main::手动升级含人量() {

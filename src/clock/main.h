@@ -58,10 +58,13 @@ public:
     // while below 100.
     void 手动升级含人量();
 
-    // ---- The presence meter's other rules (presence_meter.cpp).
-    // A purchase by hand in the Ambition, Road or Leadership tree (or of an artifact): after half
-    // an hour of running the meter rises by 99 while at 98 or less.
+    // ---- Purchases paid in Ambition, tome stones or rare items (presence_purchases.cpp).
+    // An upgrade-tree level, an artifact or a special artifact bought by hand: after half an
+    // hour of running the meter rises by 99 while at 98 or below.
     void 手动购买含人量();
+    // A hero-skill level bought by hand: +99 while below 100.
+    void 英雄技能含人量();
+    // ---- The presence meter's other rules (presence_meter.cpp).
     // A time-sand reset completed: after half an hour of running the meter is set to 10.
     void 重置含人量();
     // A quiz answer, at any run time: right sets the meter to 100 and starts the half hour

@@ -1,5 +1,6 @@
-// The presence meter: what moves it besides the level-ups bought by hand (main.cpp) and the
-// invalid presses (combat).
+// The presence meter: what the time-sand reset and the quiz do to it (the level-ups bought by
+// hand are main.cpp's, the tree and artifact purchases presence_purchases.cpp's, the invalid
+// presses combat's).
 #include "clock/main.h"
 
 namespace tq {
@@ -7,10 +8,6 @@ namespace tq {
 namespace {
 constexpr int32_t kHalfHour = 1800;
 }  // namespace
-
-void Main::手动购买含人量() {
-    if (运行时长 >= kHalfHour && 含人量 <= 98) 含人量 += 99;
-}
 
 void Main::重置含人量() {
     if (运行时长 >= kHalfHour) 含人量 = 10;

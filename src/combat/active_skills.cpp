@@ -106,7 +106,7 @@ void War::UseSummonSkill(int32_t ActID) {
             if (ActID == 10)
                 for (int32_t area = 1; area <= 8; ++area) 获得热血(area, d.UrsaMajorLv[14] >= 9 ? 2 : 1);
             pay();
-            ActiveSummonSk[static_cast<size_t>(ActID)] += std::min(active.per * level + active.base, active.cap);
+            ActiveSummonSk[static_cast<size_t>(ActID)] += SummonActiveRunTicks(active, level);
             break;
         }
     }

@@ -13,6 +13,7 @@
 #include "core/commands/artifacts.h"
 #include "core/commands/battle.h"
 #include "core/commands/heroes.h"
+#include "core/commands/hero_skills.h"
 #include "core/commands/main_screen.h"
 #include "core/commands/message_surfaces.h"
 #include "core/commands/online.h"
@@ -50,7 +51,8 @@ struct VariantOf<TypeList<A...>> {
 using AllCommands =
     Join<TitleCommands, MainScreenCommands, SettingsCommands, MessageSurfaceCommands, BattleCommands,
          HeroCommands, SkillCommands, TreeCommands, ArtifactCommands, SummonCommands, TreasureCommands,
-         PrestigeCommands, SaveTextCommands, OnlineCommands, QuizCommands, SystemCommands>::type;
+         PrestigeCommands, SaveTextCommands, OnlineCommands, QuizCommands, SystemCommands,
+         HeroSkillCommands>::type;
 }  // namespace cmd
 
 using Command = cmd::VariantOf<cmd::AllCommands>::type;

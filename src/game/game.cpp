@@ -61,6 +61,14 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     tactics.RegisterHelpTopics();
     reStart.Start();
     reStart.RegisterHelpTopics();
+    // Artifacts, tome stones and hero skills: their rows and help topics.
+    tactics.BuildAllArtifactsList();
+    heroData.BuildAllHeroSkillList();
+    tactics.RegisterArtifactHelpTopics();
+    heroData.RegisterHeroSkillHelpTopics();
+    // The summon page: the blue magic rows, and a help topic per summon and blue magic entry.
+    summon.Start();
+    summon.RegisterHelpTopics();
 
     engine.AddUpdate([this](double dt) { main.Update(dt); });
     engine.AddUpdate([this](double dt) { adBuff.ADF5(dt); });

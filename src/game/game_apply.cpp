@@ -6,6 +6,7 @@
 #include "game/rules/artifacts_rules.h"
 #include "game/rules/battle_rules.h"
 #include "game/rules/heroes_rules.h"
+#include "game/rules/hero_skills_rules.h"
 #include "game/rules/main_screen_rules.h"
 #include "game/rules/message_surface_rules.h"
 #include "game/rules/online_rules.h"

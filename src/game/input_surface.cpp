@@ -12,6 +12,7 @@ const char* InputSurfaceName(InputSurface surface) {
         case InputSurface::TreasureBox: return "宝箱画面";
         case InputSurface::TreasureSummary: return "宝箱结果面板";
         case InputSurface::JobPanel: return "职业面板";
+        case InputSurface::HeroSkillPanel: return "职业强化面板";
         case InputSurface::Settings: return "设置面板";
         case InputSurface::SaveText: return "存档文本面板";
         case InputSurface::ADAllowMenu: return "广告同意面板";
@@ -32,7 +33,8 @@ InputSurface Game::TopSurface() const {
     // panel, the account panel, the ad menu, the ad consent menu, the settings panel with the
     // save-text panel over it, the summary of an automatic opening, the box screen, then the
     // screen's own panels: the job panel over the saved-team menu over the hero picker (the
-    // first-start panel belongs to the title screen).
+    // first-start panel belongs to the title screen); the hero-skill panel lies over the job
+    // panel it was opened from.
     const HelpScreen& h = help.screen;
     if (vantuAD.VideoInFront()) return InputSurface::ADVideo;
     if (h.popup.visible) return InputSurface::Popup;
@@ -50,6 +52,7 @@ InputSurface Game::TopSurface() const {
     if (treasure.box.visible) return InputSurface::TreasureBox;
     if (main.screen.开始界面Visible)
         return save.screen.AllowMenuVisible ? InputSurface::AllowMenu : InputSurface::Title;
+    if (heroData.skillScreen.visible) return InputSurface::HeroSkillPanel;
     if (main.jobPanel.visible) return InputSurface::JobPanel;
     if (heroData.formation.teamMenu.visible) return InputSurface::TeamMenu;
     if (heroData.formation.picker.visible) return InputSurface::FormationPicker;
@@ -63,6 +66,7 @@ std::optional<Command> Game::BackCommand() const {
         case InputSurface::Teach: return cmd::CloseTeach{};
         case InputSurface::Settings: return cmd::CloseSetMenu{};
         case InputSurface::JobPanel: return cmd::JobInfClose{};
+        case InputSurface::HeroSkillPanel: return cmd::CloseHeroSkillList{};
         case InputSurface::SaveText: return cmd::CloseSaveTextMenu{};
         case InputSurface::ADAllowMenu: return cmd::CloseADAllowMenu{};
         case InputSurface::ADMenu: return cmd::CloseADMenu{};

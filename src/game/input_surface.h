@@ -11,6 +11,7 @@ enum class InputSurface {
     FormationPicker,  // the formation editor's hero picker
     TeamMenu,         // the saved-team menu
     JobPanel,         // the job panel opened from a hero row or a picker entry
+    HeroSkillPanel,   // the hero-skill panel over the job panel
     TreasureBox,      // the box screen: three treasures to pick from
     TreasureSummary,  // the summary of an automatic opening over the box screen
     ReStartMenu,      // the time-sand reset screen

@@ -65,6 +65,13 @@ Json DumpScreens(const Game& game) {
             {"Tactics", FieldsToJson(game.tactics.tactics)},
             {"ReStart", FieldsToJson(game.reStart.screen)},
             {"Quiz", FieldsToJson(game.quiz.screen)},
+            {"Artifacts", FieldsToJson(game.tactics.artifactScreen)},
+            {"HeroSkills", FieldsToJson(game.heroData.skillScreen)},
+            {"Summon",
+             {{"screen", FieldsToJson(game.summon.screen)},
+              {"NowPage", game.summon.NowPage},
+              {"SummonAutoNow", game.summon.SummonAutoNow},
+              {"SummonAutoMax", game.summon.SummonAutoMax}}},
             {"Nodes", DumpNode(game.engine.Root())}};
 }
 

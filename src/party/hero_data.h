@@ -6,6 +6,8 @@
 #include "core/registry.h"
 #include "party/formation_screen.h"
 #include "party/hero_list_screen.h"
+#include "party/hero_skill_screen.h"
+#include "upgrades/currency.h"
 
 namespace tq {
 
@@ -86,11 +88,37 @@ public:
     bool HeroFormationIsBuild = false;
     FormationScreen formation;
 
+    // ---- Hero skills (hero_skills.cpp over hero_skill_table.cpp; help in hero_skill_help.cpp).
+
+    // The highest hero-skill ID.
+    static constexpr int32_t HeroSkillMax = 8;
+    HeroSkillScreen skillScreen;
+    // Price of the next level of skill SkillID (0..8) of hero HeroID (1..40): its currency and
+    // amount; amount 0: nothing to buy (maximal, or the band is locked).
+    CurrencyPrice HeroSkillLvUpCost(int32_t HeroID, int32_t SkillID) const;
+    // A row's level-up button (its click and each repeat of its press-and-hold): the next level
+    // of skill SkillID for ShowHeroID, when enough of its currency is held.
+    void HeroSkillLvUp(int32_t SkillID);
+    // "升级费用" .. "额外强化"; "未定义" above 8.
+    static std::string_view HeroSkillName(int32_t ID);
+    // Opens the panel for ShowHeroID and refreshes the rows offered at this stage.
+    void ShowAllHeroSkillList();
+    void ShowOneHeroSkillList(int32_t SkillID);
+    // The rows 0..8, built once when the scene starts.
+    void BuildAllHeroSkillList();
+    void BuildOneHeroSkillList(int32_t ID);
+    void CloseHeroSkillList() { skillScreen.visible = false; }
+    // Row SkillID is listed on the open panel: its buttons can be pressed.
+    bool HeroSkillRowOnScreen(int32_t SkillID) const;
+    // One help topic per hero skill, under its name; the job trait's text is the shown hero's.
+    void RegisterHeroSkillHelpTopics();
+
 private:
     // Puts the team into the party: areas, heroes, fighters walking back in (DoFormationSet).
     void ApplyTeam(int32_t kind, const std::array<int32_t, 10>& heroes);
     void ShowEditorSlots();
     bool helpTopicsRegistered_ = false;
+    bool heroSkillTopicsRegistered_ = false;
 };
 
 }  // namespace tq

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "prestige/hard_preset.h"
 #include "prestige/restart.h"
+#include "summons/summon.h"
 #include "treasure/treasure.h"
 #include "upgrades/skill_data.h"
 
@@ -83,9 +84,9 @@ void ReStart::ApplyReset() {
     d.TreasureList = {};
     d.TreasureRound = 0;
     d.Yabou += static_cast<double>(gain);
-    // 5. The skill page's time-sand button comes back with skill 33. (The summon page hides its
-    // own button and sixth active icon with the summon page.)
+    // 5. The time-sand buttons of the skill and summon pages come back with skill 33.
     skills.screen.timeSandButton = false;
+    ui.useSummon->screen.ReStartButton = false;
     // 6.
     war.PlayerTurn = 0;
     war.BossTurn = 0;

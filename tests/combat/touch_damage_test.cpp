@@ -99,9 +99,24 @@ TEST_F(Taps, AFormationRunsAndCoolsByTheAmbitionAndTheTreasure) {
 TEST_F(Taps, ASummonPressWithoutAPriceIsAnInvalidOne) {
     d.SummonLv[1] = 3;
     d.Aether = 1000;
+    d.Hard = 2;  // a difficulty the price table does not know
     war.UseSummonSkill(0);
     EXPECT_EQ(war.无效技能点击, 1);
     EXPECT_DOUBLE_EQ(d.Aether, 1000);
+}
+
+TEST_F(Taps, TheGiantBirdsChargePaysItsPriceAndStrikesAMultipleOfATap) {
+    d.SummonLv[1] = 3;
+    d.Aether = 150;
+    war.无效技能点击 = 2;
+    const double hp = d.BossHP;
+    war.UseSummonSkill(0);
+    EXPECT_DOUBLE_EQ(d.Aether, 50);
+    EXPECT_DOUBLE_EQ(d.BossHP, hp - (80 + 20 * 3));  // one tap does 1 without upgrades
+    EXPECT_EQ(war.无效技能点击, 1);
+    war.UseSummonSkill(0);  // 50 Aether do not cover the second
+    EXPECT_DOUBLE_EQ(d.Aether, 50);
+    EXPECT_EQ(war.无效技能点击, 2);
 }
 
 }  // namespace

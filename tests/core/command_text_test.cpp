@@ -110,6 +110,29 @@ const char* const kSamples[] = {
     "CloseReStartMenu",
     "OnCorrectAnswer 3",
     "OnWrongAnswer 0",
+    // Artifacts, tome stones and hero skills.
+    "ArtifactsMenuSelect 8",
+    "ArtifactsSPMenuSelect 3",
+    "神器种类下拉菜单",
+    "ArtifactsLvUp 118",
+    "ArtifactsSPLvUp 17 1",
+    "ArtifactsHelp 35",
+    "ArtifactsSPHelp 11 3",
+    "StoneListMenuOpen",
+    "TomeStoneChange 4 100",
+    "ShowAllHeroSkillList",
+    "HeroSkillLvUp 8",
+    "HeroSkillHelp 6",
+    "CloseHeroSkillList",
+    // The summon page.
+    "SummonMenuSelect 3",
+    "SummonPage 2",
+    "SummonLvUp 31",
+    "SummonHelp 10",
+    "SummonAutoSet 14",
+    "BlueMagicLvUp 7",
+    "BlueMagicAutoSet 3",
+    "BlueMagicHelp 0",
 };
 
 TEST(CommandText, EveryCommandReadsBackAsItself) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -26,8 +27,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
-// The end of the last section's window (the time-sand reset's, 1000-1199 s).
-constexpr double kRunSeconds = 1200;
+// The later sections play pasted games after the first session, up to the end of the artifact
+// section's window (1400 s to 1599 s).
+constexpr double kRunSeconds = 1600;
 // What the script's export put on the clipboard, which the script pastes back from this file.
 const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
 constexpr uint32_t kSeed = 20261224;
@@ -106,15 +108,20 @@ void RegenerateExportedText() {
     std::ofstream(kExportedText, std::ios::binary | std::ios::trunc) << *exported;
 }
 
-// The record as it stood at a moment of the run: the first session's, before the later game
+// The record as it stood at a moment of the run: a section's game, before the next one
 // is pasted in over it.
 struct RecordAt : replay::StepObserver {
     explicit RecordAt(double seconds) : seconds(seconds) {}
     void AfterStep(replay::HeadlessSession& session) override {
-        if (!record && session.Seconds() >= seconds) record = session.game().gameData;
+        if (record || session.Seconds() < seconds) return;
+        record = session.game().gameData;
+        reloads = session.Reloads();
+        summonsRunning = session.game().war.ActiveSummonSk;
     }
     double seconds;
     std::optional<GameData> record;
+    int reloads = 0;  // the scene rebuilds up to then
+    std::array<int32_t, 15> summonsRunning{};  // the battle's running summon actives
 };
 
 struct WholeRun {
@@ -123,11 +130,15 @@ struct WholeRun {
     platform::DesktopAdSdk ads{env.clock};
     std::unique_ptr<replay::HeadlessSession> session;
     RecordAt firstSession{959};
-    // The later game before the prestige game is pasted over it; the prestige game just before
-    // and just after its reset, confirmed at 1038.5 s.
-    RecordAt laterGame{999};
+    // The battle section's later game, before the time-sand section pastes its own in.
+    RecordAt battleSection{999};
+    // The time-sand section's game just before and just after its reset, confirmed at 1038.5 s,
+    // and where the section ends, before the summon section pastes its own in.
     RecordAt beforeReset{1038.4};
     RecordAt afterReset{1038.6};
+    RecordAt prestigeSection{1199};
+    // The summon section's game, before the artifact section pastes its own in.
+    RecordAt summonSection{1399};
 
     WholeRun() {
         env.platform.online.ads = &ads;
@@ -135,7 +146,8 @@ struct WholeRun {
         const auto script = LoadGoldenScript();
         session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
                                                             replay::HeadlessSession::Options{});
-        session->Run(script.lines, kRunSeconds, {&firstSession, &laterGame, &beforeReset, &afterReset});
+        session->Run(script.lines, kRunSeconds,
+                     {&firstSession, &battleSection, &beforeReset, &afterReset, &prestigeSection, &summonSection});
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
@@ -165,24 +177,27 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     EXPECT_EQ(first.ADTimes, 2);
     EXPECT_EQ(first.Set2, 2);
     // The pasted text is the one the export made; the imports and the first-format load each
-    // rebuilt the scene, and so did the later game's import.
+    // rebuilt the scene, and so did the three later games' imports.
     EXPECT_EQ(run.env.clipboard.GetText(), ReadFile(kExportedText))
         << "whole_run.export.txt is stale; regenerate the golden files";
-    EXPECT_EQ(run.session->Reloads(), 5);
-    // In the later game hero 9 took area 2, and that party was saved as team 1 and loaded back.
-    // (Read at 999 s: the prestige game replaces that game at 1002 s.)
-    ASSERT_TRUE(run.laterGame.record);
-    const GameData& later = *run.laterGame.record;
-    EXPECT_EQ(later.HeroSet[2], 9);
-    EXPECT_EQ(later.Formation, 0);
-    EXPECT_EQ(later.Team[0][0], 0);
-    EXPECT_EQ(later.Team[0][2], 9);
-    // The prestige game's reset was confirmed while its beaten boss of level 25 shook: the next
-    // run began at the chosen start level 51 and the dead boss paid no drop (no tome stone, no
-    // next boss); the Ambition of level 25 was paid and then spent on item 1 three times.
-    ASSERT_TRUE(run.beforeReset.record && run.afterReset.record);
+    // The battle section's import was the fourth scene rebuild. In its game hero 9 took area 2,
+    // and that party was saved as team 1 and loaded back.
+    ASSERT_TRUE(run.battleSection.record);
+    EXPECT_EQ(run.battleSection.reloads, 4);
+    const GameData& battle = *run.battleSection.record;
+    EXPECT_EQ(battle.HeroSet[2], 9);
+    EXPECT_EQ(battle.Formation, 0);
+    EXPECT_EQ(battle.Team[0][0], 0);
+    EXPECT_EQ(battle.Team[0][2], 9);
+    // The time-sand section pasted its game in (the fifth rebuild). Its reset was confirmed
+    // while its beaten boss of level 25 shook: the next run began at the chosen start level 51
+    // and the dead boss paid no drop (no tome stone, no next boss); the Ambition of level 25 was
+    // paid and then spent on item 1 three times.
+    ASSERT_TRUE(run.beforeReset.record && run.afterReset.record && run.prestigeSection.record);
+    EXPECT_EQ(run.prestigeSection.reloads, 5);
     const GameData& before = *run.beforeReset.record;
     const GameData& after = *run.afterReset.record;
+    const GameData& prestige = *run.prestigeSection.record;
     EXPECT_EQ(before.BossLv, 25);
     EXPECT_LE(before.BossHP, 0);
     EXPECT_EQ(after.BossLv, 51);
@@ -190,13 +205,38 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     EXPECT_EQ(after.Round, before.Round + 1);
     EXPECT_EQ(after.TomeStone, before.TomeStone);
     EXPECT_GT(after.Yabou, before.Yabou);
-    EXPECT_EQ(g.gameData.BossStartLv, 51);
-    EXPECT_EQ(g.gameData.BossMaxLv, 80);
-    EXPECT_EQ(g.gameData.YabouLv[1], before.YabouLv[1] + 3);
-    EXPECT_LT(g.gameData.Yabou, after.Yabou);
+    EXPECT_EQ(prestige.BossStartLv, 51);
+    EXPECT_EQ(prestige.BossMaxLv, 80);
+    EXPECT_EQ(prestige.YabouLv[1], before.YabouLv[1] + 3);
+    EXPECT_LT(prestige.Yabou, after.Yabou);
     // "-5" set no price limit for heroes, "abc" kept no Exp back.
-    EXPECT_EQ(g.gameData.HeroAutoMaxCost, -1);
-    EXPECT_EQ(g.gameData.ExpAutoKeep, 0);
+    EXPECT_EQ(prestige.HeroAutoMaxCost, -1);
+    EXPECT_EQ(prestige.ExpAutoKeep, 0);
+    // The summon section pasted its own game in (one more rebuild after the time-sand section's) and played it from 1204 s:
+    // 195 s to 1399 s, 191 counted seconds. It bought a level of 巨鸟 and of 伊弗利特, two of
+    // 锐利菜刀 by hand and one of 以太爆发 by itself, and left two actives firing by themselves.
+    ASSERT_TRUE(run.summonSection.record);
+    EXPECT_EQ(run.summonSection.reloads, 6);
+    const GameData& summons = *run.summonSection.record;
+    EXPECT_EQ(summons.PlayTime, 191);
+    EXPECT_EQ(summons.SummonLv[1], 11);
+    EXPECT_EQ(summons.SummonLv[4], 11);
+    EXPECT_EQ(summons.BlueMagicLv[2], 2);
+    EXPECT_EQ(summons.BlueMagicLv[0], 1);
+    EXPECT_EQ(summons.SummonAuto[3] + summons.SummonAuto[7], 2);
+    EXPECT_GT(run.summonSection.summonsRunning[3], 0);  // 钻石星辰 runs, never fired by hand
+    // The artifact section's game (the seventh rebuild): three levels of 暗耀探测仪 (5 + 10 + 15
+    // 哲学), one of 仿古大衣 (5 神话), the first star weapon (10000 哲学), which brought hero 17
+    // with 精锐 learned, and not its second (500 Ambition, not held); 1100 哲学 exchanged for 11
+    // 神话; hero 1's 升级费用 to level 3 (1 + 3 + 5 Ambition) and 高昂上限 to 1 (15 哲学).
+    EXPECT_EQ(run.session->Reloads(), 7);
+    EXPECT_EQ(g.gameData.ArtifactsLv[0], 3);
+    EXPECT_EQ(g.gameData.ArtifactsLv[11], 1);
+    EXPECT_EQ(g.gameData.UrsaMajorLv[0], 1);
+    EXPECT_GT(g.gameData.HeroLv[17], 0);
+    EXPECT_EQ(g.gameData.HeroSkill[1][0], 3);
+    EXPECT_EQ(g.gameData.HeroSkill[1][4], 1);
+    EXPECT_EQ(g.gameData.TomeStone[2], 300 - 5 + 11);
     // Every line of the script was taken: a refused one would test nothing.
     for (const auto& line : run.env.log.lines)
         EXPECT_FALSE(line.message.starts_with("拒绝命令")) << line.message;

@@ -45,6 +45,25 @@ TEST_F(ReStartCommands, TheTimeSandButtonOpensTheScreenOverTheMainScreen) {
     EXPECT_EQ(g.TopSurface(), InputSurface::Main);
 }
 
+// The summon page's actives menu has a time-sand button of its own; a reset hides both until
+// skill 33 is learned again.
+TEST_F(ReStartCommands, TheSummonPagesButtonOpensTheScreenToo) {
+    d.GameStage = 20;  // the summon page's tab shows
+    g.main.ShowSysMenu();
+    ASSERT_TRUE(g.Apply(cmd::MainMenuSelect{4}));
+    ASSERT_TRUE(g.Apply(cmd::SummonMenuSelect{1}));
+    ExpectRefused(cmd::ShowReStartMenu{}, "按钮未显示");
+    ASSERT_TRUE(g.Apply(cmd::SummonMenuSelect{2}));
+    ASSERT_TRUE(g.summon.screen.ReStartButton);
+    ASSERT_TRUE(g.Apply(cmd::ShowReStartMenu{}));
+    EXPECT_EQ(g.TopSurface(), InputSurface::ReStartMenu);
+    ASSERT_TRUE(g.Apply(cmd::DoReStart{}));
+    Frames(3);
+    EXPECT_EQ(d.Round, 3);
+    EXPECT_FALSE(g.summon.screen.ReStartButton);
+    EXPECT_FALSE(g.skillData.screen.timeSandButton);
+}
+
 TEST_F(ReStartCommands, TheDropDownsTakeOnlyWhatTheyOffer) {
     d.YabouLv[0] = 16;
     d.BossMaxLv = 300;

@@ -128,12 +128,37 @@ TEST(AutoplayTest, TheReportWritesAMinuteARowAndFollowsTheRun) {
     EXPECT_GT(std::stod(rows[0][9]), 0);  // the party and the taps hurt the first bosses
 }
 
-// The balance of the first run, as the designers read it from --report: the simple policy
-// clears level 19 (the end of the first run) in about two and a half hours of play. A change to
-// prices, damage or Exp that moves this far shows here.
-TEST(AutoplayTest, TheFirstRunEndsWithinThreeHoursOfAutoplay) {
+TEST(AutoplayTest, EveryBoxHeldIsOpenedForItsRarestOffer) {
     AutoplayRun run;
-    run.Play(3 * 3600);
+    Game& g = run.game();
+    run.data().TreasureHave[0] = 2;
+    g.main.刷新显示();
+    // The offer of the first box, which the player sees again when it opens the box itself.
+    ASSERT_TRUE(run.session.Apply(cmd::OnTreasureBoxClicked{0}));
+    const auto slots = g.treasure.box.slots;
+    int32_t rarest = -1;
+    for (size_t i = 0; i < 3; ++i)
+        if (slots[i].visible && (rarest < 0 || slots[i].frame > slots[static_cast<size_t>(rarest)].frame))
+            rarest = static_cast<int32_t>(i);
+    ASSERT_GE(rarest, 0);
+    const int32_t taken = slots[static_cast<size_t>(rarest)].treasureId;
+    const int32_t before = g.treasure.ItemLv(taken);
+    // Left open under the boxes' tutorial: the player closes both before opening boxes itself.
+
+    run.Play(1);
+    EXPECT_FALSE(run.Refused());
+    EXPECT_EQ(run.player.BoxesOpened(), 2);
+    EXPECT_EQ(run.data().TreasureHave[0], 0);
+    EXPECT_GE(g.treasure.ItemLv(taken), before + 1);
+    EXPECT_EQ(g.TopSurface(), InputSurface::Main);
+}
+
+// The balance of the first run, as the designers read it from --report: the simple policy
+// clears level 19 (the end of the first run) in about two hours and five minutes of play. A
+// change to prices, damage, Exp or the boxes that moves this far shows here.
+TEST(AutoplayTest, TheFirstRunEndsWithinTwoAndAQuarterHoursOfAutoplay) {
+    AutoplayRun run;
+    run.Play(2.25 * 3600);
     EXPECT_FALSE(run.Refused());
     EXPECT_EQ(run.data().BossMaxLv, 20);
     EXPECT_TRUE(run.game().war.screen.通关文字);

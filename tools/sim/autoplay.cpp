@@ -59,6 +59,7 @@ void Autoplay::StartSecond(replay::HeadlessSession& session) {
     CloseWhatLiesOver(session);
     if (session.game().TopSurface() != InputSurface::Main) return;  // the title screen, say
     FireReadyActives(session);
+    OpenBoxes(session);
     BuyWhatExpPays(session);
     if (resetAfterStall_ <= 0) return;
     BuyWhatAmbitionPays(session);
@@ -123,9 +124,38 @@ void Autoplay::BuyWhatAmbitionPays(replay::HeadlessSession& session) {
     }
 }
 
-void Autoplay::CloseWhatLiesOver(replay::HeadlessSession& session) {
+void Autoplay::OpenBoxes(replay::HeadlessSession& session) {
+    for (int opened = 0; opened < kBoxesPerSecond; ++opened) {
+        Game& g = session.game();
+        const auto& boxes = g.main.screen.boxes;
+        const int32_t type = boxes[0].visible ? 0 : boxes[2].visible ? 2 : -1;
+        if (type < 0 || !session.Apply(cmd::OnTreasureBoxClicked{type})) return;
+        CloseWhatLiesOver(session, InputSurface::TreasureBox);  // the boxes' first tutorial
+        if (!TakeFirstOffer(session)) return;
+        ++boxes_;
+        CloseWhatLiesOver(session);
+        if (session.game().TopSurface() != InputSurface::Main) return;
+    }
+}
+
+bool Autoplay::TakeFirstOffer(replay::HeadlessSession& session) {
+    const auto& slots = session.game().treasure.box.slots;
+    int32_t best = -1;
+    for (int32_t i = 0; i < 3; ++i) {
+        const auto& slot = slots[static_cast<size_t>(i)];
+        if (slot.visible && (best < 0 || slot.frame > slots[static_cast<size_t>(best)].frame)) best = i;
+    }
+    if (best >= 0) return session.Apply(cmd::OnSelectTreasure{best});
+    if (slots[3].visible) return session.Apply(cmd::GetCard{});
+    if (slots[4].visible) return session.Apply(cmd::GetRare{});
+    return false;
+}
+
+void Autoplay::CloseWhatLiesOver(replay::HeadlessSession& session, InputSurface keep) {
     // Each back press closes the top panel; a few suffice for any stack the game builds.
-    for (int i = 0; i < 8 && session.game().TopSurface() != InputSurface::Main; ++i) {
+    for (int i = 0; i < 8 && session.game().TopSurface() != keep &&
+                    session.game().TopSurface() != InputSurface::Main;
+         ++i) {
         const auto back = session.game().BackCommand();
         if (!back || !session.Apply(*back)) return;
     }

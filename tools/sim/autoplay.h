@@ -37,25 +37,30 @@ std::optional<Purchase> CheapestPurchase(const Game& game, const std::set<int32_
 //     second in which it is ready holds its taps until it has fired.
 //  3. Five taps on the battle area while the boss stands, each as soon as the last one is 0.2 s
 //     old (the fastest taps count).
-//  4. The cheapest level that the Exp pays for (CheapestPurchase) is bought, again and again
+//  4. Every box held is opened, one at a time (closing the tutorial the first box brings),
+//     taking the rarest treasure offered (by its frame; the first of equals), or, when no
+//     treasure is offered, the summon card, then the rare item; at most 20 in one second.
+//  5. The cheapest level that the Exp pays for (CheapestPurchase) is bought, again and again
 //     until nothing is affordable (at most 100 in one second), opening the hero page's party
 //     list or the skill's tab for each, as a player would.
 // Told to reset (a stall of S seconds, --reset-after S), the player also ends its runs:
-//  5. A quiz question on screen is answered right, before anything else (the player is there).
-//  6. Once the boss level has not risen for S seconds of play and a reset pays Ambition, the
+//  6. A quiz question on screen is answered right, before anything else (the player is there).
+//  7. Once the boss level has not risen for S seconds of play and a reset pays Ambition, the
 //     time-sand screen is opened from the skill page's first tab, the highest start level it
 //     offers is chosen, the difficulty is left as the screen sets it, and the reset confirmed.
 //     While the reset runs nothing is pressed.
-//  7. The Ambition held buys the cheapest listed Ambition item level it pays for, again and
+//  8. The Ambition held buys the cheapest listed Ambition item level it pays for, again and
 //     again (at most 100 in one second), on the prestige page's Ambition tab.
-// Without a reset nothing is bought with anything but Exp; the player never rearranges the party.
+// Without a reset nothing is bought with anything but Exp (and the boxes' picks); the player
+// never rearranges the party.
 class Autoplay : public replay::StepObserver {
 public:
     static constexpr int kTapsPerSecond = 5;
     static constexpr int kPurchasesPerSecond = 100;
+    static constexpr int kBoxesPerSecond = 20;
 
     // resetAfterStall: the seconds of play without a higher boss level after which the run is
-    // reset (rule 6); 0 never resets and buys no Ambition items.
+    // reset (rule 7); 0 never resets and buys no Ambition items.
     explicit Autoplay(double resetAfterStall = 0) : resetAfterStall_(resetAfterStall) {}
 
     void BeforeStep(replay::HeadlessSession& session) override;
@@ -64,14 +69,18 @@ public:
     int64_t Taps() const { return taps_; }
     int64_t Purchases() const { return purchases_; }
     int64_t ActiveSkillsFired() const { return actives_; }
+    int64_t BoxesOpened() const { return boxes_; }
     int64_t Resets() const { return resets_; }
     int64_t AmbitionPurchases() const { return ambitionPurchases_; }
 
 private:
     void StartSecond(replay::HeadlessSession& session);
-    void CloseWhatLiesOver(replay::HeadlessSession& session);
+    // Back presses until the main screen (or the `keep` panel) is on top.
+    void CloseWhatLiesOver(replay::HeadlessSession& session, InputSurface keep = InputSurface::Main);
     void FireReadyActives(replay::HeadlessSession& session);
     void TapWhenItCounts(replay::HeadlessSession& session);
+    void OpenBoxes(replay::HeadlessSession& session);
+    bool TakeFirstOffer(replay::HeadlessSession& session);
     void BuyWhatExpPays(replay::HeadlessSession& session);
     bool Open(replay::HeadlessSession& session, const Purchase& p);
     void AnswerQuiz(replay::HeadlessSession& session);
@@ -84,6 +93,7 @@ private:
     int64_t taps_ = 0;
     int64_t purchases_ = 0;
     int64_t actives_ = 0;
+    int64_t boxes_ = 0;
     double resetAfterStall_ = 0;
     int64_t bestLevel_ = 0;       // the highest boss level of this run seen so far
     double lastRiseAt_ = 0;       // when it was first seen

@@ -6,10 +6,11 @@ namespace {
 
 constexpr const char* kResetting = "重置进行中";
 
-// A time-sand button on screen: the skill page's first tab once skill 33 is learned. (The summon
-// page's button joins here with the summon page.)
+// A time-sand button on screen once skill 33 is learned: the skill page's first tab, or the
+// summon page's actives menu.
 bool TimeSandButtonShown(const Game& g) {
-    return g.main.screen.openPage == 1 && g.skillData.screen.tab == 1 && g.skillData.screen.timeSandButton;
+    if (g.main.screen.openPage == 1 && g.skillData.screen.tab == 1 && g.skillData.screen.timeSandButton) return true;
+    return g.summon.MenuOnScreen(2) && g.summon.screen.ReStartButton;
 }
 
 // The reset screen takes input, and no confirmed reset is under way.
