@@ -84,9 +84,11 @@ void ReStart::ApplyReset() {
     d.TreasureList = {};
     d.TreasureRound = 0;
     d.Yabou += static_cast<double>(gain);
-    // 5. The time-sand buttons of the skill and summon pages come back with skill 33.
+    // 5. The time-sand buttons of the skill and summon pages come back with skill 33, the summon
+    // page's sixth active icon with skill 148.
     skills.screen.timeSandButton = false;
     ui.useSummon->screen.ReStartButton = false;
+    ui.useSummon->screen.ActiveSkillIcon[5].visible = false;
     // 6.
     war.PlayerTurn = 0;
     war.BossTurn = 0;

@@ -46,21 +46,24 @@ TEST_F(ReStartCommands, TheTimeSandButtonOpensTheScreenOverTheMainScreen) {
 }
 
 // The summon page's actives menu has a time-sand button of its own; a reset hides both until
-// skill 33 is learned again.
+// skill 33 is learned again, and the sixth active icon until skill 148 is.
 TEST_F(ReStartCommands, TheSummonPagesButtonOpensTheScreenToo) {
     d.GameStage = 20;  // the summon page's tab shows
+    d.SkillLv1[48] = 1;
     g.main.ShowSysMenu();
     ASSERT_TRUE(g.Apply(cmd::MainMenuSelect{4}));
     ASSERT_TRUE(g.Apply(cmd::SummonMenuSelect{1}));
     ExpectRefused(cmd::ShowReStartMenu{}, "按钮未显示");
     ASSERT_TRUE(g.Apply(cmd::SummonMenuSelect{2}));
     ASSERT_TRUE(g.summon.screen.ReStartButton);
+    ASSERT_TRUE(g.summon.screen.ActiveSkillIcon[5].visible);
     ASSERT_TRUE(g.Apply(cmd::ShowReStartMenu{}));
     EXPECT_EQ(g.TopSurface(), InputSurface::ReStartMenu);
     ASSERT_TRUE(g.Apply(cmd::DoReStart{}));
     Frames(3);
     EXPECT_EQ(d.Round, 3);
     EXPECT_FALSE(g.summon.screen.ReStartButton);
+    EXPECT_FALSE(g.summon.screen.ActiveSkillIcon[5].visible);
     EXPECT_FALSE(g.skillData.screen.timeSandButton);
 }
 
