@@ -469,6 +469,8 @@ void PanelBackground(ViewContext& view, ImU32 background, bool frame) {
 
 }  // namespace
 
+ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
 void FrameRect(ImDrawList& draw, ImVec2 min, ImVec2 max, ImU32 colour, float t) {
     draw.AddRectFilled(min, ImVec2(max.x, min.y + t), colour);
     draw.AddRectFilled(ImVec2(min.x, max.y - t), max, colour);

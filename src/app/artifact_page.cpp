@@ -20,18 +20,9 @@ constexpr float kTabsHeight = 40;
 constexpr float kSubListHeight = 38;
 constexpr float kRowHeight = 48;
 constexpr float kStockLineHeight = 42;
-// Rows on a dark strip, so that the white, green and red prices all read.
-constexpr ImU32 kListBackground = IM_COL32(40, 42, 50, 255);
-constexpr ImU32 kRowBackground = IM_COL32(52, 54, 64, 255);
-constexpr ImU32 kRowHovered = IM_COL32(66, 70, 84, 255);
-constexpr ImU32 kRowRule = IM_COL32(78, 80, 92, 255);
-constexpr ImU32 kButton = IM_COL32(76, 80, 96, 255);
-constexpr ImU32 kButtonHovered = IM_COL32(96, 100, 120, 255);
-constexpr ImU32 kButtonActive = IM_COL32(110, 116, 140, 255);
+using namespace look::dark;
 constexpr ImU32 kLit = IM_COL32(250, 246, 236, 255);
 constexpr ImU32 kSubtle = IM_COL32(170, 170, 180, 255);
-
-ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
 // A tab-like button, drawn lit while its view is the one shown.
 bool TabButton(const std::string& label, ImVec2 size, bool lit) {

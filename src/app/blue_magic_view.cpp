@@ -12,11 +12,7 @@ namespace {
 
 constexpr float kHeaderHeight = 34;
 constexpr float kRowHeight = 52;
-constexpr ImU32 kRowBackground = IM_COL32(52, 54, 64, 255);
-constexpr ImU32 kRowHovered = IM_COL32(66, 70, 84, 255);
-constexpr ImU32 kRowRule = IM_COL32(78, 80, 92, 255);
-constexpr ImU32 kAutoOn = IM_COL32(70, 150, 80, 255);
-constexpr ImU32 kAutoOff = IM_COL32(96, 96, 104, 255);
+using namespace look::dark;
 
 void DrawRow(ViewContext& view, int id, const SummonScreen::BlueMagicRow& row, float width, SummonAction& action) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();

@@ -21,8 +21,6 @@ constexpr ImU32 kSubtle = IM_COL32(96, 86, 74, 255);
 constexpr ImU32 kAutoOn = IM_COL32(120, 200, 110, 255);
 constexpr ImU32 kAutoOff = IM_COL32(200, 196, 188, 255);
 
-ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
-
 // The page's tabs: the party, the bench and, once the progress has opened it, the formation
 // editor.
 void DrawViews(const ViewContext& view, const HeroListScreen& list, const PageArea& area, HeroAction& action) {

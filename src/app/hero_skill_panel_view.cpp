@@ -13,13 +13,7 @@ namespace {
 
 constexpr float kWidth = 480;
 constexpr float kRowHeight = 50;
-constexpr ImU32 kRowBackground = IM_COL32(52, 54, 64, 255);
-constexpr ImU32 kRowHovered = IM_COL32(66, 70, 84, 255);
-constexpr ImU32 kButton = IM_COL32(76, 80, 96, 255);
-constexpr ImU32 kButtonHovered = IM_COL32(96, 100, 120, 255);
-constexpr ImU32 kButtonActive = IM_COL32(110, 116, 140, 255);
-
-ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+using namespace look::dark;
 
 void DrawRow(ViewContext& view, int id, const HeroSkillScreen::Row& row, float width, std::optional<Command>& action) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();

@@ -127,7 +127,23 @@ inline constexpr ImU32 kHpBack = IM_COL32(60, 20, 20, 255);
 inline constexpr ImU32 kHpFill = IM_COL32(220, 60, 50, 255);
 inline constexpr ImU32 kHeroHpFill = IM_COL32(70, 200, 90, 255);
 inline constexpr ImU32 kPanel = IM_COL32(250, 246, 236, 255);
+// The price lists of the skill, tree, artifact, hero-skill and blue magic views: rows on a dark
+// strip, so that the white, green and red prices all read.
+namespace dark {
+inline constexpr ImU32 kListBackground = IM_COL32(40, 42, 50, 255);
+inline constexpr ImU32 kRowBackground = IM_COL32(52, 54, 64, 255);
+inline constexpr ImU32 kRowHovered = IM_COL32(66, 70, 84, 255);
+inline constexpr ImU32 kRowRule = IM_COL32(78, 80, 92, 255);
+inline constexpr ImU32 kButton = IM_COL32(76, 80, 96, 255);
+inline constexpr ImU32 kButtonHovered = IM_COL32(96, 100, 120, 255);
+inline constexpr ImU32 kButtonActive = IM_COL32(110, 116, 140, 255);
+inline constexpr ImU32 kAutoOn = IM_COL32(70, 150, 80, 255);
+inline constexpr ImU32 kAutoOff = IM_COL32(96, 96, 104, 255);
+}  // namespace dark
 }  // namespace look
+
+// A game colour as ImGui's packed colour.
+ImU32 ToU32(const Color& c);
 
 // A panel window at a fixed logical place, drawn above the screens. It takes clicks only while
 // it is the game's top surface, and then dims everything below it. Returns Begin()'s result;

@@ -16,16 +16,7 @@ using SkillAction = std::optional<Command>;
 constexpr float kTabsHeight = 44;
 constexpr float kHeaderHeight = 58;
 constexpr float kRowHeight = 48;
-// Rows on a dark strip, so that the white, green and red prices all read.
-constexpr ImU32 kRowBackground = IM_COL32(52, 54, 64, 255);
-constexpr ImU32 kRowRule = IM_COL32(78, 80, 92, 255);
-constexpr ImU32 kButton = IM_COL32(76, 80, 96, 255);
-constexpr ImU32 kButtonHovered = IM_COL32(96, 100, 120, 255);
-constexpr ImU32 kButtonActive = IM_COL32(110, 116, 140, 255);
-constexpr ImU32 kAutoOn = IM_COL32(70, 150, 80, 255);
-constexpr ImU32 kAutoOff = IM_COL32(96, 96, 104, 255);
-
-ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+using namespace look::dark;
 
 void DrawTabs(const SkillScreen& screen, const PageArea& area, SkillAction& action) {
     const float width = (area.max.x - area.min.x - 20) / 5;

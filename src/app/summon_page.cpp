@@ -50,8 +50,6 @@ void DrawAether(ViewContext& view, ImVec2 min, float width) {
 
 }  // namespace
 
-ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
-
 ImU32 OnPlate(const Color& c) {
     // The price colours are chosen for a dark caption; the light plate takes their deep forms.
     if (c == UI::White) return look::kDarkText;

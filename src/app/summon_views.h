@@ -23,7 +23,6 @@ void DrawSummonPicture(ViewContext& view, ImDrawList& draw, int index, ImVec2 mi
 // Returns whether it was clicked.
 bool RichButton(ViewContext& view, const char* id, std::string_view caption, ImU32 textColour, ImVec2 size,
                 LongPressEvent* hold = nullptr, std::string_view title = {});
-ImU32 ToU32(const Color& c);
 // A price colour as drawn on a button plate: white, red and green in their readable forms.
 ImU32 OnPlate(const Color& c);
 

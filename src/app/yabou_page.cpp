@@ -18,13 +18,7 @@ using TreeAction = std::optional<Command>;
 constexpr float kTabsHeight = 44;
 constexpr float kHeaderHeight = 34;
 constexpr float kRowHeight = 48;
-constexpr ImU32 kRowBackground = IM_COL32(52, 54, 64, 255);
-constexpr ImU32 kRowRule = IM_COL32(78, 80, 92, 255);
-constexpr ImU32 kButton = IM_COL32(76, 80, 96, 255);
-constexpr ImU32 kButtonHovered = IM_COL32(96, 100, 120, 255);
-constexpr ImU32 kButtonActive = IM_COL32(110, 116, 140, 255);
-
-ImU32 ToU32(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+using namespace look::dark;
 
 // What a tree's rows do: buy a level, open the help.
 struct TreeList {

@@ -10,13 +10,10 @@ it, and the checked save text is the save file's. Run it again when the record's
 format or the save salt change, then regenerate the golden files.
 """
 
-import json
-import pathlib
-import subprocess
 import sys
-import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from golden_state import ROOT, main
+
 OUT = ROOT / "tests/game/golden/summons_state.txt"
 
 # The fields of the later game.
@@ -40,28 +37,5 @@ ARRAYS = {
 }
 
 
-def main() -> int:
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    sim = sys.argv[1]
-    with tempfile.TemporaryDirectory() as work:
-        record = pathlib.Path(work) / "record.json"
-        subprocess.run([sim, "--data-dir", work, "--new", "--no-autosave", "--clock", "2026-06-01T12:00:00",
-                        "--dump", str(record)], check=True, stderr=subprocess.DEVNULL)
-        data = json.loads(record.read_text(encoding="utf-8"))
-        data.update(FIELDS)
-        for key, entries in ARRAYS.items():
-            for index, value in entries.items():
-                data[key][index] = value
-        record.write_text(json.dumps(data, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
-        subprocess.run([sim, "--data-dir", work, "--state", str(record), "--no-autosave", "--save",
-                        "--clock", "2026-06-01T12:00:00"], check=True, stderr=subprocess.DEVNULL)
-        text = (pathlib.Path(work) / "Save" / "SaveDataV2.sav").read_text(encoding="utf-8")
-    OUT.write_text(text, encoding="utf-8")
-    print(f"wrote {OUT.relative_to(ROOT)} ({len(text)} characters)")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(__doc__, FIELDS, ARRAYS, OUT))
