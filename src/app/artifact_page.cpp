@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/authored_texts.h"
+#include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
 
@@ -95,22 +96,9 @@ void DrawRow(ViewContext& view, const ArtifactScreen::Row& row, const std::strin
     const ImVec2 buttonMin(top.x + buttonX, top.y + 6);
     const ImVec2 buttonSize(160, kRowHeight - 12);
     ImGui::SetCursorScreenPos(buttonMin);
-    ImGui::PushStyleColor(ImGuiCol_Button, kButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, kButtonActive);
     // An id of its own: the price changes while the button is held.
-    const std::string id = "###lvUp" + key;
-    bool clicked;
-    if (holdRepeats) {
-        LongPressEvent& hold = view.presses.For(key, levelUp);
-        clicked = LongPressButton(id.c_str(), buttonSize, hold, view.clock);
-    } else {
-        clicked = ImGui::Button(id.c_str(), buttonSize);
-    }
-    if (clicked) action = levelUp;
-    ImGui::PopStyleColor(3);
-    RichCaption(draw, ImVec2(buttonMin.x + buttonSize.x / 2, buttonMin.y + buttonSize.y / 2), row.Cost, ToU32(row.CostColor),
-                look::kTextSize, true);
+    LongPressEvent* hold = holdRepeats ? &view.presses.For(key, levelUp) : nullptr;
+    if (DarkPriceButton(view, "###lvUp" + key, buttonSize, row.Cost, ToU32(row.CostColor), hold)) action = levelUp;
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }
 

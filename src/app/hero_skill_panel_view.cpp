@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/authored_texts.h"
+#include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
 
@@ -30,15 +31,10 @@ void DrawRow(ViewContext& view, int id, const HeroSkillScreen::Row& row, float w
     const ImVec2 buttonMin(top.x + buttonX, top.y + 7);
     const ImVec2 buttonSize(150, kRowHeight - 16);
     ImGui::SetCursorScreenPos(buttonMin);
-    ImGui::PushStyleColor(ImGuiCol_Button, kButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, kButtonActive);
     LongPressEvent& hold = view.presses.For("heroSkill/" + sid, cmd::HeroSkillLvUp{id});
     // An id of its own: the price changes while the button is held.
-    if (LongPressButton(("###heroSkillLvUp" + sid).c_str(), buttonSize, hold, view.clock)) action = cmd::HeroSkillLvUp{id};
-    ImGui::PopStyleColor(3);
-    RichCaption(draw, ImVec2(buttonMin.x + buttonSize.x / 2, buttonMin.y + buttonSize.y / 2), row.Cost, ToU32(row.CostColor),
-                look::kTextSize, true);
+    if (DarkPriceButton(view, "###heroSkillLvUp" + sid, buttonSize, row.Cost, ToU32(row.CostColor), &hold))
+        action = cmd::HeroSkillLvUp{id};
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }
 
