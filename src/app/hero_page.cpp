@@ -15,11 +15,7 @@ using HeroAction = std::optional<Command>;
 
 constexpr float kTabsHeight = 44;
 constexpr float kRowHeight = 82;
-constexpr ImU32 kRowBackground = IM_COL32(246, 240, 226, 255);
-constexpr ImU32 kRowRule = IM_COL32(200, 188, 166, 255);
-constexpr ImU32 kSubtle = IM_COL32(96, 86, 74, 255);
-constexpr ImU32 kAutoOn = IM_COL32(120, 200, 110, 255);
-constexpr ImU32 kAutoOff = IM_COL32(200, 196, 188, 255);
+using namespace look::light;
 
 // The page's tabs: the party, the bench and, once the progress has opened it, the formation
 // editor.

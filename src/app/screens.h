@@ -140,6 +140,15 @@ inline constexpr ImU32 kButtonActive = IM_COL32(110, 116, 140, 255);
 inline constexpr ImU32 kAutoOn = IM_COL32(70, 150, 80, 255);
 inline constexpr ImU32 kAutoOff = IM_COL32(96, 96, 104, 255);
 }  // namespace dark
+// The lists on the page's light paper (heroes, summons, the tactics page).
+namespace light {
+inline constexpr ImU32 kRowBackground = IM_COL32(246, 240, 226, 255);
+inline constexpr ImU32 kRowHovered = IM_COL32(236, 228, 208, 255);
+inline constexpr ImU32 kRowRule = IM_COL32(200, 188, 166, 255);
+inline constexpr ImU32 kSubtle = IM_COL32(96, 86, 74, 255);
+inline constexpr ImU32 kAutoOn = IM_COL32(120, 200, 110, 255);
+inline constexpr ImU32 kAutoOff = IM_COL32(200, 196, 188, 255);
+}  // namespace light
 }  // namespace look
 
 // A game colour as ImGui's packed colour.

@@ -16,9 +16,7 @@ constexpr float kHintHeight = 44;
 constexpr float kCellHeight = 160;
 constexpr float kPicture = 72;
 constexpr int kColumns = 5;
-constexpr ImU32 kSubtle = IM_COL32(96, 86, 74, 255);
-constexpr ImU32 kAutoOn = IM_COL32(120, 200, 110, 255);
-constexpr ImU32 kAutoOff = IM_COL32(200, 196, 188, 255);
+using namespace look::light;
 
 void DrawSkillIcons(ViewContext& view, const SummonScreen& screen, ImVec2 top, SummonAction& action) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();

@@ -16,10 +16,7 @@ constexpr float kHeldHeight = 28;
 constexpr float kRowHeight = 82;
 constexpr float kPicture = 64;
 constexpr float kButtonWidth = 140;
-constexpr ImU32 kRowBackground = IM_COL32(246, 240, 226, 255);
-constexpr ImU32 kRowHovered = IM_COL32(236, 228, 208, 255);
-constexpr ImU32 kRowRule = IM_COL32(200, 188, 166, 255);
-constexpr ImU32 kSubtle = IM_COL32(96, 86, 74, 255);
+using namespace look::light;
 
 // The description's three lines as one, for a row.
 std::string OneLine(const std::string& description) {

@@ -17,7 +17,7 @@ namespace {
 using TacticsAction = std::optional<Command>;
 
 constexpr float kTabsHeight = 52;
-constexpr ImU32 kSubtle = IM_COL32(96, 86, 74, 255);
+using namespace look::light;
 
 // Which page the tabs light: the treasure list and the ad page are their managers' own.
 int OpenPage(const Game& g) {
