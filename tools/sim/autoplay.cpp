@@ -131,14 +131,14 @@ void Autoplay::OpenBoxes(replay::HeadlessSession& session) {
         const int32_t type = boxes[0].visible ? 0 : boxes[2].visible ? 2 : -1;
         if (type < 0 || !session.Apply(cmd::OnTreasureBoxClicked{type})) return;
         CloseWhatLiesOver(session, InputSurface::TreasureBox);  // the boxes' first tutorial
-        if (!TakeFirstOffer(session)) return;
+        if (!TakeRarestOffer(session)) return;
         ++boxes_;
         CloseWhatLiesOver(session);
         if (session.game().TopSurface() != InputSurface::Main) return;
     }
 }
 
-bool Autoplay::TakeFirstOffer(replay::HeadlessSession& session) {
+bool Autoplay::TakeRarestOffer(replay::HeadlessSession& session) {
     const auto& slots = session.game().treasure.box.slots;
     int32_t best = -1;
     for (int32_t i = 0; i < 3; ++i) {

@@ -80,7 +80,7 @@ private:
     void FireReadyActives(replay::HeadlessSession& session);
     void TapWhenItCounts(replay::HeadlessSession& session);
     void OpenBoxes(replay::HeadlessSession& session);
-    bool TakeFirstOffer(replay::HeadlessSession& session);
+    bool TakeRarestOffer(replay::HeadlessSession& session);
     void BuyWhatExpPays(replay::HeadlessSession& session);
     bool Open(replay::HeadlessSession& session, const Purchase& p);
     void AnswerQuiz(replay::HeadlessSession& session);
