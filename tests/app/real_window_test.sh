@@ -18,35 +18,7 @@ shots="$2"
 sim="$3"
 mkdir -p "$shots"
 rm -f "$shots"/*.png
-work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
-
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -f "$work/game.log" ]; then
-        echo "--- game log ---" >&2
-        cat "$work/game.log" >&2
-    fi
-    exit 1
-}
-
-# A display number of our own: Xvfb picks a free one and reports it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/window_test_lib.sh"
 
 start_game() {  # data directory, further options
     # Under test the software renderer draws (no GPU behind Xvfb).
@@ -83,28 +55,7 @@ wait_for_exit() {
     [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }
 
-key() {  # X key name
-    timeout 5 xdotool key --window "$window" "$1" || fail "key $1"
-    sleep 0.6
-}
-
 start_game "$work/data"
-
-# The screens are laid out in 540 x 960 logical units, scaled uniformly and centred.
-to_window() {
-    awk -v w="$win_w" -v h="$win_h" -v x="$1" -v y="$2" 'BEGIN {
-        s = w / 540; if (h / 960 < s) s = h / 960
-        printf "%d %d", (w - 540 * s) / 2 + x * s, (h - 960 * s) / 2 + y * s }'
-}
-
-tap() {  # logical x, y
-    local p
-    p="$(to_window "$1" "$2")"
-    timeout 5 xdotool mousemove --window "$window" $p || fail "mousemove"
-    sleep 0.2
-    timeout 5 xdotool mousedown 1 && sleep 0.1 && timeout 5 xdotool mouseup 1 || fail "click"
-    sleep 0.6
-}
 
 hold() {  # logical x, y, seconds
     local p
@@ -113,12 +64,6 @@ hold() {  # logical x, y, seconds
     sleep 0.2
     timeout 5 xdotool mousedown 1 && sleep "$3" && timeout 5 xdotool mouseup 1 || fail "hold"
     sleep 0.6
-}
-
-shot() {  # name
-    timeout 10 xwd -root -silent >"$work/screen.xwd" || fail "xwd"
-    convert "xwd:$work/screen.xwd" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
-        "$shots/$1.png" || fail "convert"
 }
 
 colours() { convert "$1" -format '%k' info:; }

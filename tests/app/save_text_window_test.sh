@@ -12,31 +12,7 @@ game="$1"
 shots="$2"
 mkdir -p "$shots"
 rm -f "$shots"/*.png
-work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
-
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/game.log" ] && { echo "--- game log ---" >&2; cat "$work/game.log" >&2; }
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/window_test_lib.sh"
 
 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
     "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
@@ -55,24 +31,6 @@ win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
 # Without a window manager nothing gives the window the keyboard.
 timeout 5 xdotool windowfocus --sync "$window" || fail "windowfocus"
 
-# The screens are laid out in 540 x 960 logical units, scaled uniformly and centred.
-to_window() {
-    awk -v w="$win_w" -v h="$win_h" -v x="$1" -v y="$2" 'BEGIN {
-        s = w / 540; if (h / 960 < s) s = h / 960
-        printf "%d %d", (w - 540 * s) / 2 + x * s, (h - 960 * s) / 2 + y * s }'
-}
-tap() {  # logical x, y
-    local p
-    p="$(to_window "$1" "$2")"
-    timeout 5 xdotool mousemove --window "$window" $p || fail "mousemove"
-    sleep 0.2
-    timeout 5 xdotool mousedown 1 && sleep 0.1 && timeout 5 xdotool mouseup 1 || fail "click"
-    sleep 0.6
-}
-key() {  # X key name
-    timeout 5 xdotool key --window "$window" "$1" || fail "key $1"
-    sleep 0.6
-}
 # A key held for a moment, as a hand presses it: Dear ImGui 1.86 reads the keys' state once a
 # frame, so a press and release within one frame (xdotool's, on a busy machine) would be lost.
 hold() {  # X key name
@@ -80,11 +38,6 @@ hold() {  # X key name
     sleep 0.2
     timeout 5 xdotool keyup --window "$window" "$1" || fail "keyup $1"
     sleep 0.6
-}
-shot() {  # name
-    timeout 10 xwd -root -silent >"$work/screen.xwd" || fail "xwd"
-    convert "xwd:$work/screen.xwd" -crop "${win_w}x${win_h}+${win_x}+${win_y}" +repage \
-        "$shots/$1.png" || fail "convert"
 }
 changed() {  # two screenshots: pixels that differ beyond 2 %
     compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 | awk '{print int($1)}'
