@@ -7,15 +7,15 @@
 #include "game/game.h"
 #include "game/screen_dump.h"
 #include "persistence/save_codec.h"
+#include "support/refusals.h"
 #include "support/test_platform.h"
 
 namespace tq {
 namespace {
 
+using testing::ExpectRefusals;
+using testing::RefusalCase;
 using testing::TestGame;
-
-// Everything a command could change: the record and every screen.
-std::string Snapshot(Game& g) { return SerializeBody(g.gameData) + DumpScreens(g).dump(); }
 
 // A new game past its opening tutorial, on the main screen.
 void OnMainScreen(TestGame& t) {
@@ -34,13 +34,6 @@ void WithASave(TestGame& t) {
     ASSERT_TRUE(t.game->save.SaveGame());
     t.Reload();
 }
-
-struct RefusalCase {
-    const char* what;
-    std::function<void(TestGame&)> setup;
-    Command command;
-    const char* reason;
-};
 
 TEST(CommandApply, RefusesWhatTheScreensCouldNotHaveProducedAndChangesNothing) {
     const RefusalCase cases[] = {
@@ -87,21 +80,7 @@ TEST(CommandApply, RefusesWhatTheScreensCouldNotHaveProducedAndChangesNothing) {
          },
          cmd::MainMenuSelect{1}, "游戏在后台"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestGame t;
-        c.setup(t);
-        const std::string before = Snapshot(*t.game);
-        t.env.log.lines.clear();
-        EXPECT_FALSE(t.game->Apply(c.command));
-        EXPECT_EQ(Snapshot(*t.game), before);
-        EXPECT_FALSE(t.game->QuitRequested());
-        ASSERT_EQ(t.env.log.lines.size(), 1u);
-        const auto& line = t.env.log.lines[0];
-        EXPECT_EQ(line.level, platform::LogLevel::Warning);
-        EXPECT_EQ(line.message.rfind("拒绝命令 " + FormatCommand(c.command) + "：", 0), 0u) << line.message;
-        EXPECT_NE(line.message.find(c.reason), std::string::npos) << line.message;
-    }
+    ExpectRefusals(cases);
 }
 
 TEST(CommandApply, ThePanelsOfAFirstSessionTakeTheirCommandsInTurn) {

@@ -7,14 +7,15 @@
 #include "core/command_text.h"
 #include "game/screen_dump.h"
 #include "persistence/save_codec.h"
+#include "support/refusals.h"
 #include "support/test_platform.h"
 
 namespace tq {
 namespace {
 
+using testing::ExpectRefusals;
+using testing::RefusalCase;
 using testing::TestGame;
-
-std::string Snapshot(Game& g) { return SerializeBody(g.gameData) + DumpScreens(g).dump(); }
 
 void OnHeroPage(TestGame& t) {
     ASSERT_TRUE(t.game->Apply(cmd::CloseAllowMenu{}));
@@ -26,13 +27,6 @@ void OnSkillPage(TestGame& t) {
     OnHeroPage(t);
     ASSERT_TRUE(t.game->Apply(cmd::MainMenuSelect{1}));
 }
-
-struct RefusalCase {
-    const char* what;
-    std::function<void(TestGame&)> setup;
-    Command command;
-    const char* reason;
-};
 
 TEST(HeroSkillCommands, RefuseWhatTheListsDoNotShow) {
     const RefusalCase cases[] = {
@@ -78,17 +72,7 @@ TEST(HeroSkillCommands, RefuseWhatTheListsDoNotShow) {
          },
          cmd::SkillHelp{0}, "当前为设置面板"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestGame t;
-        c.setup(t);
-        const std::string before = Snapshot(*t.game);
-        t.env.log.lines.clear();
-        EXPECT_FALSE(t.game->Apply(c.command));
-        EXPECT_EQ(Snapshot(*t.game), before);
-        ASSERT_EQ(t.env.log.lines.size(), 1u);
-        EXPECT_NE(t.env.log.lines[0].message.find(c.reason), std::string::npos) << t.env.log.lines[0].message;
-    }
+    ExpectRefusals(cases);
 }
 
 TEST(HeroSkillCommands, ASessionOfLevelUpsViewsPanelsAndHelp) {

@@ -1,15 +1,14 @@
 // The box commands' rules: what the screens could not have produced is refused and changes
 // nothing; the back key leaves the box screen.
-#include <functional>
-
 #include "core/command_text.h"
-#include "game/screen_dump.h"
-#include "persistence/save_codec.h"
+#include "support/refusals.h"
 #include "treasure_fixture.h"
 
 namespace tq {
 namespace {
 
+using testing::ExpectRefusals;
+using testing::RefusalCase;
 using testing::TestGame;
 
 void OnMainScreen(TestGame& t) {
@@ -29,13 +28,6 @@ void WithABoxOpen(TestGame& t) {
     WithBoxes(t, 0, 1);
     ASSERT_TRUE(t.game->Apply(cmd::OnTreasureBoxClicked{0}));
 }
-
-struct RefusalCase {
-    const char* what;
-    std::function<void(TestGame&)> setup;
-    Command command;
-    const char* reason;
-};
 
 TEST(TreasureCommands, RefuseWhatTheScreensCouldNotHaveProducedAndChangeNothing) {
     const RefusalCase cases[] = {
@@ -86,17 +78,7 @@ TEST(TreasureCommands, RefuseWhatTheScreensCouldNotHaveProducedAndChangeNothing)
         {"a rare drop's text without the summary", OnMainScreen, cmd::稀有掉落help{9000}, "不在宝箱结果面板"},
         {"the treasure tab off the tactics page", OnMainScreen, cmd::ShowAllTreasureList{}, "按钮未显示"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestGame t;
-        c.setup(t);
-        const std::string before = SerializeBody(t.data()) + DumpScreens(*t.game).dump();
-        t.env.log.lines.clear();
-        EXPECT_FALSE(t.game->Apply(c.command));
-        EXPECT_EQ(SerializeBody(t.data()) + DumpScreens(*t.game).dump(), before);
-        ASSERT_EQ(t.env.log.lines.size(), 1u);
-        EXPECT_NE(t.env.log.lines[0].message.find(c.reason), std::string::npos) << t.env.log.lines[0].message;
-    }
+    ExpectRefusals(cases);
 }
 
 TEST(TreasureCommands, TheBackKeyLeavesTheBoxScreenWithoutAPrize) {
