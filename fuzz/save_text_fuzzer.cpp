@@ -7,25 +7,12 @@
 #include <vector>
 
 #include "game/game.h"
+#include "null_file_system.h"
 #include "persistence/save_codec.h"
 
 namespace {
 
-class NullFileSystem : public tq::platform::FileSystem {
-public:
-    std::string DataDirectory() const override { return "/nonexistent"; }
-    bool Exists(const std::string&) override { return false; }
-    void Copy(const std::string&, const std::string&) override { Refuse(); }
-    void Move(const std::string&, const std::string&) override { Refuse(); }
-    void Delete(const std::string&) override { Refuse(); }
-    std::string ReadAllText(const std::string&, size_t) override { Refuse(); }
-    void WriteAllText(const std::string&, const std::string&) override { Refuse(); }
-    void CreateDirectory(const std::string&) override { Refuse(); }
-    std::vector<std::string> ListDirectory(const std::string&) override { Refuse(); }
-
-private:
-    [[noreturn]] static void Refuse() { throw tq::platform::FileError("no files while fuzzing"); }
-};
+using tq::fuzz::NullFileSystem;
 
 class NullLog : public tq::platform::Log {
 public:
