@@ -5,15 +5,21 @@
 namespace tq {
 namespace {
 
-using BossEnd = testing::BattleTest;
+// A boss at `level` (the best level reached `maxLevel`) with `hp` left after `turns` of its
+// own, struck once by a fighter that beats it.
+struct BossEnd : testing::BattleTest {
+    void BeatBoss(int32_t level, int32_t maxLevel, int32_t turns, double hp) {
+        d.BossLv = level;
+        d.BossMaxLv = maxLevel;
+        war.Boss.UseTurn = turns;
+        d.BossHP = hp;
+        Fighter(1, 100);
+        war.HeroDmg(1);
+    }
+};
 
 TEST_F(BossEnd, ABossBeatenAfterTwoTurnsShakesAndTheNextComesWhenTheShakeEnds) {
-    d.BossLv = 10;
-    d.BossMaxLv = 10;
-    war.Boss.UseTurn = 3;
-    d.BossHP = 50;
-    Fighter(1, 100);
-    war.HeroDmg(1);
+    BeatBoss(10, 10, 3, 50);
     EXPECT_LE(d.BossHP, 0);
     EXPECT_EQ(d.BossLv, 10);
     Frames(110);
@@ -26,12 +32,7 @@ TEST_F(BossEnd, ABossBeatenAfterTwoTurnsShakesAndTheNextComesWhenTheShakeEnds) {
 }
 
 TEST_F(BossEnd, ABossBeatenWithinTwoTurnsFliesOffAsTheNextComesAtOnce) {
-    d.BossLv = 10;
-    d.BossMaxLv = 10;
-    war.Boss.UseTurn = 2;
-    d.BossHP = 50;
-    Fighter(1, 100);
-    war.HeroDmg(1);
+    BeatBoss(10, 10, 2, 50);
     EXPECT_EQ(d.BossLv, 11);
     ASSERT_NE(war.nodes.WarArea->Find("BossFly"), nullptr);
     Frames(100);
@@ -39,12 +40,7 @@ TEST_F(BossEnd, ABossBeatenWithinTwoTurnsFliesOffAsTheNextComesAtOnce) {
 }
 
 TEST_F(BossEnd, ABossThatChangedDuringItsDeathShakeBringsNoNextBoss) {
-    d.BossLv = 51;
-    d.BossMaxLv = 60;
-    war.Boss.UseTurn = 5;
-    d.BossHP = 10;
-    Fighter(1, 100);
-    war.HeroDmg(1);
+    BeatBoss(51, 60, 5, 10);
     ASSERT_LE(d.BossHP, 0);
     // Half a second later a reset starts the run at level 51 again: a fresh boss 51, which dies
     // too and shakes in its turn. Only its own shake may bring boss 52.
@@ -65,13 +61,8 @@ TEST_F(BossEnd, ABossThatChangedDuringItsDeathShakeBringsNoNextBoss) {
 }
 
 TEST_F(BossEnd, TheTimeBuffHalvesTheDeathShake) {
-    d.BossLv = 10;
-    d.BossMaxLv = 10;
     d.ADBuff = 100;
-    war.Boss.UseTurn = 3;
-    d.BossHP = 1;
-    Fighter(1, 100);
-    war.HeroDmg(1);
+    BeatBoss(10, 10, 3, 1);
     Frames(65);
     EXPECT_EQ(d.BossLv, 11);
 }
