@@ -50,11 +50,12 @@ void AppendScientific(std::string& out, const Digits& d) {
     out += std::to_string(std::abs(exponent));
 }
 
-// exact is the value itself: a whole number prints all of its own digits, which past 2^53 are
-// not the shortest digits followed by zeros (2^70 is 1180591620717411303424, not ...3000000).
-void AppendFixed(std::string& out, const Digits& d, double exact) {
+// d holds v's shortest digits. A whole number prints all of its own digits, which past 2^53 are
+// not the shortest ones followed by zeros (2^70 is 1180591620717411303424, not
+// 1180591620717411300000).
+void AppendFixed(std::string& out, const Digits& d, double v) {
     if (IsWhole(d)) {
-        const Digits whole = ToDigits(exact, DoubleToStringConverter::FIXED);
+        const Digits whole = ToDigits(v, DoubleToStringConverter::FIXED);
         out.append(whole.text, whole.length);
         out.append(whole.point - whole.length, '0');
     } else if (d.point <= 0) {
@@ -72,14 +73,14 @@ int ScientificLength(const Digits& d) {
     return d.length + (d.length > 1 ? 1 : 0) + 2 + (std::abs(d.point - 1) >= 100 ? 3 : 2);
 }
 
-// A whole number has exactly `point` digits: its shortest digits round it only past the
-// significant ones.
+// A whole number's exact digits are as many as its shortest digits and their zeros.
 int FixedLength(const Digits& d) {
     if (IsWhole(d)) return d.point;
     return d.point <= 0 ? d.length + 2 - d.point : d.length + 1;
 }
 
-std::string Format(double v, double exact, DoubleToStringConverter::DtoaMode mode, std::chars_format format) {
+// v is a double, or a float widened to one (mode SHORTEST_SINGLE), which is exact.
+std::string Format(double v, DoubleToStringConverter::DtoaMode mode, std::chars_format format) {
     std::string out;
     if (!std::isfinite(v)) {
         AppendNonFinite(out, v);
@@ -92,7 +93,7 @@ std::string Format(double v, double exact, DoubleToStringConverter::DtoaMode mod
     if (scientific)
         AppendScientific(out, d);
     else
-        AppendFixed(out, d, exact);
+        AppendFixed(out, d, v);
     return out;
 }
 
@@ -167,14 +168,14 @@ private:
 
 }  // namespace
 
-std::string ShortestText(double v) { return Format(v, v, DoubleToStringConverter::SHORTEST, {}); }
+std::string ShortestText(double v) { return Format(v, DoubleToStringConverter::SHORTEST, {}); }
 
 std::string ShortestText(double v, std::chars_format format) {
-    return Format(v, v, DoubleToStringConverter::SHORTEST, format);
+    return Format(v, DoubleToStringConverter::SHORTEST, format);
 }
 
 std::string ShortestText(float v, std::chars_format format) {
-    return Format(v, v, DoubleToStringConverter::SHORTEST_SINGLE, format);
+    return Format(v, DoubleToStringConverter::SHORTEST_SINGLE, format);
 }
 
 std::from_chars_result ReadDouble(const char* first, const char* last, double& value) {
