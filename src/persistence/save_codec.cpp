@@ -1,9 +1,11 @@
 #include "persistence/save_codec.h"
 
 #include <limits>
+#include <set>
 #include <type_traits>
 
 #include "core/game_data_fields.h"
+#include "persistence/game_data_old.h"
 #include "persistence/json_fields.h"
 #include "persistence/level_bounds.h"
 #include "platform/digest.h"
@@ -81,6 +83,24 @@ void ClampIndex(int32_t& value, int32_t low, int32_t high, int32_t fallback, con
 }
 
 }  // namespace
+
+namespace save_json {
+
+bool NamesAnyRecordField(const Json& object) {
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> all;
+        GameData current;
+        ForEachField(current, [&all](const char* key, const auto&) { all.insert(key); });
+        GameDataOld old;
+        ForEachOldField(old, [&all](const char* key, const auto&) { all.insert(key); });
+        return all;
+    }();
+    for (const auto& item : object.items())
+        if (names.contains(item.key())) return true;
+    return false;
+}
+
+}  // namespace save_json
 
 std::string SerializeBody(const GameData& data, const RepairLog& log) {
     std::string out;
