@@ -78,8 +78,9 @@ public:
         if (!t) return false;
         if (t->quoted) return Unquote(*t, v);
         if (t->text.size() > 1 && t->text[0] == '@') {
-            const auto contents = readFile_ ? readFile_(t->text.substr(1)) : std::nullopt;
-            if (!contents) return Fail("cannot read " + t->text.substr(1));
+            std::string why;
+            const auto contents = readFile_ ? readFile_(t->text.substr(1), why) : std::nullopt;
+            if (!contents) return Fail("cannot read " + t->text.substr(1) + (why.empty() ? "" : ": " + why));
             v = *contents;
             return true;
         }

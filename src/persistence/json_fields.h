@@ -193,7 +193,12 @@ inline void Read(const Json& j, const std::string& key, std::map<int32_t, int32_
     }
 }
 
-// Parses a body into its JSON object. Throws SaveFormatError for anything but an object.
+// Whether the object has a key that names a field of the record or of the first-format record.
+bool NamesAnyRecordField(const Json& object);
+
+// Parses a body into its JSON object. Throws SaveFormatError for anything but an object that
+// names at least one field: a signed "{}" or "{"x":1}" is no game, and reading it would start a
+// new one over the real game's files.
 inline Json ParseObject(std::string_view body) {
     Json object;
     try {
@@ -202,6 +207,7 @@ inline Json ParseObject(std::string_view body) {
         throw SaveFormatError(e.what());
     }
     if (!object.is_object()) throw SaveFormatError("存档内容不是对象");
+    if (!NamesAnyRecordField(object)) throw SaveFormatError("存档内容不含任何存档字段");
     return object;
 }
 
