@@ -187,4 +187,16 @@ ImVec2 RichCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, ImU32 de
                        nullptr);
 }
 
+ImVec2 OutlinedCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, ImU32 colour, ImU32 outline,
+                       float fontSize, bool centred, float thickness) {
+    ImFont* font = ImGui::GetFont();
+    const std::vector<RichLine> lines = ParseRichText(text);
+    const std::vector<CaptionLine> measured = MeasureCaption(lines, font, fontSize);
+    const float t = thickness;
+    const ImVec2 around[] = {{-t, -t}, {0, -t}, {t, -t}, {-t, 0}, {t, 0}, {-t, t}, {0, t}, {t, t}};
+    for (const ImVec2& d : around)
+        DrawCaption(draw, font, measured, ImVec2(pos.x + d.x, pos.y + d.y), outline, fontSize, centred, &outline);
+    return DrawCaption(draw, font, measured, pos, colour, fontSize, centred, nullptr);
+}
+
 }  // namespace tq::app

@@ -22,5 +22,9 @@ std::vector<std::string> RichTextRows(std::string_view text, float wrapWidth, Im
 // battle area; returns its size. centred: pos is the middle of the line.
 ImVec2 RichCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, ImU32 defaultColour,
                    float fontSize, bool centred);
+// The same caption on an outline of `thickness` in the colour `outline` all round its letters
+// (not round its pictures), so that it reads on any picture behind it.
+ImVec2 OutlinedCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, ImU32 colour, ImU32 outline,
+                       float fontSize, bool centred, float thickness = 1);
 
 }  // namespace tq::app
