@@ -8,9 +8,11 @@ namespace tq::app {
 namespace {
 
 // The plate leaves this much of the button round it, top and bottom, and this much room beside
-// the price.
+// the price; it takes at least kNarrowest of the button's width, so that the plates of a list
+// line up whatever their prices.
 constexpr float kInset = 4;
 constexpr float kPadding = 8;
+constexpr float kNarrowest = 0.6f;
 
 }  // namespace
 
@@ -30,7 +32,7 @@ bool PriceButton(ViewContext& view, const std::string& id, ImVec2 size, std::str
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const float textWidth =
         std::max(MeasureRichText(price, 1e9f).x, title.empty() ? 0.0f : MeasureRichText(title, 1e9f).x);
-    const float halfWidth = std::min(textWidth / 2 + kPadding, size.x / 2 - kInset);
+    const float halfWidth = std::clamp(textWidth / 2 + kPadding, size.x * kNarrowest / 2, size.x / 2 - kInset);
     const ImVec2 centre(min.x + size.x / 2, min.y + size.y / 2);
     draw.AddRectFilled(ImVec2(centre.x - halfWidth, min.y + kInset), ImVec2(centre.x + halfWidth, min.y + size.y - kInset),
                        ToU32(palette::PlateColour(plate)));
