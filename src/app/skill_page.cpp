@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/authored_texts.h"
+#include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
 
@@ -75,15 +76,11 @@ void DrawRow(ViewContext& view, int id, const SkillScreen::Row& row, float width
                 false);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
-    ImGui::PushStyleColor(ImGuiCol_Button, kButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, kButtonActive);
-    ImGui::PushStyleColor(ImGuiCol_Text, ToU32(row.CostColor));
     LongPressEvent& hold = view.presses.For("skill/" + sid, cmd::SkillLvUp{id});
     // An id of its own: the price changes while the button is held.
-    if (LongPressButton((row.Cost + "###skillLvUp" + sid).c_str(), ImVec2(140, kRowHeight - 12), hold, view.clock))
+    if (PriceButton(view, "###skillLvUp" + sid, ImVec2(140, kRowHeight - 12), row.Cost, row.CostColor,
+                    palette::Plate::Dark, &hold))
         action = cmd::SkillLvUp{id};
-    ImGui::PopStyleColor(4);
 
     if (row.AutoButton) {
         ImGui::SetCursorScreenPos(ImVec2(top.x + width - 60, top.y + 6));
