@@ -318,12 +318,14 @@ void App::HandleEvents() {
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
             if (const auto back = game_ ? game_->BackCommand() : std::nullopt) Submit(*back);
         if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) continue;
+        // The background of a desktop is a window that cannot be seen: minimised or hidden. An
+        // unfocused window in plain sight keeps playing and takes clicks.
         switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: Submit(cmd::Quit{}); break;
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(true); break;
+            case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackground(false); break;
+            case SDL_WINDOWEVENT_SHOWN: SetBackground(false); break;
             default: break;
         }
     }
