@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/glyph_run.h"
 #include "app/logic/rich_text.h"
 #include "app/placeholder_art.h"
 
@@ -65,9 +66,9 @@ void DrawPiece(ImDrawList& draw, ImFont* font, float size, ImVec2 pos, const Pie
         DrawSpriteIcon(draw, ImVec2(pos.x, pos.y + size * 0.05f), size * 0.9f, *p.span);
         return;
     }
-    const char* s = p.span->text.data();
-    draw.AddText(font, size, pos, ToImColour(p.span->color, defaultColour), s + p.begin,
-                 s + p.end);
+    const std::string_view text(p.span->text);
+    AddGlyphRun(draw, font, size, pos, ToImColour(p.span->color, defaultColour),
+                text.substr(p.begin, p.end - p.begin));
 }
 
 }  // namespace
