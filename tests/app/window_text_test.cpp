@@ -1,72 +1,22 @@
-// Text in the real front end at the window scales players get: the window is SDL's dummy one
-// with the software renderer, and what is checked is the draw data as the renderer receives it,
-// in window pixels.
+// Text in the real front end at the window scales players get, read from the draw data as the
+// renderer receives it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
-#include <imgui_internal.h>  // ImTextCharToUtf8
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/app.h"
-#include "app/font_loader.h"
-#include "app/logic/layout.h"
+#include "dummy_window.h"
 #include "summons/summon.h"
-#include "support/test_platform.h"
 
 namespace tq::app {
 namespace {
 
-// One glyph as drawn: its rectangle in window pixels and the font's glyph it shows.
-struct DrawnGlyph {
-    ImVec2 min, max;
-    const ImFontGlyph* glyph;
-    float PenX() const { return min.x - glyph->X0; }
-    float Baseline() const { return min.y - glyph->Y0; }
-};
-
-std::string ToUtf8(const std::u32string& s) {
-    std::string out;
-    for (const char32_t c : s) {
-        char buffer[5] = {};
-        ImTextCharToUtf8(buffer, static_cast<unsigned int>(c));
-        out += buffer;
-    }
-    return out;
-}
-
-bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
-
-// The glyphs of `font` drawn by the windows whose names contain `owner`, in drawing order.
-std::vector<DrawnGlyph> GlyphsOf(const ImDrawData& data, const ImFont& font, const std::string& owner) {
-    std::map<std::pair<float, float>, const ImFontGlyph*> byCorner;
-    for (const ImFontGlyph& g : font.Glyphs) byCorner[{g.U0, g.V0}] = &g;
-    std::vector<DrawnGlyph> out;
-    for (int n = 0; n < data.CmdListsCount; ++n) {
-        const ImDrawList& list = *data.CmdLists[n];
-        if (std::string(list._OwnerName).find(owner) == std::string::npos) continue;
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            if (cmd.UserCallback || cmd.TextureId != font.ContainerAtlas->TexID) continue;
-            const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
-            const ImDrawVert* vtx = list.VtxBuffer.Data + cmd.VtxOffset;
-            for (unsigned int i = 0; i + 6 <= cmd.ElemCount; i += 3) {
-                const ImDrawVert* v = vtx + idx[i];
-                if (idx[i + 1] != idx[i] + 1 || idx[i + 2] != idx[i] + 2 || idx[i + 3] != idx[i]) continue;
-                const auto g = byCorner.find({v[0].uv.x, v[0].uv.y});
-                if (g == byCorner.end() || v[2].uv.x != g->second->U1 || v[2].uv.y != g->second->V1) continue;
-                out.push_back({v[0].pos, v[2].pos, g->second});
-                i += 3;
-            }
-        }
-    }
-    return out;
-}
+using namespace testing;
 
 // How often each word was found drawn as one run of neighbouring glyphs.
 std::map<std::u32string, int> WordsFound(const std::vector<DrawnGlyph>& glyphs,
@@ -94,36 +44,17 @@ std::map<std::u32string, int> WordsFound(const std::vector<DrawnGlyph>& glyphs,
     return found;
 }
 
-class WindowText : public ::testing::Test {
+// The hero page under the opening tutorial, and a summon's help over it: a long text with its
+// own words.
+class WindowText : public DummyWindow {
 protected:
     void SetUp() override {
-        if (!FindChineseFont()) GTEST_SKIP() << "no Chinese font installed (scripts/setup.sh)";
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        app = std::make_unique<App>(env.files, env.log, env.clock, 1);
-        ASSERT_TRUE(app->Open()) << "no window with SDL's dummy video driver";
-        app->Submit(cmd::CloseAllowMenu{});
-        app->Submit(cmd::NewGame{});  // the hero page under the opening tutorial
+        DummyWindow::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Game& g = app->game();
-        // A summon's help over it: a long text with its own words.
         g.help.SwitchHelp(std::string(Summon::SummonName(1).name));
         ASSERT_TRUE(g.help.screen.popup.visible);
     }
-    void TearDown() override { app.reset(); }
-
-    // A window `scale` times the logical size, one pixel wider so that the portrait screen is
-    // centred half a pixel off the window's pixels.
-    const ImDrawData& FrameAt(float scale) {
-        const int w = static_cast<int>(std::lround(Layout::kLogicalWidth * scale)) + 1;
-        const int h = static_cast<int>(std::lround(Layout::kLogicalHeight * scale));
-        SDL_SetWindowSize(app->Window(), w, h);
-        for (int i = 0; i < 3; ++i) app->Frame(1.0 / 60);
-        return *ImGui::GetDrawData();
-    }
-
-    testing::TestPlatform env;
-    std::unique_ptr<App> app;
 };
 
 TEST_F(WindowText, GlyphsSitOnWholePixelsAtTheirOwnSizeAndStepByTheRoundedAdvance) {
