@@ -250,7 +250,10 @@ void DrawBattleArea(ViewContext& view) {
     const float horizon = BattleLayout::kTop + BattleLayout::kHeight * 0.62f;
     view.fills.Add(draw, min, ImVec2(max.x, horizon), IM_COL32(48, 60, 92, 255));
     view.fills.Add(draw, ImVec2(min.x, horizon), max, look::kBattleBackground);
-    draw.PushClipRect(min, max, true);
+    // Whatever flies (a beaten hero knocked towards the corner, a boss flying off, effects
+    // entering from the edges) stays in the field: it never crosses the counters' strip, and
+    // never leaves the area for the page or a panel.
+    draw.PushClipRect(ImVec2(min.x, BattleLayout::kFieldTop), max, true);
     DrawBoss(view, draw);
     DrawHeroes(view, draw);
     DrawActiveIcons(view, draw);
