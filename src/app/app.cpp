@@ -163,7 +163,7 @@ App::OpenPanels App::OpenPanelsOf(const Game& g) {
             g.adBuff.screen.ADAllowMenu,
             g.adBuff.screen.ADMenu,
             g.net.screen.LoginMenu,
-            h.teach.visible,
+            h.teach.visible && !h.teach.waiting,
             h.list.visible,
             h.popup.visible,
             g.vantuAD.VideoInFront(),
