@@ -11,9 +11,9 @@ bool LongPressButton(const char* label, ImVec2 size, LongPressEvent& press,
                              ? ImGui::InvisibleButton(label, size, ImGuiButtonFlags_PressedOnClick)
                              : ImGui::Button(label, size);
     if (ImGui::IsItemActivated()) press.OnPointerDown(clock.now);
-    // The hold belongs to the button the pointer went down on: one that is not the held item
-    // (it came under a pointer already down) is never held.
-    if (ImGui::IsItemDeactivated() || !ImGui::IsItemActive()) press.OnPointerUp();
+    // Released, or never the button the pointer went down on (it came under a pointer that was
+    // already down): the hold belongs to the button held.
+    if (!ImGui::IsItemActive()) press.OnPointerUp();
     if (press.isPointerDown && ImGui::IsItemActive() &&
         !ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))
         press.OnPointerExit();

@@ -85,9 +85,9 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
 Game::~Game() { engine.Shutdown(); }
 
 void Game::Frame(double dt) {
+    runningByItself_ = true;
     // The ad's events first: a reward and the close of its video come before the resume handler
     // that announces the reward.
-    runningByItself_ = true;
     vantuAD.Pump();
     SetInBackground(Background::AdVideo, vantuAD.VideoInFront());
     engine.Frame(dt);
