@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/active_plate.h"
 #include "app/authored_texts.h"
 #include "app/effect_art.h"
 #include "app/logic/layout.h"
@@ -94,7 +95,7 @@ void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, in
         const bool boss = key == "BossImg";
         auto paint = [&](ImDrawList& to, ImVec2 c, float side, float textSize) {
             if (boss)
-                DrawBossShape(to, c, side, index, 1, textSize);
+                DrawBossShape(to, c, side, index, 1);
             else
                 DrawHeroBadge(to, c, side, jobName, 1, textSize);
         };
@@ -108,12 +109,22 @@ void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, in
             return;
         }
         if (boss)
-            DrawBossShape(draw, at.centre, size, index, alpha, text);
+            DrawBossShape(draw, at.centre, size, index, alpha);
         else
             DrawHeroBadge(draw, at.centre, size, jobName, alpha, text);
         return;
     }
     const ImVec2 c = at.centre;
+    if (key == "SkillIcon") {
+        // An active skill's cut-in: the skill's own plate, its name in the battle's large face.
+        const float half = size / 2;
+        ImGui::PushFont(view.fonts.number);
+        DrawActivePlate(view, draw, ImVec2(c.x - half, c.y - half * 0.8f), ImVec2(c.x + half, c.y + half * 0.8f),
+                        IM_COL32(255, 255, 255, 255), ActiveSkillName(index), look::kDarkText,
+                        Fonts::kNumberSize * at.unit / BattleLayout::kNodeScale, alpha);
+        ImGui::PopFont();
+        return;
+    }
     if (DrawEffectPicture(draw, c, size, key, index, alpha)) return;
     DrawNamedPlaceholder(draw, ImVec2(c.x - size / 2, c.y - size / 2), ImVec2(c.x + size / 2, c.y + size / 2),
                          key, index, alpha);
@@ -241,7 +252,10 @@ void DrawBattleArea(ViewContext& view) {
     const float horizon = BattleLayout::kTop + BattleLayout::kHeight * 0.62f;
     view.fills.Add(draw, min, ImVec2(max.x, horizon), IM_COL32(48, 60, 92, 255));
     view.fills.Add(draw, ImVec2(min.x, horizon), max, look::kBattleBackground);
-    draw.PushClipRect(min, max, true);
+    // Whatever flies (a beaten hero knocked towards the corner, a boss flying off, effects
+    // entering from the edges) stays in the field: it never crosses the counters' strip, and
+    // never leaves the area for the page or a panel.
+    draw.PushClipRect(ImVec2(min.x, BattleLayout::kFieldTop), max, true);
     DrawBoss(view, draw);
     DrawHeroes(view, draw);
     DrawActiveIcons(view, draw);

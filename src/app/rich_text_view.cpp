@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/glyph_run.h"
 #include "app/logic/line_breaks.h"
 #include "app/logic/rich_text.h"
 #include "app/placeholder_art.h"
@@ -39,8 +40,9 @@ void DrawPiece(ImDrawList& draw, ImFont* font, float size, ImVec2 pos, const Ric
         DrawSpriteIcon(draw, ImVec2(pos.x, pos.y + size * 0.05f), size * 0.9f, span);
         return;
     }
-    const char* s = span.text.data();
-    draw.AddText(font, size, pos, ToImColour(span.color, defaultColour), s + p.begin, s + p.end);
+    const std::string_view text(span.text);
+    AddGlyphRun(draw, font, size, pos, ToImColour(span.color, defaultColour),
+                text.substr(p.begin, p.end - p.begin));
 }
 
 }  // namespace
@@ -168,7 +170,8 @@ ImVec2 DrawCaption(ImDrawList& draw, ImFont* font, const std::vector<CaptionLine
             if (!ink)
                 DrawPiece(draw, font, fontSize, ImVec2(x, y), *c.line, p, defaultColour);
             else if (!span.IsSprite())
-                draw.AddText(font, fontSize, ImVec2(x, y), *ink, span.text.data() + p.begin, span.text.data() + p.end);
+                AddGlyphRun(draw, font, fontSize, ImVec2(x, y), *ink,
+                            std::string_view(span.text).substr(p.begin, p.end - p.begin));
             x += p.width;
         }
         widest = std::max(widest, c.width);

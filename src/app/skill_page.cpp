@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/active_plate.h"
 #include "app/authored_texts.h"
 #include "app/price_button.h"
 #include "app/rich_text_view.h"
@@ -41,12 +42,9 @@ void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top, Sk
         const SkillScreen::ActiveIcon& icon = screen.activeIcons[static_cast<size_t>(k)];
         const ImVec2 min(top.x + 10 + k * 64.0f, top.y + 4);
         const ImVec2 max(min.x + 60, min.y + 48);
-        view.fills.Add(draw, min, max, ToU32(icon.color));
-        FrameRect(draw, min, max, IM_COL32(60, 56, 50, 255), 1);
-        const std::string name(SkillData::SkillName(k).name);
-        const std::string& caption = icon.text.empty() ? name : icon.text;
-        const ImU32 colour = icon.text.empty() ? look::kDarkText : ToU32(icon.textColor);
-        RichCaption(draw, ImVec2((min.x + max.x) / 2, min.y + 14), caption, colour, look::kTextSize, true);
+        const bool named = icon.text.empty();
+        DrawActivePlate(view, draw, min, max, ToU32(icon.color), named ? ActiveSkillName(k) : icon.text,
+                        named ? look::kDarkText : ToU32(icon.textColor), look::kTextSize);
         ImGui::SetCursorScreenPos(min);
         if (ImGui::InvisibleButton(("##activeSkill" + std::to_string(k)).c_str(), ImVec2(max.x - min.x, max.y - min.y)))
             action = cmd::UseActiveSkill{k};

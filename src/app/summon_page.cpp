@@ -61,14 +61,12 @@ void DrawSummonPicture(ViewContext& view, ImDrawList& draw, int index, ImVec2 mi
     } else {
         // Painted once into a texture of its pixel size, as the battle area's pictures are.
         const int pixels = static_cast<int>(std::lround(size * view.pixelScale));
-        auto paint = [index](ImDrawList& to, ImVec2 c, float side, float textSize) {
-            DrawBossShape(to, c, side, index, 1, textSize);
-        };
+        auto paint = [index](ImDrawList& to, ImVec2 c, float side, float) { DrawBossShape(to, c, side, index, 1); };
         const std::string key = "BossImg/" + std::to_string(index) + "/";
         if (SDL_Texture* texture = view.placeholders.Get(key, pixels, look::kTextSize * view.pixelScale, paint))
             draw.AddImage(texture, min, max);
         else
-            DrawBossShape(draw, ImVec2(min.x + size / 2, min.y + size / 2), size, index, 1, look::kTextSize);
+            DrawBossShape(draw, ImVec2(min.x + size / 2, min.y + size / 2), size, index, 1);
     }
     if (grey) draw.AddRectFilled(min, max, IM_COL32(128, 128, 128, 128));
 }
