@@ -17,9 +17,15 @@ namespace {
 struct LateGame {
     LateGame() {
         ui.gameData = &d;
-        ui.useWar = &war;
-        ui.useSummon = &summon;
         ui.useTreasure = &treasure;
+        // What the statistics write and read of the managers above them, as the scene ties it.
+        stats.TieBattleHeroes(war.Hero);
+        stats.treasureEffects = &treasure;
+        stats.outlets.tapDamageStale = [this] { war.OnceTouchDmg = 0; };
+        stats.outlets.aetherRate = [this](double grow, double max) {
+            summon.AetherGrow = grow;
+            summon.AetherMax = max;
+        };
         treasure.Start();
         d.Hard = 1;
         d.Round = 40;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "clock/saturating.h"
 #include "combat/war.h"
 #include "core/date_time.h"
 #include "core/help.h"
 #include "core/rounding.h"
+#include "core/saturating.h"
 #include "online/ad_buff.h"
 #include "party/hero_data.h"
 #include "persistence/save.h"
@@ -159,10 +159,6 @@ void Main::刷新显示() {
     }
     // The hero-skill panel over the job panel follows what is held while it is open.
     if (ui.useHeroData->skillScreen.visible) ui.useHeroData->ShowAllHeroSkillList();
-}
-
-void Main::手动升级含人量() {
-    if (运行时长 >= 1800 && 含人量 < 100) ++含人量;
 }
 
 void Main::MainMenuSelect(int ID) {

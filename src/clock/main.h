@@ -1,14 +1,18 @@
 #pragma once
 #include <cstdint>
 
-#include "clock/main_screen.h"
+#include "core/main_counters.h"
+#include "core/main_screen.h"
+#include "core/screen_refresh.h"
 #include "stats/main_stats.h"
 
 namespace tq {
 
 // The clock and hero-statistics manager. This half owns the game's clock: the one-second step
-// and the tick, derived from the frame times.
-class Main : public MainStats {
+// and the tick, derived from the frame times, and the game start; it stands above every
+// subsystem, beside the scene, since the tick and the start drive them all. The statistics half
+// (MainStats) and the counters the rules share (MainCounters) stand below them.
+class Main : public MainStats, public MainCounters {
 public:
     explicit Main(UI& ui) : MainStats(ui) {}
 
@@ -31,7 +35,6 @@ public:
     void 处理旧问题();
     void DateCheck();
     void 计算离线();
-    double 每秒离线经验();
     // The app came back to the foreground.
     void OnResume();
     // Adds the clock manager's help topics to the game's topic table.
@@ -41,38 +44,18 @@ public:
 
     float TimeCheck1 = 0;
     float TimeCheck2 = 0;
-    float ClickCheck = 0;
     int64_t now = 0;
     int32_t SpeedCheck = 0;
     int64_t Time1 = 0;
     int64_t Time2 = 0;
     int32_t AutoSaveCount = 0;
-    int32_t 运行时长 = 0;
-    // The presence meter: raised by purchases made by hand, read by the quiz's gates. Starts at
-    // 50 with the program and is not saved.
-    int32_t 含人量 = 50;
-    // Growth factor of the ordinary price rule (skills, blue magic); single precision.
-    float CreepSkill = 1.2f;
-
-    // A hero or skill level bought by hand: after half an hour of running the meter rises by 1
-    // while below 100.
-    void 手动升级含人量();
-
-    // ---- Purchases paid in Ambition, tome stones or rare items (presence_purchases.cpp).
-    // An upgrade-tree level, an artifact or a special artifact bought by hand: after half an
-    // hour of running the meter rises by 99 while at 98 or below.
-    void 手动购买含人量();
-    // A hero-skill level bought by hand: +99 while below 100.
-    void 英雄技能含人量();
-    // ---- The presence meter's other rules (presence_meter.cpp).
-    // A time-sand reset completed: after half an hour of running the meter is set to 10.
-    void 重置含人量();
-    // A quiz answer, at any run time: right sets the meter to 100 and starts the half hour
-    // again; wrong lowers the meter by 50.
-    void 答对含人量();
-    void 答错含人量();
 
     MainScreen screen;
+    // What the rules below marked for the refresh pass.
+    ScreenRefresh screenRefresh;
+    // The refresh pass: redraws each marked screen once (screen_refresh_pass.cpp). The scene
+    // runs it after every command and at the end of every frame.
+    void RefreshScreens();
 
 private:
     void CountDownActiveSkills();

@@ -1,13 +1,13 @@
 // The player's active skills and summon actives, and what a press that cannot fire costs.
 #include <algorithm>
 
-#include "clock/main.h"
 #include "combat/summon_actives.h"
 #include "combat/war.h"
+#include "core/main_counters.h"
+#include "core/quiz_gate.h"
 #include "engine/engine.h"
-#include "side/quiz_manager.h"
+#include "stats/main_stats.h"
 #include "treasure/treasure.h"
-#include "summons/summon.h"
 
 namespace tq {
 
@@ -20,7 +20,7 @@ constexpr int32_t kCooldownReset = 43200;
 
 void War::UseActiveSkill(int32_t ID) {
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
+    const MainCounters& counters = *ui.mainCounters;
     if (ID < 0 || ID > 5) return;
     const size_t i = static_cast<size_t>(ID);
     if (d.ActiveSkillCD[i] > 0 || d.SkillLv0[i] < 1) {
@@ -31,7 +31,7 @@ void War::UseActiveSkill(int32_t ID) {
     const int32_t t = ui.useTreasure->ItemLv(12);  // 兵法书
     switch (ID) {
         case 0:
-            if (d.BossHP > 0 && main.ClickCheck > 0.2f) {
+            if (d.BossHP > 0 && counters.ClickCheck > 0.2f) {
                 TouchDmg(2);
                 const bool free = d.UrsaMajorLv[12] >= 1 && ui.engine->Rand().Range(1, 101) < 6;
                 if (!free) d.ActiveSkillCD[0] += 60 - t;
@@ -65,10 +65,10 @@ void War::UseActiveSkill(int32_t ID) {
 void War::UseSummonSkill(int32_t ActID) {
     GameData& d = *ui.gameData;
     if (ActID < 0 || ActID > 14) return;
-    double price = ui.useSummon->SummonAetherCost(ActID);
+    double price = SummonActiveAetherCost(ActID, d.Hard);
     // After half an hour, a meter at 0 or below asks whether someone is there.
-    if (ui.useQuiz->SummonPressNeedsQuiz()) {
-        ui.useQuiz->LoadRandomQuestion();
+    if (ui.quizGate->SummonPressNeedsQuiz()) {
+        ui.quizGate->LoadRandomQuestion();
         return;
     }
     if (price < 1 || d.Aether < price) {
@@ -89,7 +89,7 @@ void War::UseSummonSkill(int32_t ActID) {
             pay();
             break;
         case 1: {
-            const double exp = 60 * ui.useMain->每秒离线经验();
+            const double exp = 60 * ui.useMainStats->每秒离线经验();
             if (exp <= 0) return;  // nothing happens and nothing is paid
             d.Exp += exp;
             pay();
@@ -115,9 +115,9 @@ void War::UseSummonSkill(int32_t ActID) {
 
 void War::无效点击检测() {
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
+    MainCounters& counters = *ui.mainCounters;
     ++无效技能点击;
-    if (main.运行时长 >= 1800 && main.含人量 > 0) main.含人量 -= 5;
+    if (counters.运行时长 >= 1800 && counters.含人量 > 0) counters.含人量 -= 5;
     if (无效技能点击 >= kInvalidPressLimit) {
         无效技能点击 = 0;
         d.ActiveSkillCD[1] = d.ActiveSkillCD[2] = 600;

@@ -1,47 +1,23 @@
 #pragma once
 #include <cstdint>
 
+#include "stats/hero_stats.h"
+
 namespace tq {
 
 class War;
 
-// The fighter in one battle area. Statistics are written by the hero stat computation whenever
-// the hero is recomputed; the combat state by the battle.
-struct Hero {
+// The fighter in one battle area. Its statistics (HeroStats) are written by the hero stat
+// computation whenever the hero is recomputed; the combat state here by the battle.
+struct Hero : HeroStats {
     int32_t Area = 0;
-    int32_t ID = 0;
-    int32_t BaseJob = 0;
-    int32_t Position = 0;
-    int32_t Maho = 0;
-    int32_t Heavy = 0;
-    int32_t Relive = 3;
     int32_t reliveCount = 0;
-    int32_t Critical = 0;
-    int32_t Evasion = 0;
-    int32_t High = 0;
-    int64_t CriticalDMG = 100;
-    int32_t Healed = 0;
-    int32_t AddAt = 0;
-    int32_t AddAt3 = 0;
-    int32_t CounterX = 0;
-    double HP = 10;
-    double MHP = 10;
-    double ATK = 1;
-    double DEF = 0;
-    double HighMax = 0;
-    double ATKBuffSK = 100;
-    double MHPBuffSK = 100;
-    double ATKBuffY = 100;
-    double MHPBuffY = 100;
-    double ATKBuffRD = 100;
-    double MHPBuffRD = 100;
     int32_t CounterBuff = 0;
     int32_t Heat = 0;
     int32_t Illusion = 0;
     bool IsHit = false;
     bool isReviving = false;
     bool IsKnockback = false;
-    int32_t 不消耗幻影率 = 0;
 
     // How many shakes and returns have begun: a routine waiting through a hesitation compares it
     // to tell whether one began meanwhile, without watching every frame.

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "clock/main.h"
 #include "combat/anima.h"
 #include "combat/hero_motion.h"
 #include "combat/war.h"
 #include "engine/engine.h"
+#include "stats/main_stats.h"
 
 namespace tq {
 
@@ -75,7 +75,7 @@ engine::Routine HeroAtkRoutine(War& war, int32_t ID, int32_t AddAtTimes) {
     engine::Random& rand = e.Rand();
     const int32_t job = h.BaseJob;
     if (war.ui.SkillLv(169) > 0 && (job == 1 || job == 4 || job == 8)) {
-        const Main& main = *war.ui.useMain;
+        const MainStats& main = *war.ui.useMainStats;
         const int32_t rate = main.爆发率 + (war.SummonRuns(10) && d.UrsaMajorLv[14] >= 8 ? 10 : 0);
         if (rand.Range(1, 101) <= rate) war.获得热血(ID, 1);
     }
@@ -102,7 +102,7 @@ engine::Routine HeroHealRoutine(War& war, int32_t AreaID, int32_t firstTarget, i
 engine::Routine BossAttackRoutine(War& war) {
     GameData& d = *war.ui.gameData;
     engine::Engine& e = *war.ui.engine;
-    const Main& main = *war.ui.useMain;
+    const MainStats& main = *war.ui.useMainStats;
     engine::Node& boss = *war.nodes.Boss;
 
     co_await e.Tweens().MoveX(boss, kLungeDistance, kLungeSeconds).SetRelative().SetEase(engine::Ease::Linear).SetUnscaled();

@@ -1,13 +1,13 @@
 // One battle turn and a hero's action.
 #include <array>
 
-#include "clock/main.h"
 #include "combat/battle_routines.h"
 #include "combat/war.h"
 #include "core/help.h"
+#include "core/main_screen.h"
+#include "core/quiz_gate.h"
 #include "engine/engine.h"
-#include "prestige/restart.h"
-#include "side/quiz_manager.h"
+#include "stats/main_stats.h"
 
 namespace tq {
 
@@ -30,12 +30,12 @@ double War::BuffTime(double seconds) const { return ui.gameData->ADBuff > 0 ? se
 
 void War::OneTurn() {
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
+    MainStats& main = *ui.useMainStats;
     engine::Random& rand = ui.engine->Rand();
     // Nothing moves while a screen stands over the battle or between two bosses: the title, a
     // tutorial, a quiz question, or a confirmed time-sand reset on its way.
-    if (main.screen.开始界面Visible || ui.help->screen.teach.visible) return;
-    if (ui.useQuiz->Showing() || ui.useReStart->ResetRunning()) return;
+    if (ui.mainScreen->开始界面Visible || ui.help->screen.teach.visible) return;
+    if (ui.quizGate->Showing() || resetRunning()) return;
     if (d.BossHP <= 0 || d.BossLv > kLastLadderLevel) return;
 
     ++PlayerTurn;
@@ -68,7 +68,7 @@ void War::OneTurn() {
 
 void War::HeroAtk(int32_t AreaID) {
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     engine::Random& rand = ui.engine->Rand();
     ::tq::Hero& h = Hero[static_cast<size_t>(AreaID)];
 

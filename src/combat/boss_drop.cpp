@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "clock/main.h"
 #include "combat/drop_weights.h"
 #include "combat/war.h"
 #include "core/number_format.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
+#include "stats/main_stats.h"
 #include "treasure/treasure.h"
 
 namespace tq {
@@ -52,7 +52,7 @@ std::string BoxLine(int32_t boxType, int32_t count) {
     return "<sprite name=Box" + std::to_string(boxType) + ">+" + std::to_string(count) + " ";
 }
 
-int64_t KindMultiplier(const Main& main, int32_t k) {
+int64_t KindMultiplier(const MainStats& main, int32_t k) {
     const int64_t m[8] = {100, main.哲学倍率, main.神话倍率, main.战纪倍率, main.诗学倍率,
                           main.法典倍率, main.禁书倍率, main.传承倍率};
     return k >= 0 && k <= 7 ? m[k] : 100;
@@ -62,7 +62,7 @@ int64_t KindMultiplier(const Main& main, int32_t k) {
 
 void War::BossDrop(int32_t Type) {
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
+    MainStats& main = *ui.useMainStats;
     engine::Random& rand = ui.engine->Rand();
     const int64_t L = d.BossLv;
 
@@ -138,7 +138,7 @@ int32_t War::GetRandomDrop() {
 void War::GetExpFromDmg(double Dmg) {
     GameData& d = *ui.gameData;
     if (Boss.IMG == 0) return;  // the placeholder boss gives nothing
-    const Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     double e = 0.2 * Dmg;
     if (main.Exp倍率 > 100) e = e * main.Exp倍率 / 100;
     double s = ActiveRuns(3) && ui.SkillLv(3) > 0 ? 1 + 0.3 * ui.SkillLv(3) : 1;  // 回复阵

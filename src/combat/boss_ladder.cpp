@@ -1,10 +1,10 @@
 #include <string>
 
-#include "clock/main.h"
+#include "combat/boss_table.h"
 #include "combat/boss_tutorials.h"
 #include "combat/war.h"
 #include "core/help.h"
-#include "party/hero_data.h"
+#include "core/screen_refresh.h"
 
 namespace tq {
 namespace {
@@ -43,7 +43,7 @@ void War::NewBoss() {
     }
     ShowBossLv();
     d.DieTimes = 0;
-    const BossTuple t = ui.useHeroData->Boss能力(d.BossLv);
+    const BossTuple t = BossAbilities(d.BossLv, d.Hard, d.Round);
     SetBossStats(t);
     d.BossHP = t.MHP;
     Boss.UseTurn = 0;
@@ -57,7 +57,7 @@ void War::NewBoss() {
     BossTurn = 0;
     d.ClickTimes = d.ClickTimes >= kClickCarryFrom ? d.ClickTimes - kClickCarryCut : 0;
     BossTutorials();
-    ui.useMain->ShowSysMenu();
+    ui.screenRefresh->Mark(ScreenRefresh::SysMenu);  // a tutorial may have raised GameStage
 }
 
 void War::刷新Boss能力() {
@@ -75,7 +75,7 @@ void War::刷新Boss能力() {
         return;
     }
     ShowBossLv();
-    const BossTuple t = ui.useHeroData->Boss能力(d.BossLv);
+    const BossTuple t = BossAbilities(d.BossLv, d.Hard, d.Round);
     SetBossStats(t);
     if (d.BossHP > t.MHP) d.BossHP = t.MHP;
     // A run that starts again after the ladder's end brings the boss back into view.

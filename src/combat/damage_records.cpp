@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "clock/main.h"
 #include "combat/war.h"
 #include "core/double_text.h"
 #include "core/help.h"
 #include "core/rounding.h"
+#include "stats/main_stats.h"
 
 namespace tq {
 
@@ -69,7 +69,7 @@ void War::ShowDamageRecord() {
                      [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
     std::string text = "近120秒伤害统计（不包括点击伤害）\n";
     for (const auto& [area, share] : rows) {
-        text += Main::HeroJob(d.HeroSet[static_cast<size_t>(area)]) + " " +
+        text += MainStats::HeroJob(d.HeroSet[static_cast<size_t>(area)]) + " " +
                 ShareText(share.first) + "%  " + ui.help->ShowNum(share.second) + "\n";
     }
     ui.help->GetHelp(text);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "clock/main.h"
 #include "combat/war.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
+#include "stats/main_stats.h"
 #include "treasure/treasure.h"
 
 namespace tq {
@@ -49,7 +49,7 @@ void War::GetDmg(double Dmg, int32_t Target) {
     }
     if (h.HP <= 0) return;
 
-    const Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     engine::Random& rand = ui.engine->Rand();
     bool evaded = false, phantom = false, death = false;
     const float f = SummonRuns(4) ? 0.7f : 1.0f;
@@ -143,7 +143,7 @@ void War::HeroFalls(int32_t Target) {
 
 void War::HeroHeal(int32_t HeroArea, int32_t Target) {
     const GameData& d = *ui.gameData;
-    const Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     engine::Random& rand = ui.engine->Rand();
     const ::tq::Hero& healer = Hero[static_cast<size_t>(HeroArea)];
     double amount = 0.5 * healer.ATK;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "clock/main.h"
 #include "combat/war.h"
 #include "engine/engine.h"
+#include "stats/main_stats.h"
 #include "treasure/treasure.h"
 
 namespace tq {
@@ -33,7 +33,7 @@ double SurvivalBonus(const War& war, const Hero& h) {
 void War::HeroDmg(int32_t ID) {
     GameData& d = *ui.gameData;
     if (d.BossHP <= 0) return;
-    const Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     engine::Random& rand = ui.engine->Rand();
     ::tq::Hero& h = Hero[static_cast<size_t>(ID)];
     double a = h.ATK;

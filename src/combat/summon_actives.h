@@ -41,6 +41,19 @@ inline constexpr std::array<SummonActive, kSummonActiveCount> kSummonActives = {
     {31, "夜魔旋涡", 300, 300, 3, 30, 120, 142},
 }};
 
+// The Aether price of summon active ActID on difficulty `hard` (GameData::Hard); 0 for an unknown
+// id or a difficulty other than 0 and 1. Summon::SummonAetherCost reads it, and so does the
+// battle when an active is fired.
+constexpr int32_t SummonActiveAetherCost(int32_t ActID, int32_t hard) {
+    if (ActID < 0 || ActID >= kSummonActiveCount) return 0;
+    const SummonActive& a = kSummonActives[static_cast<size_t>(ActID)];
+    switch (hard) {
+        case 0: return a.aetherNormal;
+        case 1: return a.aetherHard;
+        default: return 0;
+    }
+}
+
 // The ticks a timed active adds to its counter at the owning summon's level.
 constexpr int32_t SummonActiveRunTicks(const SummonActive& a, int32_t level) {
     const int32_t t = a.per * level + a.base;

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clock/main.h"
 #include "combat/war.h"
+#include "core/main_counters.h"
+#include "stats/main_stats.h"
 #include "treasure/treasure.h"
 
 namespace tq {
@@ -25,7 +26,7 @@ double GoldenCookie(int32_t g) {
 
 double War::OneTapDamage() const {
     const GameData& d = *ui.gameData;
-    const Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     auto skill = [this](int32_t id) { return static_cast<double>(ui.SkillLv(id)); };
     auto A = [&d](int32_t i) { return static_cast<double>(d.ArtifactsLv[static_cast<size_t>(i)]); };
     const int32_t S = d.UrsaMajorLv[12];  // 星武参宿四
@@ -71,7 +72,7 @@ double War::OneTapDamage() const {
 
 double War::AssaultFactor() const {
     const GameData& d = *ui.gameData;
-    const Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     auto A = [&d](int32_t i) { return static_cast<double>(d.ArtifactsLv[static_cast<size_t>(i)]); };
     const int32_t S = d.UrsaMajorLv[12];
     double f = (20 + d.YabouLv[6]) * (ui.SkillLv(0) + (S >= 9 ? 5 : 0)) + 80.0;
@@ -95,12 +96,13 @@ double War::SummonStrikeFactor() const {
 
 void War::TouchDmg(int32_t Type) {
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
+    MainCounters& counters = *ui.mainCounters;
     if (d.BossHP <= 0) return;
     if (Type == 1) {
-        if (main.ClickCheck < kTapInterval) return;  // five counted taps a second at most
+        if (counters.ClickCheck < kTapInterval) return;  // five counted taps a second at most
         ++d.ClickTimes;
-        main.ClickCheck = 0;
+        counters.ClickCheck = 0;
         if (d.ClickTimes > kTapLimitPerBoss) return;
     }
     if (OnceTouchDmg <= 0) OnceTouchDmg = OneTapDamage();

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -62,6 +63,10 @@ public:
 
     // Icons 1..4 count down the active skills, icons 5..17 the summon actives 2..14.
     std::array<CounterIcon, 18> ActiveSkillIcon{};
+
+    // Whether a confirmed time-sand reset is on its way: the battle stands still meanwhile. The
+    // reset stands above the battle; the scene ties this to it when it starts.
+    std::function<bool()> resetRunning = [] { return false; };
 
     WarScreen screen;
     // The battle area in the engine's tree, built when the scene starts.

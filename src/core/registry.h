@@ -17,6 +17,11 @@ struct Platform;
 }
 
 class Main;
+class MainStats;
+struct MainCounters;
+struct MainScreen;
+class ScreenRefresh;
+class QuizGate;
 class War;
 class HeroData;
 class SkillData;
@@ -39,10 +44,19 @@ using engine::Rgba255;
 
 // The registry through which every manager of one game finds the live record, the other managers
 // and the shared rules. Each Game owns one; nothing here is process-wide.
+//
+// A manager reaches only what stands below it in the declared order of the subsystems
+// (CONTRIBUTING.md). The clock manager Main stands above them all, beside the scene; the parts of
+// it that the rules below read have entries of their own: its statistics half (useMainStats), its
+// counters (mainCounters) and the main screen (mainScreen), with the marks of the refresh pass.
 class UI {
 public:
     GameData* gameData = nullptr;
     Main* useMain = nullptr;
+    MainStats* useMainStats = nullptr;
+    MainCounters* mainCounters = nullptr;
+    MainScreen* mainScreen = nullptr;
+    ScreenRefresh* screenRefresh = nullptr;
     War* useWar = nullptr;
     HeroData* useHeroData = nullptr;
     SkillData* useSkillData = nullptr;
@@ -52,6 +66,7 @@ public:
     Treasure* useTreasure = nullptr;
     Anima* useAnima = nullptr;
     QuizManager* useQuiz = nullptr;
+    QuizGate* quizGate = nullptr;  // the quiz manager, as the battle and the reset ask it
     Setting* useSetting = nullptr;
     Save* useSave = nullptr;
     ADbuff* useADbuff = nullptr;

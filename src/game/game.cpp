@@ -29,6 +29,10 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useSetting = &setting;
     ui.useSave = &save;
     ui.useMain = &main;
+    ui.useMainStats = &main;
+    ui.mainCounters = &main;
+    ui.mainScreen = &main.screen;
+    ui.screenRefresh = &main.screenRefresh;
     ui.useWar = &war;
     ui.useAnima = &anima;
     ui.useHeroData = &heroData;
@@ -38,6 +42,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     ui.useTreasure = &treasure;
     ui.useReStart = &reStart;
     ui.useQuiz = &quiz;
+    ui.quizGate = &quiz;
     ui.useADbuff = &adBuff;
     ui.useNet = &net;
     save.Template = &Template;
@@ -45,6 +50,17 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     net.useADbuff = &adBuff;
     vantuAD.useMain = &main;
     vantuAD.useADbuff = &adBuff;
+    // What the managers below need of those above them.
+    main.TieBattleHeroes(war.Hero);
+    main.treasureEffects = &treasure;
+    main.outlets.tapDamageStale = [this] { war.OnceTouchDmg = 0; };
+    main.outlets.aetherRate = [this](double grow, double max) {
+        summon.AetherGrow = grow;
+        summon.AetherMax = max;
+    };
+    main.outlets.allHeroesRefreshed = [this] { skillData.OnAllHeroesRefreshed(); };
+    main.outlets.jobPanelOpened = [this](int32_t hero) { heroData.ShowHeroID = hero; };
+    war.resetRunning = [this] { return reStart.ResetRunning(); };
     // The treasure catalogue first: every treasure level is read through it.
     treasure.Start();
     setting.Start(TOMEQUEST_VERSION_NAME);
@@ -92,6 +108,7 @@ void Game::Frame(double dt) {
     SetInBackground(Background::AdVideo, vantuAD.VideoInFront());
     engine.Frame(dt);
     runningByItself_ = false;
+    main.RefreshScreens();
     ShowWaitingTeachOnMain();
 }
 

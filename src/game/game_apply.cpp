@@ -5,8 +5,8 @@
 #include "game/game.h"
 #include "game/rules/artifacts_rules.h"
 #include "game/rules/battle_rules.h"
-#include "game/rules/heroes_rules.h"
 #include "game/rules/hero_skills_rules.h"
+#include "game/rules/heroes_rules.h"
 #include "game/rules/main_screen_rules.h"
 #include "game/rules/message_surface_rules.h"
 #include "game/rules/online_rules.h"
@@ -25,6 +25,8 @@ namespace tq {
 
 bool Game::Apply(const Command& command) {
     const rules::Refusal refusal = std::visit([this](const auto& c) { return rules::Apply(*this, c); }, command);
+    // What the command's rules marked is redrawn before anything reads the screens again.
+    main.RefreshScreens();
     if (refusal.empty()) {
         ShowWaitingTeachOnMain();  // the press may have closed the last panel
         return true;

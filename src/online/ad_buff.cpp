@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "clock/main.h"
-#include "clock/saturating.h"
 #include "core/help.h"
+#include "core/saturating.h"
 #include "engine/engine.h"
 #include "online/net.h"
 #include "online/vantu_ad.h"
 #include "persistence/save.h"
+#include "stats/main_stats.h"
 
 namespace tq {
 
@@ -104,7 +104,7 @@ double ADbuff::Grant() {
         d.ADBuff = static_cast<int32_t>(std::min<int64_t>(int64_t{d.ADBuff} + kTimeBuffTicks, kTimeBuffCap));
         return 0;
     }
-    Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     d.ADCD1 = d.LeaveTime;
     const double e = main.每秒离线经验() * kExpSeconds;
     d.Exp += e;
@@ -149,7 +149,7 @@ void ADbuff::AnnounceFinishedAd() {
 
 void ADbuff::ShowADAllTimes() {
     const GameData& d = *ui.gameData;
-    screen.ADExpValTxt = "Exp+" + ui.help->ShowNum(ui.useMain->每秒离线经验() * kExpSeconds);
+    screen.ADExpValTxt = "Exp+" + ui.help->ShowNum(ui.useMainStats->每秒离线经验() * kExpSeconds);
     const int64_t since = d.LeaveTime - d.ADCD1;
     if (since < kExpCooldownSeconds) {
         screen.ADExpCDTxtVisible = true;

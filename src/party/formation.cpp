@@ -2,11 +2,11 @@
 #include <array>
 #include <string>
 
-#include "clock/main.h"
 #include "combat/war.h"
 #include "core/help.h"
 #include "party/hero_data.h"
 #include "stats/jobs.h"
+#include "stats/main_stats.h"
 
 namespace tq {
 
@@ -146,7 +146,7 @@ void HeroData::DoFormationSet() {
 void HeroData::ApplyTeam(int32_t kind, const std::array<int32_t, 10>& heroes) {
     GameData& d = *ui.gameData;
     War& war = *ui.useWar;
-    Main& main = *ui.useMain;
+    MainStats& main = *ui.useMainStats;
     d.Formation = kind;
     for (int32_t a = 1; a <= 8; ++a) {
         const auto i = static_cast<size_t>(a);

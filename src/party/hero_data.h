@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "combat/boss_tuple.h"
+#include "core/currency.h"
 #include "core/registry.h"
 #include "party/formation_screen.h"
 #include "party/hero_list_screen.h"
 #include "party/hero_skill_screen.h"
-#include "upgrades/currency.h"
 
 namespace tq {
 

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clock/main.h"
 #include "core/help.h"
+#include "core/main_counters.h"
+#include "core/main_screen.h"
+#include "core/price_rules.h"
 #include "party/hero_data.h"
-#include "upgrades/price_rules.h"
+#include "stats/main_stats.h"
 
 namespace tq {
 
@@ -64,11 +66,10 @@ void HeroData::HeroLvUp(int32_t ID) {
     if (!(cost > 0 && cost <= d.Exp)) return;
     d.Exp -= cost;
     ++d.HeroLv[static_cast<size_t>(ID)];
-    Main& main = *ui.useMain;
-    if (const int32_t area = AreaOf(ID); area > 0) main.刷新单体角色能力(area);
+    if (const int32_t area = AreaOf(ID); area > 0) ui.useMainStats->刷新单体角色能力(area);
     ShowOneHeroList(ID);
-    main.screen.ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
-    main.手动升级含人量();
+    ui.mainScreen->ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
+    ui.mainCounters->手动升级含人量();
 }
 
 void HeroData::HeroLvUpAuto(int32_t ID) {
@@ -79,7 +80,7 @@ void HeroData::HeroLvUpAuto(int32_t ID) {
     if (d.Exp < cost + d.ExpAutoKeep) return;
     d.Exp -= cost;
     ++d.HeroLv[static_cast<size_t>(ID)];
-    if (const int32_t area = AreaOf(ID); area > 0) ui.useMain->刷新单体角色能力(area);
+    if (const int32_t area = AreaOf(ID); area > 0) ui.useMainStats->刷新单体角色能力(area);
 }
 
 void HeroData::HeroLvUpAutoAll() {

@@ -1,10 +1,11 @@
 // The hero page's list: one row per unlocked hero, in the party view or the bench view.
 #include <string>
 
-#include "clock/main.h"
 #include "combat/war.h"
 #include "core/help.h"
+#include "core/main_screen.h"
 #include "party/hero_data.h"
+#include "stats/main_stats.h"
 
 namespace tq {
 
@@ -30,7 +31,7 @@ void HeroData::BuildOneHeroList(int32_t ID) {
     if (ID < 1 || ID > UI::HeroMax) return;
     HeroListScreen::Row& row = listScreen.rows[static_cast<size_t>(ID)];
     row = {};
-    row.职业名 = Main::HeroJob(ID);
+    row.职业名 = MainStats::HeroJob(ID);
 }
 
 void HeroData::ShowAllHeroList() {
@@ -42,7 +43,7 @@ void HeroData::ShowAllHeroList() {
 void HeroData::ShowOneHeroList(int32_t ID) {
     if (ID < 1 || ID > UI::HeroMax) return;
     const GameData& d = *ui.gameData;
-    const Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     const Help& help = *ui.help;
     HeroListScreen::Row& row = listScreen.rows[static_cast<size_t>(ID)];
     const int32_t area = AreaOf(ID);
@@ -82,7 +83,7 @@ void HeroData::MenuSelect(int32_t ID) {
 }
 
 bool HeroData::HeroListOpen() const {
-    return ui.useMain && ui.useMain->screen.openPage == 0 && listScreen.tab != 2;
+    return ui.mainScreen->openPage == 0 && listScreen.tab != 2;
 }
 
 }  // namespace tq

@@ -2,7 +2,7 @@
 // them. A band {first, last, P, s} prices P at its first level and s more per level after it.
 #include "party/hero_skill_table.h"
 
-#include "upgrades/currency.h"
+#include "core/currency.h"
 
 namespace tq {
 

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "clock/main.h"
 #include "core/help.h"
+#include "core/main_counters.h"
 #include "party/hero_data.h"
 #include "party/hero_skill_table.h"
 #include "stats/jobs.h"
+#include "stats/main_stats.h"
 
 namespace tq {
 
@@ -47,14 +48,14 @@ void HeroData::HeroSkillLvUp(int32_t SkillID) {
     GameData& d = *ui.gameData;
     if (!currency::Pay(d, price, currency::Accepts::AnyCurrency)) return;
     ++d.HeroSkill[static_cast<size_t>(H)][static_cast<size_t>(SkillID)];
-    Main& main = *ui.useMain;
+    MainStats& main = *ui.useMainStats;
     main.HeroNeedRefresh = true;
     // The row, and the holdings line above the rows.
     ShowAllHeroSkillList();
     main.JobInfOpen(H);
     // The hero's row: skill 0 changes its price and brings the auto switch.
     if (d.HeroLv[static_cast<size_t>(H)] > 0) ShowOneHeroList(H);
-    main.英雄技能含人量();
+    ui.mainCounters->英雄技能含人量();
 }
 
 void HeroData::BuildAllHeroSkillList() {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/help.h"
+#include "core/screen_refresh.h"
 #include "party/hero_data.h"
-#include "upgrades/tactics.h"
 
 namespace tq {
 
@@ -66,7 +66,7 @@ void HeroData::TeamOnClick(int32_t TeamID) {
         case 4:
             d.AutoTeam[TeamEdit == 3 ? 0 : 1] = TeamID;
             formation.teamMenu.visible = false;
-            ui.useTactics->ShowAutoSetMenu();  // the automation settings show the choice
+            ui.screenRefresh->Mark(ScreenRefresh::AutoSetMenu);  // the automation settings show the choice
             break;
         default: break;
     }
@@ -76,7 +76,7 @@ void HeroData::TeamAutoOff() {
     if (TeamEdit != 3 && TeamEdit != 4) return;
     ui.gameData->AutoTeam[TeamEdit == 3 ? 0 : 1] = -1;
     formation.teamMenu.visible = false;
-    ui.useTactics->ShowAutoSetMenu();
+    ui.screenRefresh->Mark(ScreenRefresh::AutoSetMenu);
 }
 
 void HeroData::CloseTeamMenu() { formation.teamMenu.visible = false; }

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <span>
 
-#include "clock/main.h"
 #include "prestige/ambition_brackets.h"
 #include "prestige/restart.h"
+#include "stats/main_stats.h"
 
 namespace tq {
 
@@ -36,7 +36,7 @@ int64_t ReStart::YabouGetVal() {
     // Both under the bracket of the current level: the slope times the levels climbed.
     int64_t a = 野望公式(d.BossLv);
     if (d.BossStartLv >= 1) a -= 野望公式(d.BossStartLv);
-    Main& main = *ui.useMain;
+    MainStats& main = *ui.useMainStats;
     main.野望倍率刷新();
     const int64_t m = main.野望倍率;
     if (m > 100) a = a * m / 100;

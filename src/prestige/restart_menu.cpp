@@ -2,11 +2,11 @@
 // button with the presence check.
 #include <string>
 
-#include "clock/main.h"
 #include "core/help.h"
+#include "core/quiz_gate.h"
+#include "core/screen_refresh.h"
 #include "engine/engine.h"
 #include "prestige/restart.h"
-#include "side/quiz_manager.h"
 
 namespace tq {
 
@@ -76,7 +76,7 @@ void ReStart::ShowReStartMenu() {
     if (d.BossLv == kNormalCleared && d.GameStage < kHardStage) {
         ui.help->SwitchHelp("Hard难度");
         d.GameStage = kHardStage;
-        ui.useMain->ShowSysMenu();
+        ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
     }
     screen.ReStartMenu = true;
     screen.ReStartGetTxt =
@@ -94,9 +94,9 @@ void ReStart::ShowReStartMenu() {
 void ReStart::DoReStart() {
     const GameData& d = *ui.gameData;
     if (d.BossLv < kFirstReset) return;
-    if (ui.useQuiz->ResetNeedsQuiz()) {
+    if (ui.quizGate->ResetNeedsQuiz()) {
         // Someone must be there: a question instead, and the player confirms again afterwards.
-        ui.useQuiz->LoadRandomQuestion();
+        ui.quizGate->LoadRandomQuestion();
         return;
     }
     screen.resetting = true;

@@ -1,13 +1,15 @@
 // The time-sand reset itself: the transition, then the new run written over the old one.
 #include <string>
 
-#include "clock/main.h"
 #include "combat/war.h"
+#include "core/main_counters.h"
+#include "core/screen_refresh.h"
 #include "engine/engine.h"
 #include "party/hero_data.h"
 #include "platform/platform.h"
 #include "prestige/hard_preset.h"
 #include "prestige/restart.h"
+#include "stats/main_stats.h"
 #include "summons/summon.h"
 #include "treasure/treasure.h"
 #include "upgrades/skill_data.h"
@@ -71,7 +73,7 @@ engine::Routine ReStartRoutine(ReStart& r) {
 
 void ReStart::ApplyReset() {
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
+    MainStats& main = *ui.useMainStats;
     War& war = *ui.useWar;
     HeroData& heroes = *ui.useHeroData;
     SkillData& skills = *ui.useSkillData;
@@ -180,19 +182,19 @@ void ReStart::ApplyReset() {
     war.ClearDamageHistory();
     for (size_t k = 0; k <= 2; ++k) d.DamageRecordData[k] = 0;
     // 20.
-    main.重置含人量();
+    ui.mainCounters->重置含人量();
     // 21.
     heroes.MenuSelect(0);
     screen.ReStartMenu = false;
     screen.resetting = false;
-    // The counters and the menus of the new run at once, not at the next tick.
-    main.ShowSysMenu();
-    main.刷新显示();
+    // The counters and the menus of the new run at the end of this frame, not at the next tick.
+    ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
+    ui.screenRefresh->Mark(ScreenRefresh::Display);
 }
 
 void ReStart::全角色初始化() {
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
+    MainStats& main = *ui.useMainStats;
     for (const size_t id : {18, 24, 33, 39, 46, 50}) d.SkillLv0[id] = 1;
     main.能力初始化(4, 4);
     main.能力初始化(6, 5);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "clock/main.h"
 #include "combat/war.h"
+#include "core/main_counters.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 #include "prestige/restart.h"
@@ -20,12 +20,12 @@ constexpr int32_t kCloseBelow = -99;
 }  // namespace
 
 bool QuizManager::SummonPressNeedsQuiz() const {
-    const Main& m = *ui.useMain;
+    const MainCounters& m = *ui.mainCounters;
     return m.运行时长 >= kHalfHour && m.含人量 <= kSummonGate;
 }
 
 bool QuizManager::ResetNeedsQuiz() const {
-    const Main& m = *ui.useMain;
+    const MainCounters& m = *ui.mainCounters;
     return m.运行时长 >= kHalfHour && m.含人量 <= kResetGate;
 }
 
@@ -53,18 +53,18 @@ void QuizManager::LoadRandomQuestion() {
 void QuizManager::OnCorrectAnswer() {
     ui.platform->log.Info("答对了！");
     ui.useWar->BossDrop(1);
-    ui.useMain->答对含人量();
+    ui.mainCounters->答对含人量();
     screen.QuizMenu = false;
 }
 
 void QuizManager::OnWrongAnswer() {
     ui.platform->log.Info("答错了！");
-    Main& main = *ui.useMain;
-    main.答错含人量();
+    MainCounters& counters = *ui.mainCounters;
+    counters.答错含人量();
     screen.QuizMenu = false;
     // A wrong answer at the reset screen, or a meter that has fallen far, ends the game; the last
     // auto-save stands.
-    if (ui.useReStart->screen.ReStartMenu || main.含人量 < kCloseBelow) ui.useSetting->OnCloseGame();
+    if (ui.useReStart->screen.ReStartMenu || counters.含人量 < kCloseBelow) ui.useSetting->OnCloseGame();
 }
 
 }  // namespace tq

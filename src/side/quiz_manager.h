@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/quiz_gate.h"
 #include "core/registry.h"
 
 namespace tq {
@@ -24,21 +25,21 @@ struct QuizScreen {
 };
 
 // The quiz that guards two actions against unattended play, and the presence meter's gates.
-class QuizManager {
+class QuizManager final : public QuizGate {
 public:
     explicit QuizManager(UI& ui) : ui(ui) {}
     UI& ui;
 
     // Shows a question from the bank, its answers shuffled onto the four buttons.
-    void LoadRandomQuestion();
+    void LoadRandomQuestion() override;
     void OnCorrectAnswer();
     void OnWrongAnswer();
-    bool Showing() const { return screen.QuizMenu; }
+    bool Showing() const override { return screen.QuizMenu; }
 
     // The gates: after half an hour of running, a summon press with the meter at 0 or below and
     // a reset confirmed with it at 10 or below show a question instead.
-    bool SummonPressNeedsQuiz() const;
-    bool ResetNeedsQuiz() const;
+    bool SummonPressNeedsQuiz() const override;
+    bool ResetNeedsQuiz() const override;
 
     QuizScreen screen;
     int32_t currentQuestion = -1;

@@ -4,7 +4,7 @@
 
 #include "core/help.h"
 #include "core/number_format.h"
-#include "persistence/save.h"
+#include "core/screen_refresh.h"
 
 namespace tq {
 
@@ -18,7 +18,7 @@ void Setting::ShowSetMenu() {
     screen.set2Dropdown = d.Set2;
     screen.set3Switch = d.Set3 == 1;
     ShowTeachList();
-    if (ui.useSave) ui.useSave->ShowSaveWay();
+    ui.screenRefresh->Mark(ScreenRefresh::SaveWay);
     screen.visible = true;
 }
 

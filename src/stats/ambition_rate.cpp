@@ -8,7 +8,7 @@ using namespace stats;
 
 void MainStats::野望倍率刷新() {
     const GameData& d = *ui.gameData;
-    const StatLevels lv(d, *ui.useTreasure, 0);
+    const StatLevels lv(d, *treasureEffects, 0);
     const int32_t z9 = lv(Z(9));
     const int64_t s = 10 * lv(Y(0)) + 10 * lv(L(8)) +
                       5 * (lv(A(10)) + lv(A(21)) + lv(A(34)) + lv(A(53))) + 10 * lv(A(76)) +

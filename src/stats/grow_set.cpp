@@ -5,13 +5,10 @@
 #include <limits>
 #include <numeric>
 
-#include "combat/war.h"
 #include "core/rounding.h"
 #include "stats/enemy_reduction_table.h"
 #include "stats/main_stats.h"
 #include "stats/presence_table.h"
-#include "treasure/treasure.h"
-#include "summons/summon.h"
 
 namespace tq {
 
@@ -194,8 +191,7 @@ void MainStats::SetPresenceFlags(uint32_t bits) {
 
 void MainStats::GrowSet() {
     const GameData& d = *ui.gameData;
-    War& war = *ui.useWar;
-    const StatLevels levels(d, *ui.useTreasure, 0);
+    const StatLevels levels(d, *treasureEffects, 0);
     const Levels64 lv(levels);
 
     // 1. Presence flags and the knight-line slots.
@@ -203,7 +199,7 @@ void MainStats::GrowSet() {
     uint32_t bits = 0;
     const bool guards = lv(S0(79)) >= 1;
     for (int32_t slot = 1; slot <= 8; ++slot) {
-        const Hero& h = war.Hero[static_cast<size_t>(slot)];
+        const HeroStats& h = *battleHeroes[static_cast<size_t>(slot)];
         bits |= HeroPresenceFlags(h.ID) | BaseJobPresenceFlags(h.BaseJob);
         if (!guards) continue;
         switch (h.ID) {
@@ -258,7 +254,7 @@ void MainStats::GrowSet() {
     FearDef = Saturate32(fearDef);
 
     // 10. The per-tap damage is recomputed on the next tap.
-    war.OnceTouchDmg = 0;
+    outlets.tapDamageStale();
 
     // 11. Aether rate and cap.
     auto sm = [&](int i) { return lv(SM(i)); };
@@ -279,10 +275,7 @@ void MainStats::GrowSet() {
     const int64_t t13 = p.T(13) * (hard ? 2 : 1);
     a += 0.01 * static_cast<double>(t13);
     c += static_cast<double>(t13);
-    if (ui.useSummon) {
-        ui.useSummon->AetherGrow = RoundHalfEven(a, 2);
-        ui.useSummon->AetherMax = c;
-    }
+    outlets.aetherRate(RoundHalfEven(a, 2), c);
 
     // 12. Leadership. Without Ambition 0 the previous base is carried, but the bonuses are
     // always added to that base afresh, so that repeated calls never accumulate them.

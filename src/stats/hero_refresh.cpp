@@ -3,10 +3,8 @@
 // and, on Hard, Road) then multiply one after another. Within a zone contributions add up.
 #include <cmath>
 
-#include "combat/war.h"
 #include "stats/hero_stat_tables.h"
 #include "stats/main_stats.h"
-#include "treasure/treasure.h"
 
 namespace tq {
 
@@ -107,7 +105,7 @@ double ThroughZones(double value, const HeroWork& w, const uint8_t (&zones)[4]) 
 }  // namespace
 
 double MainStats::S20盔甲(int32_t Type) const {
-    const StatLevels lv(*ui.gameData, *ui.useTreasure, 0);
+    const StatLevels lv(*ui.gameData, *treasureEffects, 0);
     return S20盔甲(lv, Type);
 }
 
@@ -123,7 +121,7 @@ double MainStats::S20盔甲(const StatLevels& lv, int32_t Type) const {
 }
 
 double MainStats::信念效果(int32_t JobID) const {
-    const StatLevels lv(*ui.gameData, *ui.useTreasure, 0);
+    const StatLevels lv(*ui.gameData, *treasureEffects, 0);
     return 信念效果(lv, JobID);
 }
 
@@ -137,11 +135,11 @@ double MainStats::信念效果(const StatLevels& lv, int32_t JobID) const {
 void MainStats::刷新单体角色能力(int32_t AreaID) {
     if (AreaID < 1 || AreaID > 8) return;
     const GameData& d = *ui.gameData;
-    Hero& hero = ui.useWar->Hero[static_cast<size_t>(AreaID)];
+    HeroStats& hero = *battleHeroes[static_cast<size_t>(AreaID)];
     const int32_t h = static_cast<size_t>(AreaID) < d.HeroSet.size()
                           ? d.HeroSet[static_cast<size_t>(AreaID)]
                           : 0;
-    const StatLevels lv(d, *ui.useTreasure, h);
+    const StatLevels lv(d, *treasureEffects, h);
     const bool hard = d.Hard > 0;
 
     // 1. Effective level.

@@ -1,8 +1,5 @@
 // The full refresh of the party and the placing of a hero into a slot.
-#include "clock/main.h"
-#include "combat/war.h"
 #include "stats/main_stats.h"
-#include "upgrades/skill_data.h"
 
 namespace tq {
 
@@ -14,17 +11,16 @@ void MainStats::刷新角色能力All() {
             d.HeroLv[static_cast<size_t>(h)] > 0)
             刷新单体角色能力(slot);
     }
-    // The skill list is redrawn here unless the skill page is the one shown (which redraws it
-    // every tick); this is where a newly reached offer condition marks its skill offered.
-    const bool skillPageShown = ui.useMain && ui.useMain->screen.openPage == 1;
-    if (ui.useSkillData && !skillPageShown) ui.useSkillData->ShowAllSkillList();
+    // This is where a newly reached offer condition marks its skill offered (the skill list,
+    // which stands above, does it at once: its automatic purchases read the offers).
+    outlets.allHeroesRefreshed();
     GrowSet();
     HeroNeedRefresh = false;
 }
 
 void MainStats::能力初始化(int32_t AreaID, int32_t HeroID) {
     if (AreaID < 1 || AreaID > 8) return;
-    Hero& hero = ui.useWar->Hero[static_cast<size_t>(AreaID)];
+    HeroStats& hero = *battleHeroes[static_cast<size_t>(AreaID)];
     const RaceTuple race = tq::种族值(*ui.gameData, HeroID);
     hero.ID = HeroID;
     // The base job follows the hero too: the party flags and the battle read it, and a slot

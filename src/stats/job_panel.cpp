@@ -1,10 +1,8 @@
 // The job description popup and the job detail panel.
 #include <cmath>
 
-#include "combat/war.h"
 #include "core/double_text.h"
 #include "core/help.h"
-#include "party/hero_data.h"
 #include "stats/main_stats.h"
 
 namespace tq {
@@ -36,7 +34,7 @@ double CostFactor(int32_t level) {
     return 1.1;
 }
 
-std::string LiveFigures(const Hero& h, const GameData& d, const Help& help) {
+std::string LiveFigures(const HeroStats& h, const GameData& d, const Help& help) {
     std::string t = "会心几率 " + std::to_string(h.Critical) + "%   会心伤害+" +
                     std::to_string(h.CriticalDMG) + "%\n";
     t += "防御减伤 " + help.ShowNum(h.DEF) + "    回避率 " + std::to_string(h.Evasion) + "%\n";
@@ -61,7 +59,7 @@ void MainStats::JobInfOpen(int32_t JobID) {
     const GameData& d = *ui.gameData;
     const RaceTuple race = 种族值(JobID);
     jobPanel.visible = true;
-    if (ui.useHeroData) ui.useHeroData->ShowHeroID = JobID;
+    outlets.jobPanelOpened(JobID);
     jobPanel.jobName = HeroJob(JobID);
     jobPanel.heroSkillButton = d.GameStage > 6;
 
@@ -93,7 +91,7 @@ void MainStats::JobInfOpen(int32_t JobID) {
             break;
         }
     if (slot > 0)
-        t += LiveFigures(ui.useWar->Hero[static_cast<size_t>(slot)], d, *ui.help);
+        t += LiveFigures(*battleHeroes[static_cast<size_t>(slot)], d, *ui.help);
     else
         t += "未上场角色不计算当前能力\n";
     jobPanel.text = std::move(t);

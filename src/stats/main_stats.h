@@ -1,15 +1,19 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/registry.h"
+#include "stats/hero_stats.h"
 #include "stats/jobs.h"
 
 namespace tq {
 
 namespace stats {
 class StatLevels;
-}
+class TreasureEffects;
+}  // namespace stats
 
 // The job detail panel (opened from a hero row); the front end draws it from this state.
 struct JobPanel {
@@ -25,12 +29,38 @@ struct JobPanel {
 };
 
 // The hero-statistics half of the clock and statistics manager Main: party-wide multipliers and
-// the per-hero computation. Main derives from it, so both halves read as one manager.
+// the per-hero computation. Main derives from it, so both halves read as one manager; the
+// managers below the clock reach this half alone (UI::useMainStats).
 class MainStats {
 public:
     explicit MainStats(UI& ui) : ui(ui) {}
 
     UI& ui;
+
+    // ---- The managers above the statistics, as the scene ties them when it starts.
+    // The fighters of the battle areas 1..8 (index 0 unused) that the computation writes.
+    std::array<HeroStats*, 9> battleHeroes{};
+    // The treasures that the terms read.
+    const stats::TreasureEffects* treasureEffects = nullptr;
+    // What the computation hands on to them (until tied, nothing).
+    struct Outlets {
+        // GrowSet step 10: the battle's per-tap damage (War::OnceTouchDmg) is recomputed on the
+        // next tap.
+        std::function<void()> tapDamageStale = [] {};
+        // GrowSet step 11: the Aether rate and cap (Summon::AetherGrow, Summon::AetherMax).
+        std::function<void(double AetherGrow, double AetherMax)> aetherRate = [](double, double) {};
+        // 刷新角色能力All, after the heroes and before GrowSet: the skill list marks the skills
+        // whose offer condition was newly reached.
+        std::function<void()> allHeroesRefreshed = [] {};
+        // JobInfOpen: the hero shown becomes HeroData::ShowHeroID.
+        std::function<void(int32_t HeroID)> jobPanelOpened = [](int32_t) {};
+    } outlets;
+    // Ties battleHeroes to the battle's fighters.
+    template <class Fighter>
+    void TieBattleHeroes(std::array<Fighter, 9>& fighters) {
+        for (size_t area = 0; area < fighters.size(); ++area) battleHeroes[area] = &fighters[area];
+    }
+
     // Set by every change that affects hero statistics; the next hero turn recomputes all heroes.
     bool HeroNeedRefresh = false;
     // Set once a new or continued game has finished its setup; until then a hero refresh also
@@ -58,6 +88,8 @@ public:
     float HitDown = 0;
     float HitDown3 = 0;
     double Exp倍率 = 100;
+    // Growth factor of the ordinary price rule (skills, blue magic); single precision.
+    float CreepSkill = 1.2f;
     double LeaderGrow = 0;
     double LeaderMax = 1000000;
     int64_t 额外等级 = 0;
@@ -71,6 +103,10 @@ public:
     void GrowSet();
     void 野望倍率刷新();
     void 神典石倍率刷新();
+
+    // The Exp of one second away: the best recent damage per turn (DamageRecordData), lowered by
+    // the difficulty and the boss level, times Exp倍率 / 200 (offline_exp_rate.cpp).
+    double 每秒离线经验() const;
 
     // ---- Per-hero statistics (hero_refresh.cpp, hero_refresh_all.cpp).
 
@@ -95,7 +131,8 @@ public:
     double 成长率(int32_t HeroID, int32_t BaseJob, int32_t Type) const;
     // Shows the job description as a message popup.
     void JobInf(int32_t ID);
-    // Opens the job detail panel for hero JobID, which becomes HeroData::ShowHeroID.
+    // Opens the job detail panel for hero JobID, which becomes HeroData::ShowHeroID (through
+    // outlets.jobPanelOpened).
     void JobInfOpen(int32_t JobID);
     // The panel's close button.
     void JobInfClose() { jobPanel.visible = false; }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "treasure/treasure.h"
-
 namespace tq::stats {
 
 namespace {
@@ -16,7 +14,7 @@ void Bind(std::array<const int32_t*, 14>& data, std::array<uint32_t, 14>& size, 
 
 }  // namespace
 
-StatLevels::StatLevels(const GameData& d, const ::tq::Treasure& treasure, int32_t heroId)
+StatLevels::StatLevels(const GameData& d, const TreasureEffects& treasure, int32_t heroId)
     : d_(d), treasure_(treasure) {
     static_assert(kArrays == 14);
     Bind(data_, size_, Src::S0, d.SkillLv0);

@@ -5,10 +5,7 @@
 #include <span>
 
 #include "core/game_data.h"
-
-namespace tq {
-class Treasure;
-}
+#include "stats/treasure_effects.h"
 
 namespace tq::stats {
 
@@ -178,10 +175,10 @@ constexpr Term Product100(Lv src, Lv other, Eff a, Eff b = {}) {
 
 // The levels of one record, read the way every stat term reads them: an index past the end of
 // an array (a record from an older save) counts as level 0. Treasure levels come from the
-// treasure manager (Treasure::ItemLv).
+// treasure manager (Treasure::ItemLv, through TreasureEffects).
 class StatLevels {
 public:
-    StatLevels(const GameData& d, const ::tq::Treasure& treasure, int32_t heroId);
+    StatLevels(const GameData& d, const TreasureEffects& treasure, int32_t heroId);
 
     int32_t operator()(Lv l) const {
         const auto s = static_cast<size_t>(l.src);
@@ -194,12 +191,12 @@ public:
     int32_t Treasure(int32_t id) const;
     int32_t Trait(int32_t heroId) const;
     const GameData& data() const { return d_; }
-    const ::tq::Treasure& treasure() const { return treasure_; }
+    const TreasureEffects& treasure() const { return treasure_; }
 
 private:
     static constexpr size_t kArrays = static_cast<size_t>(Src::HK) + 1;
     const GameData& d_;
-    const ::tq::Treasure& treasure_;
+    const TreasureEffects& treasure_;
     std::array<const int32_t*, kArrays> data_{};
     std::array<uint32_t, kArrays> size_{};
     // Levels of treasures 0..33, read once (the map lookup is the slow part).

@@ -10,7 +10,7 @@ using namespace stats;
 
 void MainStats::神典石倍率刷新() {
     const GameData& d = *ui.gameData;
-    const StatLevels lv(d, *ui.useTreasure, 0);
+    const StatLevels lv(d, *treasureEffects, 0);
     // Kinds 1..7: 哲学, 神话, 战纪, 诗学, 法典, 禁书, 传承.
     enum { 哲学, 神话, 战纪, 诗学, 法典, 禁书, 传承 };
     std::array<int64_t, 7> k;

@@ -2,11 +2,12 @@
 // automatic levelling of the first entries.
 #include <string>
 
-#include "clock/main.h"
 #include "core/help.h"
+#include "core/main_screen.h"
+#include "core/price_rules.h"
+#include "stats/main_stats.h"
 #include "summons/blue_magic_table.h"
 #include "summons/summon.h"
-#include "upgrades/price_rules.h"
 
 namespace tq {
 
@@ -28,7 +29,7 @@ double Summon::BlueMagicLvUpCost(int32_t ID) const {
     switch (e.rule) {
         case BlueMagicRule::Doubling: return price::N倍(L, e.base, 2);
         case BlueMagicRule::Ordinary:
-            return price::普通(L, e.base, ui.useMain ? ui.useMain->CreepSkill : 1.2f, e.lastBuyable);
+            return price::普通(L, e.base, ui.useMainStats->CreepSkill, e.lastBuyable);
     }
     return 0;
 }
@@ -53,7 +54,7 @@ void Summon::BuildOneBlueMagicList(int32_t ID) {
 
 void Summon::ShowAllBlueMagicList() {
     const GameData& d = *ui.gameData;
-    screen.召唤总等级Txt = std::to_string(ui.useMain->召唤总等级);
+    screen.召唤总等级Txt = std::to_string(ui.useMainStats->召唤总等级);
     for (int32_t id = 0; id <= BlueMagicMax; ++id) {
         SummonScreen::BlueMagicRow& row = screen.BlueMagicGrid[static_cast<size_t>(id)];
         row.visible = id <= 5 || d.YabouLv[0] >= kBlueMagicLateRowsYabou0;
@@ -85,10 +86,9 @@ void Summon::BlueMagicLvUp(int32_t ID) {
     if (!(cost > 0 && cost <= d.Exp)) return;
     d.Exp -= cost;
     ++d.BlueMagicLv[static_cast<size_t>(ID)];
-    Main& main = *ui.useMain;
-    main.HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     ShowOneBlueMagicList(ID);
-    main.screen.ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
+    ui.mainScreen->ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
 }
 
 void Summon::BlueMagicAutoSet(int32_t ID) {
@@ -108,7 +108,7 @@ void Summon::BlueMagicLvUpAuto(int32_t ID) {
     d.Exp -= cost;
     ++d.BlueMagicLv[static_cast<size_t>(ID)];
     if (MenuOnScreen(3) && screen.BlueMagicGrid[static_cast<size_t>(ID)].visible) ShowOneBlueMagicList(ID);
-    ui.useMain->HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
 }
 
 void Summon::BlueMagicLvUpAutoAll() {

@@ -1,7 +1,7 @@
 // The summon page: its three menus and what the clock's display refresh redraws of it.
 #include "summons/summon.h"
 
-#include "clock/main.h"
+#include "core/main_screen.h"
 
 namespace tq {
 
@@ -28,8 +28,9 @@ void Summon::ShowOpenMenu() {
 }
 
 bool Summon::MenuOnScreen(int32_t menu) const {
-    if (!ui.useMain || ui.useMain->screen.openPage != kSummonMainPage || screen.menu != menu) return false;
-    return menu != 3 || ui.useMain->screen.sysMenu.Menu4_3;
+    const MainScreen& main = *ui.mainScreen;
+    if (main.openPage != kSummonMainPage || screen.menu != menu) return false;
+    return menu != 3 || main.sysMenu.Menu4_3;
 }
 
 }  // namespace tq

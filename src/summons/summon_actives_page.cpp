@@ -4,10 +4,10 @@
 #include <numeric>
 #include <string>
 
-#include "clock/main.h"
 #include "combat/summon_actives.h"
 #include "combat/war.h"
 #include "core/help.h"
+#include "core/main_counters.h"
 #include "summons/summon.h"
 
 namespace tq {
@@ -21,12 +21,7 @@ const SummonActive& ActiveOf(int32_t ActID) { return kSummonActives[static_cast<
 }  // namespace
 
 int32_t Summon::SummonAetherCost(int32_t ActID) const {
-    if (!ValidActive(ActID)) return 0;
-    switch (ui.gameData->Hard) {
-        case 0: return ActiveOf(ActID).aetherNormal;
-        case 1: return ActiveOf(ActID).aetherHard;
-        default: return 0;
-    }
+    return SummonActiveAetherCost(ActID, ui.gameData->Hard);
 }
 
 void Summon::ShowAllSummonActive() {
@@ -105,7 +100,7 @@ void Summon::SummonAutoUse(int32_t ActID) {
     if (!ValidActive(ActID)) return;
     const GameData& d = *ui.gameData;
     if (d.SummonAuto[static_cast<size_t>(ActID)] < 1) return;
-    if (ui.useMain->含人量 <= 0) return;
+    if (ui.mainCounters->含人量 <= 0) return;
     if (ui.useWar->ActiveSummonSk[static_cast<size_t>(ActID)] > 0) return;
     // An active without a price (a difficulty the table does not know) would only count as an
     // invalid press every tick, which in the end empties the Aether.

@@ -2,8 +2,8 @@
 // and buying a level with Ambition, tome stones or rare items.
 #include <string>
 
-#include "clock/main.h"
 #include "core/help.h"
+#include "stats/main_stats.h"
 #include "summons/summon.h"
 #include "summons/summon_table.h"
 
@@ -137,7 +137,7 @@ void Summon::SummonLvUp(int32_t ID) {
         return;
     }
     ++d.SummonLv[static_cast<size_t>(ID)];
-    ui.useMain->HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     ShowOneSummonList(ID);
     ShowHeldCurrencies();
 }

@@ -1,8 +1,8 @@
 #include "summons/summon_prices.h"
 
+#include "core/price_rules.h"
 #include "summons/summon_price_table.h"
 #include "summons/summon_table.h"
-#include "upgrades/price_rules.h"
 
 namespace tq {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/registry.h"
+#include "stats/treasure_effects.h"
 #include "treasure/treasure_item.h"
 #include "treasure/treasure_manager.h"
 #include "treasure/treasure_screen.h"
@@ -15,8 +16,9 @@ namespace tq {
 // The picture of a treasure: TreasureImg for ids 0..33, TreasureImg1000 (id - 1000) above.
 TreasurePicture TreasurePictureOf(int32_t id);
 
-// Treasure boxes, their offers and the owned treasure list, over the catalogue.
-class Treasure {
+// Treasure boxes, their offers and the owned treasure list, over the catalogue. The stat
+// computation reads the treasures' levels and values through TreasureEffects.
+class Treasure final : public stats::TreasureEffects {
 public:
     explicit Treasure(UI& ui) : ui(ui) {}
     UI& ui;
@@ -31,11 +33,11 @@ public:
     void OnGameLoaded();
 
     // The level (owned count) of treasure ID; every subsystem reads treasure levels here.
-    int32_t ItemLv(int32_t ID) const { return treasureManager->GetOwnedCount(ID); }
+    int32_t ItemLv(int32_t ID) const override { return treasureManager->GetOwnedCount(ID); }
     // The per-level effect value of base treasure ID (1..8) on the current difficulty, raised
     // by the highest owned tier of its chain; 0 for any other ID, for 1, 2, 3 and 7 on Hard and
     // for a Hard value other than 0 and 1.
-    double 宝物效果值(int32_t ID) const;
+    double 宝物效果值(int32_t ID) const override;
     // The information popup of a treasure.
     void TreasureInf(int32_t ID);
 

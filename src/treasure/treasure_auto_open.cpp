@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "clock/main.h"
 #include "core/help.h"
+#include "core/screen_refresh.h"
 #include "platform/platform.h"
+#include "stats/main_stats.h"
 #include "treasure/treasure.h"
 
 namespace tq {
@@ -37,8 +38,8 @@ void Treasure::AutoOpenAllTreasure(int32_t boxType) {
     AutoOpen = false;
     box.visible = false;
     GetAutoOpenList(tally);
-    ui.useMain->HeroNeedRefresh = true;
-    ui.useMain->刷新显示();
+    ui.useMainStats->HeroNeedRefresh = true;
+    ui.screenRefresh->Mark(ScreenRefresh::Display);
     if (list.visible) ShowAllTreasureList();
 }
 
@@ -54,7 +55,7 @@ std::map<int32_t, int32_t> Treasure::ReStartOpenAllTreasure(int32_t times) {
     AutoOpen = false;
     ReStartOpen = false;
     box.visible = false;
-    ui.useMain->HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     if (list.visible) ShowAllTreasureList();
     return tally;
 }

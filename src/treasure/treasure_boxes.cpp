@@ -5,9 +5,12 @@
 #include <limits>
 #include <string>
 
-#include "clock/main.h"
-#include "clock/saturating.h"
 #include "core/help.h"
+#include "core/main_counters.h"
+#include "core/main_screen.h"
+#include "core/saturating.h"
+#include "core/screen_refresh.h"
+#include "stats/main_stats.h"
 #include "treasure/summon_card_table.h"
 #include "treasure/treasure.h"
 
@@ -115,7 +118,7 @@ void Treasure::OnTreasureBoxClicked(int32_t boxType) {
     if (!ValidBoxType(boxType) || d.TreasureHave[static_cast<size_t>(boxType)] < 1) return;
     if (d.TreasureAll[0] == 0) {
         宝箱help();
-        ui.useMain->screen.sysMenu.Menu2_4 = true;
+        ui.mainScreen->sysMenu.Menu2_4 = true;
     }
     const int32_t have = d.TreasureHave[static_cast<size_t>(boxType)];
     if (!box.visible) box.gainedText.clear();  // a box opened from the main screen
@@ -183,7 +186,7 @@ void Treasure::OnSelectTreasure(int32_t index) {
     if (d.YabouLv[17] >= 1 && !ReStartOpen && CardWeightSet() >= 1)
         d.CardCount = static_cast<int32_t>(
             std::min<int64_t>(int64_t{d.CardCount} + (BoxID == 2 ? 2 : 1), std::numeric_limits<int32_t>::max()));
-    ui.useMain->HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     if (AutoOpen) {
         AutoOpenGetID = id;
         return;
@@ -234,21 +237,21 @@ void Treasure::NextOrClose(bool refreshHeroes) {
         OnTreasureBoxClicked(BoxID);
         return;
     }
-    if (refreshHeroes) ui.useMain->HeroNeedRefresh = true;
+    if (refreshHeroes) ui.useMainStats->HeroNeedRefresh = true;
     box.visible = false;
-    ui.useMain->刷新显示();
+    ui.screenRefresh->Mark(ScreenRefresh::Display);
     if (list.visible) ShowAllTreasureList();
 }
 
 void Treasure::CloseAndRefresh() {
     box.visible = false;
-    ui.useMain->HeroNeedRefresh = true;
-    ui.useMain->刷新显示();
+    ui.useMainStats->HeroNeedRefresh = true;
+    ui.screenRefresh->Mark(ScreenRefresh::Display);
     if (list.visible && !AutoOpen) ShowAllTreasureList();
 }
 
 void Treasure::RaisePresence() {
-    ui.useMain->手动升级含人量();
+    ui.mainCounters->手动升级含人量();
 }
 
 }  // namespace tq

@@ -9,8 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/currency.h"
 #include "core/game_data.h"
-#include "upgrades/currency.h"
 
 namespace tq {
 

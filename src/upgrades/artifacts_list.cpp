@@ -1,7 +1,7 @@
 // The artifact page's lists: rows built at scene start, listed as their conditions are met, the
 // tabs, the special sub-lists and the kind drop-down.
-#include "clock/main.h"
 #include "core/help.h"
+#include "core/main_screen.h"
 #include "upgrades/tactics.h"
 
 namespace tq {
@@ -30,7 +30,7 @@ void Tactics::BuildAllArtifactsList() {
         }
 }
 
-bool Tactics::ArtifactPageOpen() const { return ui.useMain && ui.useMain->screen.openPage == 3; }
+bool Tactics::ArtifactPageOpen() const { return ui.mainScreen->openPage == 3; }
 
 bool Tactics::ArtifactRowsOnScreen() const {
     return ArtifactPageOpen() && !artifactScreen.dropDownOpen && !artifactScreen.stoneListOpen;

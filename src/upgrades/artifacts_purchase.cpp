@@ -1,8 +1,10 @@
 // Buying artifact levels: the price of the next level, the payment, and what a special level
 // brings with it (the heroes of the three sets, the belief treasures of the star weapons).
-#include "clock/main.h"
 #include "core/help.h"
+#include "core/main_counters.h"
+#include "core/screen_refresh.h"
 #include "party/hero_data.h"
+#include "stats/main_stats.h"
 #include "treasure/treasure.h"
 #include "upgrades/tactics.h"
 
@@ -48,11 +50,10 @@ void Tactics::ArtifactsLvUp(int32_t ID) {
     GameData& d = *ui.gameData;
     if (!currency::Pay(d, price, currency::Accepts::StonesAndRareItems)) return;
     ++d.ArtifactsLv[static_cast<size_t>(ID)];
-    Main& main = *ui.useMain;
-    main.HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     ShowOneArtifactsList(ID);
     ShowTomeStone();
-    main.手动购买含人量();
+    ui.mainCounters->手动购买含人量();
 }
 
 void Tactics::ArtifactsSPLvUp(int32_t ID, int32_t SPType) {
@@ -61,8 +62,7 @@ void Tactics::ArtifactsSPLvUp(int32_t ID, int32_t SPType) {
     if (!currency::Pay(d, price, currency::Accepts::AnyCurrency)) return;
     const int32_t level = ++SpecialLevels(d, SPType)[static_cast<size_t>(ID)];
     ShowArtifactsSP(ID, SPType);
-    Main& main = *ui.useMain;
-    main.HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     ShowTomeStone();
 
     if (ID < kHeroItems && level == 1) {
@@ -70,11 +70,12 @@ void Tactics::ArtifactsSPLvUp(int32_t ID, int32_t SPType) {
         ui.help->GetHelp(set.popup);
         // Without the skill, learning it unlocks the hero later (the skill's own step).
         HeroData& heroes = *ui.useHeroData;
-        if (ui.SkillLv(set.skill) >= 1 && heroes.UnlockHero(set.firstHero + ID)) heroes.ShowAllHeroList();
+        if (ui.SkillLv(set.skill) >= 1 && heroes.UnlockHero(set.firstHero + ID))
+            ui.screenRefresh->Mark(ScreenRefresh::HeroList);
     }
     if (SPType == 1 && ID < kHeroItems && level == kBeliefLevel)
         ui.useTreasure->treasureManager->RefreshItemWeight(kFirstBelief + ID, kBeliefWeight);
-    main.手动购买含人量();
+    ui.mainCounters->手动购买含人量();
 }
 
 }  // namespace tq

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "clock/main.h"
 #include "combat/war.h"
 #include "core/help.h"
+#include "core/main_counters.h"
+#include "core/main_screen.h"
+#include "stats/main_stats.h"
 #include "upgrades/skill_prices.h"
 
 namespace tq {
@@ -32,7 +34,7 @@ int32_t& SkillData::AutoOf(int32_t ID) {
 }
 
 double SkillData::SkillLvUpCost(int32_t ID) const {
-    return SkillPrice(*ui.gameData, ID, ui.useMain ? ui.useMain->CreepSkill : 1.2f);
+    return SkillPrice(*ui.gameData, ID, ui.useMainStats->CreepSkill);
 }
 
 void SkillData::SkillLvUp(int32_t ID) {
@@ -42,12 +44,11 @@ void SkillData::SkillLvUp(int32_t ID) {
     if (!(cost > 0 && cost <= d.Exp)) return;
     d.Exp -= cost;
     ++LevelOf(ID);
-    Main& main = *ui.useMain;
-    main.HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     ShowOneSkillList(ID);
-    main.screen.ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
+    ui.mainScreen->ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
     技能习得后处理(ID);
-    main.手动升级含人量();
+    ui.mainCounters->手动升级含人量();
 }
 
 void SkillData::SkillLvUpAuto(int32_t ID) {
@@ -59,7 +60,7 @@ void SkillData::SkillLvUpAuto(int32_t ID) {
     if (d.Exp < cost + d.ExpAutoKeep) return;
     d.Exp -= cost;
     ++LevelOf(ID);
-    ui.useMain->HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     技能习得后处理(ID);
 }
 
@@ -83,7 +84,7 @@ int32_t SkillData::AutoLimit() const {
 }
 
 bool SkillData::TabOnScreen(int32_t tab) const {
-    return ui.useMain && ui.useMain->screen.openPage == 1 && screen.tab == tab;
+    return ui.mainScreen->openPage == 1 && screen.tab == tab;
 }
 
 bool SkillData::RowOnScreen(int32_t ID) const {
@@ -120,6 +121,10 @@ void SkillData::ShowAllSkillList() {
     for (int32_t id = 0; id <= UI::SkillMax; ++id)
         if (screen.rows[static_cast<size_t>(id)].offered) ShowOneSkillList(id);
     if (TabOnScreen(1)) ShowTab1Header();
+}
+
+void SkillData::OnAllHeroesRefreshed() {
+    if (ui.mainScreen->openPage != 1) ShowAllSkillList();
 }
 
 void SkillData::ShowOneSkillList(int32_t ID) {

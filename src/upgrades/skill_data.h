@@ -39,6 +39,10 @@ public:
     // header.
     void ShowAllSkillList();
     void ShowOneSkillList(int32_t ID);
+    // Every hero was recomputed (MainStats::刷新角色能力All): the list is refreshed unless the
+    // skill page is the one shown (which refreshes it every tick), so that a newly reached offer
+    // condition marks its skill offered, which the automatic purchases read.
+    void OnAllHeroesRefreshed();
     // The rows, built hidden once when the scene starts.
     void BuildAllSkillList();
     void BuildOneSkillList(int32_t ID);

@@ -1,8 +1,9 @@
 // What a skill level brings with it once gained: the heroes it unlocks (with the fighters of the
 // starting formation), the menus, and the saved teams of the two milestone skills.
-#include "clock/main.h"
 #include "combat/war.h"
+#include "core/screen_refresh.h"
 #include "party/hero_data.h"
+#include "stats/main_stats.h"
 #include "upgrades/skill_data.h"
 
 namespace tq {
@@ -52,7 +53,7 @@ const Int32Array& Levels(const GameData& d, ArtifactSet set) {
 void SkillData::技能习得后处理(int32_t ID) {
     GameData& d = *ui.gameData;
     HeroData& heroes = *ui.useHeroData;
-    Main& main = *ui.useMain;
+    MainStats& main = *ui.useMainStats;
     for (const HeroUnlock& u : kHeroUnlocks) {
         if (u.skill != ID) continue;
         heroes.UnlockHero(u.hero);
@@ -63,7 +64,7 @@ void SkillData::技能习得后处理(int32_t ID) {
             main.刷新单体角色能力(u.area);
             main.能力初始化(u.area, u.hero);
         }
-        if (u.menus) main.ShowSysMenu();
+        if (u.menus) ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
         return;
     }
     for (const SetUnlock& u : kSetUnlocks) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "upgrades/price_rules.h"
+#include "core/price_rules.h"
 #include "upgrades/skill_table.h"
 
 namespace tq {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/currency.h"
 #include "core/registry.h"
-#include "upgrades/tree_screen.h"
 #include "upgrades/artifact_screen.h"
-#include "upgrades/currency.h"
+#include "upgrades/tree_screen.h"
 
 namespace tq {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "clock/main.h"
 #include "core/help.h"
+#include "core/main_screen.h"
 #include "upgrades/tactics.h"
 
 namespace tq {
@@ -59,8 +59,8 @@ std::string StockText(const Help& help, int32_t code, double amount) {
 }  // namespace
 
 void Tactics::ShowTomeStone() {
-    const Main* main = ui.useMain;
-    const bool onScreen = main && (main->screen.openPage == 3 || main->screen.openPage == 4);
+    const int page = ui.mainScreen->openPage;
+    const bool onScreen = page == 3 || page == 4;
     if (onScreen) {
         const GameData& d = *ui.gameData;
         std::string& header = artifactScreen.TomeStoneTxt;

@@ -1,6 +1,6 @@
 #include "upgrades/tree_prices.h"
 
-#include "upgrades/price_rules.h"
+#include "core/price_rules.h"
 
 namespace tq {
 

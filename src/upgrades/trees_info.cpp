@@ -1,9 +1,9 @@
 // The tactics page's summary and the battle screen's enemy information.
 #include <string>
 
-#include "clock/main.h"
 #include "combat/war.h"
 #include "core/help.h"
+#include "stats/main_stats.h"
 #include "upgrades/plain_number.h"
 #include "upgrades/tactics.h"
 
@@ -22,7 +22,7 @@ std::string BestLevel(int64_t level) { return level > kLadderEnd ? "500Clear" : 
 }  // namespace
 
 void Tactics::ShowTacticsInf() {
-    Main& main = *ui.useMain;
+    MainStats& main = *ui.useMainStats;
     const GameData& d = *ui.gameData;
     const Help& help = *ui.help;
     main.野望倍率刷新();
@@ -69,7 +69,7 @@ void Tactics::ShowTacticsInf() {
 
 void Tactics::ShowBossInf() {
     War& war = *ui.useWar;
-    const Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     const GameData& d = *ui.gameData;
     const Help& help = *ui.help;
     const Boss& b = war.Boss;

@@ -2,10 +2,10 @@
 // the tactics page, and the refresh of what is on screen.
 #include <string>
 
-#include "clock/main.h"
 #include "core/help.h"
-#include "online/ad_buff.h"
-#include "treasure/treasure.h"
+#include "core/main_screen.h"
+#include "core/screen_refresh.h"
+#include "stats/main_stats.h"
 #include "upgrades/plain_number.h"
 #include "upgrades/tactics.h"
 #include "upgrades/tree_items.h"
@@ -69,9 +69,9 @@ void Tactics::BuildAllYabouList() {
 }
 
 void Tactics::MenuSelect(int32_t ID) {
-    // One page of the tactics screen at a time.
-    ui.useTreasure->HideTreasureList();
-    if (ui.useADbuff) ui.useADbuff->ShowADPage(false);
+    // One page of the tactics screen at a time: the treasure list and the ad page, which other
+    // managers show, follow the page in the refresh pass.
+    ui.screenRefresh->Mark(ScreenRefresh::TacticsPage);
     switch (ID) {
         case 1:
             tactics.page = 1;
@@ -85,14 +85,8 @@ void Tactics::MenuSelect(int32_t ID) {
             tactics.page = 4;
             ShowAutoSetMenu();
             break;
-        case 5:
-            tactics.page = 5;
-            ui.useTreasure->OpenTreasureList();
-            break;
-        case 6:
-            tactics.page = 6;
-            if (ui.useADbuff) ui.useADbuff->ShowADPage(true);
-            break;
+        case 5: tactics.page = 5; break;
+        case 6: tactics.page = 6; break;
         default: tactics.page = 0; break;
     }
 }
@@ -104,11 +98,11 @@ void Tactics::YabouMenuSelect(int32_t ID) {
 }
 
 bool Tactics::YabouListOnScreen() const {
-    const int page = ui.useMain->screen.openPage;
+    const int page = ui.mainScreen->openPage;
     return (page == 5 && trees.tab == 1) || (page == 2 && tactics.page == 2);
 }
-bool Tactics::LeaderListOnScreen() const { return ui.useMain->screen.openPage == 5 && trees.tab == 2; }
-bool Tactics::RoadListOnScreen() const { return ui.useMain->screen.openPage == 5 && trees.tab == 3; }
+bool Tactics::LeaderListOnScreen() const { return ui.mainScreen->openPage == 5 && trees.tab == 2; }
+bool Tactics::RoadListOnScreen() const { return ui.mainScreen->openPage == 5 && trees.tab == 3; }
 
 void Tactics::ShowYabouHeader() {
     trees.YabouTxt.assign("野望<sprite name=Yabou> ").append(ui.help->ShowNum(ui.gameData->Yabou));
@@ -116,7 +110,7 @@ void Tactics::ShowYabouHeader() {
 }
 
 void Tactics::ShowLeaderHeader(bool withGain) {
-    const Main& main = *ui.useMain;
+    const MainStats& main = *ui.useMainStats;
     trees.LeaderTxt.assign("领导力<sprite name=Leader> ")
         .append(PlainNumber(ui.gameData->Leader))
         .append(" / ")
@@ -170,7 +164,7 @@ void Tactics::ShowOneLeaderList(int32_t ID) {
 }
 
 void Tactics::ShowVisibleTreeList() {
-    if (ui.useMain->screen.openPage != 5) return;
+    if (ui.mainScreen->openPage != 5) return;
     switch (trees.tab) {
         case 1: ShowAllYabouList(); break;
         case 2: ShowAllLeaderList(); break;

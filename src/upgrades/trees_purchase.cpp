@@ -1,5 +1,7 @@
 // Buying a level of a tree item by hand: the row's level button, clicked or held.
-#include "clock/main.h"
+#include "core/main_counters.h"
+#include "core/screen_refresh.h"
+#include "stats/main_stats.h"
 #include "upgrades/tactics.h"
 
 namespace tq {
@@ -19,36 +21,33 @@ bool Pay(double price, double& currency, int32_t& level) {
 void Tactics::YabouLvUp(int32_t ID) {
     if (ID < 0 || ID > YabouMax) return;
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
     if (!Pay(YabouLvUpCost(ID), d.Yabou, d.YabouLv[static_cast<size_t>(ID)])) return;
-    main.HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     ShowOneYabouList(ID);
     ShowYabouHeader();
-    main.手动购买含人量();
+    ui.mainCounters->手动购买含人量();
     // New screens open with the main Ambition item's level.
-    if (ID == 0) main.ShowSysMenu();
+    if (ID == 0) ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
 }
 
 void Tactics::RoadLvUp(int32_t ID) {
     if (ID < 0 || ID > RoadNumMax) return;
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
     if (!Pay(RoadLvUpCost(ID), d.Yabou, d.RoadLv[static_cast<size_t>(ID)])) return;
-    main.HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     ShowOneRoadList(ID);
     ShowYabouHeader();
-    main.手动购买含人量();
+    ui.mainCounters->手动购买含人量();
 }
 
 void Tactics::LeaderLvUp(int32_t ID) {
     if (ID < 0 || ID > LeaderNumMax) return;
     GameData& d = *ui.gameData;
-    Main& main = *ui.useMain;
     if (!Pay(LeaderLvUpCost(ID), d.Leader, d.LeaderLv[static_cast<size_t>(ID)])) return;
-    main.HeroNeedRefresh = true;
+    ui.useMainStats->HeroNeedRefresh = true;
     ShowOneLeaderList(ID);
     ShowLeaderHeader(false);
-    main.手动购买含人量();
+    ui.mainCounters->手动购买含人量();
 }
 
 }  // namespace tq

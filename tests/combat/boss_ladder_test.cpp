@@ -24,6 +24,7 @@ class BossLadderTest : public ::testing::Test {
         d().BossLv = level;
         d().BossHP = 0;
         war().NewBoss();
+        t.game->main.RefreshScreens();  // as the frame that beat it ends
     }
     // The tutorial panel's text, emptied for the next step.
     std::string TakeTeach() {

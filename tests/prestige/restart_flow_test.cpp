@@ -102,6 +102,7 @@ TEST_F(ReStartTest, ClearingNormalTeachesHardOnceAndOffersIt) {
     d.BossMaxLv = 501;
     d.GameStage = 19;
     r.ShowReStartMenu();
+    g.main.RefreshScreens();  // as the command ends
     EXPECT_EQ(d.GameStage, 20);
     EXPECT_TRUE(g.help.screen.teach.visible);
     EXPECT_TRUE(g.help.screen.teach.text.starts_with("你已经打倒了全部的敌人\n"));

@@ -25,6 +25,7 @@ TEST(Setting, OpeningThePanelShowsTheRecordsSettingsAndTheSavePath) {
     t.data().Set3 = 0;
     Setting& s = t.game->setting;
     s.ShowSetMenu();
+    t.game->main.RefreshScreens();  // as the command ends
     EXPECT_TRUE(s.screen.visible);
     EXPECT_TRUE(s.screen.set1Switch);
     EXPECT_EQ(s.screen.set2Dropdown, 2);

@@ -19,6 +19,7 @@ protected:
         if (id < 100) ++d().SkillLv0[static_cast<size_t>(id)];
         else ++d().SkillLv1[static_cast<size_t>(id - 100)];
         t.game->skillData.技能习得后处理(id);
+        t.game->main.RefreshScreens();  // as the command or frame that bought it ends
     }
     TestGame t;
 };

@@ -4,7 +4,9 @@
 
 namespace tq {
 
-// What the main screen shows from the clock manager; the front end draws it every frame.
+// What the main screen shows: the title, the counters, the open page and the menu tabs. The clock
+// manager Main owns it and writes most of it; the managers below the clock read the open page and
+// write the counters through the registry without knowing Main. The front end draws it every frame.
 struct MainScreen {
     bool 开始界面Visible = true;  // the title screen; while it is shown the clock stands still
     std::string ExpTxt;             // "EXP " + amount

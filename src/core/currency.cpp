@@ -1,4 +1,4 @@
-#include "upgrades/currency.h"
+#include "core/currency.h"
 
 #include "core/help.h"
 

@@ -1,5 +1,5 @@
 // The shared price rules.
-#include "upgrades/price_rules.h"
+#include "core/price_rules.h"
 
 #include <gtest/gtest.h>
 
