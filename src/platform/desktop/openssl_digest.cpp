@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/rand.h>
 
 #include <stdexcept>
 
@@ -62,6 +63,10 @@ std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
 
 std::string HexLower(std::string_view bytes) {
     return HexLower(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+void SecureRandomBytes(uint8_t* bytes, size_t count) {
+    if (RAND_bytes(bytes, static_cast<int>(count)) != 1) throw std::runtime_error("no secure random bytes");
 }
 
 }  // namespace tq::platform
