@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include "account_server.h"
@@ -26,7 +27,8 @@ public:
     static constexpr const char* kError500Body = "服务器内部错误";
     static const std::string kGarbage;
 
-    explicit LoopbackService(const std::string& dir);
+    // Pages of `allowedOrigins` may read the answers (CORS).
+    explicit LoopbackService(const std::string& dir, std::vector<std::string> allowedOrigins = {});
     ~LoopbackService();
     LoopbackService(const LoopbackService&) = delete;
     LoopbackService& operator=(const LoopbackService&) = delete;
