@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <bit>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +17,13 @@
 
 namespace tq {
 namespace {
+
+// The bits of a double (the browser build's standard library has no std::bit_cast yet).
+uint64_t Bits(double v) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
 
 using platform::LogLevel;
 using testing::TestGame;
@@ -145,7 +152,7 @@ TEST_F(SaveTest, DoublesAreWrittenInTheShortestFormThatReadsBackExactly) {
         GameData read;
         read.BossHP = 7;
         PopulateFromBody(body, read);
-        EXPECT_EQ(std::bit_cast<uint64_t>(read.BossHP), std::bit_cast<uint64_t>(c.value)) << c.text;
+        EXPECT_EQ(Bits(read.BossHP), Bits(c.value)) << c.text;
     }
 }
 
