@@ -1,8 +1,11 @@
 # The browser build's third-party libraries, built for WebAssembly by scripts/web_deps.sh into
 # the prefix its cache folder holds: SDL2, Dear ImGui with its SDL backends, libtomcrypt's
-# digests, GoogleTest and the header-only nlohmann-json and stb_image.
-set(TOMEQUEST_WEB_PREFIX "$ENV{TOMEQUEST_WEB_PREFIX}" CACHE PATH
-    "the prefix of the WebAssembly libraries (scripts/web_env.sh sets it)")
+# digests, double-conversion, GoogleTest and the header-only nlohmann-json and stb_image.
+# The environment's prefix wins over an older one in the cache: a changed pin names a new folder.
+set(TOMEQUEST_WEB_PREFIX "" CACHE PATH "the prefix of the WebAssembly libraries (scripts/web_env.sh sets it)")
+if(DEFINED ENV{TOMEQUEST_WEB_PREFIX})
+  set(TOMEQUEST_WEB_PREFIX "$ENV{TOMEQUEST_WEB_PREFIX}" CACHE PATH "the prefix of the WebAssembly libraries" FORCE)
+endif()
 if(NOT EXISTS "${TOMEQUEST_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "no WebAssembly libraries in '${TOMEQUEST_WEB_PREFIX}': run scripts/web_deps.sh "
                       "(or scripts/web.sh) first, with TOMEQUEST_WEB_PREFIX from scripts/web_env.sh")
@@ -40,6 +43,9 @@ tq_web_library(tq_web_sdl2 ARCHIVES libSDL2.a INCLUDES SDL2)
 tq_web_library(tq_web_imgui ARCHIVES libimgui.a INCLUDES imgui imgui/backends LINK tq_web_sdl2)
 tq_web_library(tq_web_stb INCLUDES stb)
 tq_web_library(tq_web_gtest ARCHIVES libgtest.a INCLUDES .)
+# Under the desktop's name, so that the core links it the same way in both builds.
+tq_web_library(tq_web_double_conversion ARCHIVES libdouble-conversion.a INCLUDES .)
+add_library(double-conversion::double-conversion ALIAS tq_web_double_conversion)
 
 # A program that the build runs (the glyph scan) or that tests run under Node: it reads and
 # writes the real files and starts without a browser.

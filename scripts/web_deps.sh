@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser build's third-party libraries for WebAssembly, once per machine, into the
 # cache folder of scripts/web_env.sh: SDL2, Dear ImGui (with its SDL and SDL_Renderer backends
-# and the std::string helpers), libtomcrypt's digests, and GoogleTest for the wasm unit tests.
+# and the std::string helpers), libtomcrypt's digests, double-conversion (the core's double
+# text), and GoogleTest for the wasm unit tests.
 #
 # Emscripten's ports cannot download here, so the sources are Debian's source packages,
 # fetched through a private apt list in the cache (the machine's apt configuration is not
@@ -71,7 +72,7 @@ fetch_sources() {
     if [ ! -f "$dir.stamp" ]; then
       rm -rf "$dir"
       # dpkg-source checks every tarball against the digests the .dsc lists.
-      (cd "$src" && dpkg-source -x "$dsc" "$dir" >/dev/null)
+      (cd "$src" && dpkg-source -x "$dsc" "$dir" >"$dir.log" 2>&1) || { cat "$dir.log"; exit 1; }
       touch "$dir.stamp"
     fi
   done
@@ -120,20 +121,38 @@ build_imgui() {
   touch "$TQ_WEB_PREFIX/imgui.stamp"
 }
 
+# One library of the prefix from a source package: the headers of HEADER_DIR (in the package)
+# copied to include/INCLUDE_DIR, the sources compiled into lib<NAME>.a.
+build_archive() {
+  local name="$1" package="$2" headers="$3" include="$4" compiler="$5" flags="$6"
+  shift 6
+  [ -f "$TQ_WEB_PREFIX/$name.stamp" ] && return
+  log "building $name"
+  local dir="$TQ_WEB_CACHE/src/$package"
+  mkdir -p "$TQ_WEB_PREFIX/include/$include"
+  cp "$dir/$headers"/*.h "$TQ_WEB_PREFIX/include/$include/"
+  (cd "$dir" && compile_library "$name" "$compiler" "$flags" "$@")
+  touch "$TQ_WEB_PREFIX/$name.stamp"
+}
+
 # Only the digests the game uses: MD5, SHA-256 and HMAC, with the helpers they call.
 build_tomcrypt() {
-  [ -f "$TQ_WEB_PREFIX/tomcrypt.stamp" ] && return
-  log "building libtomcrypt's digests"
-  local dir="$TQ_WEB_CACHE/src/libtomcrypt"
-  mkdir -p "$TQ_WEB_PREFIX/include/tomcrypt"
-  cp "$dir"/src/headers/*.h "$TQ_WEB_PREFIX/include/tomcrypt/"
-  (cd "$dir" && compile_library tomcrypt emcc "-O2 -I$dir/src/headers -DLTC_NO_TEST -DLTC_NO_FILE" \
-     src/hashes/md5.c src/hashes/sha2/sha256.c src/hashes/helper/hash_memory.c \
-     src/mac/hmac/hmac_init.c src/mac/hmac/hmac_process.c src/mac/hmac/hmac_done.c \
-     src/mac/hmac/hmac_memory.c src/misc/crypt/crypt_argchk.c src/misc/crypt/crypt_hash_descriptor.c \
-     src/misc/crypt/crypt_hash_is_valid.c src/misc/crypt/crypt_register_hash.c \
-     src/misc/crypt/crypt_find_hash.c src/misc/zeromem.c src/misc/compare_testvector.c)
-  touch "$TQ_WEB_PREFIX/tomcrypt.stamp"
+  build_archive tomcrypt libtomcrypt src/headers tomcrypt emcc \
+    "-O2 -I$TQ_WEB_CACHE/src/libtomcrypt/src/headers -DLTC_NO_TEST -DLTC_NO_FILE" \
+    src/hashes/md5.c src/hashes/sha2/sha256.c src/hashes/helper/hash_memory.c \
+    src/mac/hmac/hmac_init.c src/mac/hmac/hmac_process.c src/mac/hmac/hmac_done.c \
+    src/mac/hmac/hmac_memory.c src/misc/crypt/crypt_argchk.c src/misc/crypt/crypt_hash_descriptor.c \
+    src/misc/crypt/crypt_hash_is_valid.c src/misc/crypt/crypt_register_hash.c \
+    src/misc/crypt/crypt_find_hash.c src/misc/zeromem.c src/misc/compare_testvector.c
+}
+
+# The core's shortest round-trip double text, as the desktop's libdouble-conversion-dev.
+build_double_conversion() {
+  build_archive double-conversion double-conversion double-conversion double-conversion em++ \
+    "-O2 -std=c++11 -I$TQ_WEB_CACHE/src/double-conversion" \
+    double-conversion/bignum.cc double-conversion/bignum-dtoa.cc double-conversion/cached-powers.cc \
+    double-conversion/double-to-string.cc double-conversion/fast-dtoa.cc double-conversion/fixed-dtoa.cc \
+    double-conversion/string-to-double.cc double-conversion/strtod.cc
 }
 
 # GoogleTest from Debian's googletest package (its sources ship in /usr/src), for the unit
@@ -165,6 +184,7 @@ fetch_sources
 build_sdl2
 build_imgui
 build_tomcrypt
+build_double_conversion
 build_gtest
 copy_headers
 log "ready in $TQ_WEB_CACHE"

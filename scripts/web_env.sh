@@ -12,6 +12,7 @@ TQ_WEB_SOURCES=(
   "libsdl2 2.26.5+dfsg-1 95b9a18130d98164e7856eca8ac1a2eb65d822ac4872ef8862ceed2cb1662136"
   "imgui 1.86+ds-1 a8023a69501688316566ecd615fe98ecc53b11d305205a6636593f7066bdb7c3"
   "libtomcrypt 1.18.2-6 2b8771d043da8926d5c67b88c86122c64e8dbb5871a737f616b5c89f0b6c9b1a"
+  "double-conversion 3.2.1-1 b1f8bf054b5c99b57a6b5320d49ffdc749ecc3c61cbbc1efc8daa0341bb6a884"
 )
 
 tq_web_versions_key() {

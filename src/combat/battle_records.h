@@ -43,8 +43,8 @@ struct Hero {
     bool IsKnockback = false;
     int32_t 不消耗幻影率 = 0;
 
-    // How many shakes, returns and knock-backs have begun: a routine waiting through a hesitation
-    // compares it to tell whether one began meanwhile, without watching every frame.
+    // How many shakes and returns have begun: a routine waiting through a hesitation compares it
+    // to tell whether one began meanwhile, without watching every frame.
     uint32_t interruptions = 0;
 
     // The battle this fighter stands in; set when the scene starts.

@@ -25,13 +25,17 @@ constexpr double kLungeSeconds = 0.2;
 engine::Routine Dash(War& war, int32_t area, DashKind kind) {
     engine::Engine& e = *war.ui.engine;
     engine::Node& hero = *war.nodes.HeroObject[static_cast<size_t>(area)];
+    const ::tq::Hero& h = war.Hero[static_cast<size_t>(area)];
     const double seconds = war.BuffTime(kDashSeconds);
+    // A hero already stopped (flying off after a fall in its hesitation) stays where it is,
+    // rather than showing at its anchor for a frame before the knock-back moves it on.
+    if (DashStopped(h, kind)) co_return;
     hero.position = {0, 0};  // the area's anchor
     for (const float x : {-kDashDistance, 0.0f}) {
-        if (DashStopped(war.Hero[static_cast<size_t>(area)], kind)) co_return;
         engine::Tween move = e.Tweens().MoveX(hero, x, seconds).SetEase(engine::Ease::Linear).SetUnscaled();
         move.SetId(DashId(hero, kind));
         co_await move;
+        if (DashStopped(h, kind)) co_return;
     }
 }
 

@@ -46,6 +46,12 @@ double BaseAmount(int32_t hard, int64_t L, double c) {
     return static_cast<double>(L - 5);
 }
 
+// Authored: the drop text's box line names the box granted and how many, "<sprite name=Box0>+2 "
+// for two ordinary boxes, "<sprite name=Box2>+1 " for the type-2 box of level 100.
+std::string BoxLine(int32_t boxType, int32_t count) {
+    return "<sprite name=Box" + std::to_string(boxType) + ">+" + std::to_string(count) + " ";
+}
+
 int64_t KindMultiplier(const Main& main, int32_t k) {
     const int64_t m[8] = {100, main.哲学倍率, main.神话倍率, main.战纪倍率, main.诗学倍率,
                           main.法典倍率, main.禁书倍率, main.传承倍率};
@@ -67,12 +73,13 @@ void War::BossDrop(int32_t Type) {
             const int32_t r = rand.Range(0, 100);
             if (r < d.YabouLv[16] + std::min(d.HeroSkill[2][6], 10)) boxes = 2;
         }
-        if (d.YabouLv[21] >= 2 && L == 100)
+        if (d.YabouLv[21] >= 2 && L == 100) {
             d.TreasureHave[2] += 1;
-        else
+            text = BoxLine(2, 1);
+        } else {
             d.TreasureHave[0] += boxes;
-        // The box line does not count the boxes (see the drop text's authored form).
-        text = "<sprite name=Box0>+1 ";
+            text = BoxLine(0, boxes);
+        }
     }
     if (d.Round < 2) {
         ShowDropText(text);

@@ -1,13 +1,13 @@
 // The rolling history of hero strikes: the damage statistics panel and the best averages that
 // the offline Exp is computed from.
 #include <algorithm>
-#include <charconv>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "clock/main.h"
 #include "combat/war.h"
+#include "core/double_text.h"
 #include "core/help.h"
 #include "core/rounding.h"
 
@@ -20,11 +20,7 @@ constexpr std::array<int32_t, 3> kWindows = {30, 60, 120};
 int32_t OldestKeptTurn(int32_t allTurn) { return std::max(allTurn - (kKeptTurns - 1), 1); }
 
 // A share rounded to 2 decimals (halves to even) in its shortest form: "33.33", "50", "12.5".
-std::string ShareText(double share) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, RoundHalfEven(share, 2));
-    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
+std::string ShareText(double share) { return ShortestText(RoundHalfEven(share, 2)); }
 }  // namespace
 
 void War::CleanupOldDamage() {

@@ -61,8 +61,9 @@ void Hero::Knockback() {
     engine::Node& hero = HeroNode(*this);
     engine::TweenManager& tweens = war->ui.engine->Tweens();
     const std::string id = MotionId(hero, "_Knockback");
+    // No interruption of a hesitation: a hero that falls while it hesitates still strikes, as it
+    // does when it falls during its dash or while its projectile flies; only its dash stops.
     IsKnockback = true;
-    ++interruptions;
     StopDashes(*this, true);
     tweens.Kill(id);
     const Vec2 point = war->nodes.KnockbackPoint->position;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/date_time.h"
+#include "core/double_text.h"
 
 namespace tq {
 namespace {
@@ -67,7 +68,7 @@ public:
         const Token* t = Take("a number");
         if (!t) return false;
         const char* end = t->text.data() + t->text.size();
-        auto [ptr, ec] = std::from_chars(t->text.data(), end, v);
+        auto [ptr, ec] = ReadDouble(t->text.data(), end, v);
         if (t->quoted || ec != std::errc() || ptr != end || !std::isfinite(v))
             return Fail("not a number: " + t->text);
         return true;
@@ -77,8 +78,9 @@ public:
         if (!t) return false;
         if (t->quoted) return Unquote(*t, v);
         if (t->text.size() > 1 && t->text[0] == '@') {
-            const auto contents = readFile_ ? readFile_(t->text.substr(1)) : std::nullopt;
-            if (!contents) return Fail("cannot read " + t->text.substr(1));
+            std::string why;
+            const auto contents = readFile_ ? readFile_(t->text.substr(1), why) : std::nullopt;
+            if (!contents) return Fail("cannot read " + t->text.substr(1) + (why.empty() ? "" : ": " + why));
             v = *contents;
             return true;
         }
@@ -240,7 +242,7 @@ std::variant<std::vector<ScriptLine>, ScriptError> ParseScript(std::string_view 
 
         double seconds = 0;
         const std::string& t = tokens[0].text;
-        auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), seconds);
+        auto [ptr, ec] = ReadDouble(t.data(), t.data() + t.size(), seconds);
         if (tokens[0].quoted || ec != std::errc() || ptr != t.data() + t.size() ||
             !std::isfinite(seconds) || seconds < 0)
             return fail("a line starts with its time in seconds: " + t);
@@ -262,10 +264,6 @@ std::string FormatCommand(const Command& command, const WriteArgumentFile& write
     return out;
 }
 
-std::string FormatSeconds(double seconds) {
-    char buffer[32];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, seconds);
-    return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
-}
+std::string FormatSeconds(double seconds) { return ShortestText(seconds); }
 
 }  // namespace tq

@@ -30,8 +30,9 @@ struct ScriptError {
     std::string message;  // "line 3: unknown command Foo"
 };
 
-// Reads the file an @path argument names; nullopt when it cannot be read.
-using ReadArgumentFile = std::function<std::optional<std::string>(const std::string& path)>;
+// Reads the file an @path argument names; nullopt when it cannot be read, with `why` set to the
+// reason when one is known.
+using ReadArgumentFile = std::function<std::optional<std::string>(const std::string& path, std::string& why)>;
 
 // One command without its time ("MainMenuSelect 2"). Sets `error` (without a line number) and
 // returns nullopt on failure.

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/double_text.h"
+
 namespace tq {
 namespace {
 
@@ -24,18 +26,18 @@ struct Decimal {
 
 // The shortest round-trip digits of a finite double.
 Decimal ToDecimal(double value) {
-    char buf[40];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const std::string text = ShortestText(value, std::chars_format::scientific);
+    const char* const end = text.data() + text.size();
     Decimal d;
-    const char* p = buf;
+    const char* p = text.data();
     if (*p == '-') {
         d.negative = true;
         ++p;
     }
-    for (; p < res.ptr && *p != 'e'; ++p)
+    for (; p < end && *p != 'e'; ++p)
         if (*p != '.') d.digits[d.count++] = *p;
     int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exponent);
+    std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
     d.scale = exponent - (d.count - 1);
     if (d.digits[0] == '0') {  // zero, of either sign
         d.count = 1;

@@ -14,7 +14,7 @@ inline constexpr int32_t Scientific = 2;  // 1.235e7
 // Every displayed amount. The amount is floored to a whole number first; fractions never show.
 //
 // Decimal semantics, used by every rounding below: an amount stands for the decimal of its
-// shortest round-trip form (the digits std::to_chars prints), and dividing by a unit (always a
+// shortest round-trip form (the digits ShortestText prints), and dividing by a unit (always a
 // power of ten) only moves the decimal point. Rounding therefore decides on those decimal
 // digits, not on a scaled binary product, so a true tie such as 100,050 / 10^4 = 10.005 is a
 // tie and goes to even (10万), where scaling the binary double by 100 would land on either side

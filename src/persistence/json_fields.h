@@ -2,7 +2,6 @@
 // The save codecs' shared pieces (internal to persistence/): writing one field of a record as
 // compact JSON, and reading one field back with the save format's type rules. The current
 // format (save_codec.cpp) and the first format (legacy_codec.cpp) are both built on them.
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/double_text.h"
 #include "core/game_data.h"
 #include "persistence/save_codec.h"
 
@@ -65,9 +65,7 @@ private:
         }
         // The shortest text that reads back as the same double ("300", "0.1", "1e+20"): always a
         // valid JSON number, and the reader takes integers and exponents as doubles alike.
-        char buffer[32];
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, v);
-        out_.append(buffer, written.ptr);
+        out_ += ShortestText(v);
     }
     void Write(int32_t v) { out_ += std::to_string(v); }
     void Write(int64_t v) { out_ += std::to_string(v); }
@@ -195,7 +193,12 @@ inline void Read(const Json& j, const std::string& key, std::map<int32_t, int32_
     }
 }
 
-// Parses a body into its JSON object. Throws SaveFormatError for anything but an object.
+// Whether the object has a key that names a field of the record or of the first-format record.
+bool NamesAnyRecordField(const Json& object);
+
+// Parses a body into its JSON object. Throws SaveFormatError for anything but an object that
+// names at least one field: a signed "{}" or "{"x":1}" is no game, and reading it would start a
+// new one over the real game's files.
 inline Json ParseObject(std::string_view body) {
     Json object;
     try {
@@ -204,6 +207,7 @@ inline Json ParseObject(std::string_view body) {
         throw SaveFormatError(e.what());
     }
     if (!object.is_object()) throw SaveFormatError("存档内容不是对象");
+    if (!NamesAnyRecordField(object)) throw SaveFormatError("存档内容不含任何存档字段");
     return object;
 }
 

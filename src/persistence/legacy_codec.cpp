@@ -61,6 +61,8 @@ Json ParseBodyObject(std::string_view body) { return save_json::ParseObject(body
 
 bool IsLegacyBody(const Json& object) { return object.is_object() && object.contains("HeroSkillStrings"); }
 
+bool IsCurrentBody(const Json& object) { return object.is_object() && object.contains("HeroSkill"); }
+
 void PopulateOldFromObject(const Json& object, GameDataOld& into) {
     save_json::BodyReader reader(object);
     ForEachOldField(into, reader);

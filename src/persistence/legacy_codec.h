@@ -23,8 +23,10 @@ std::string SerializeEngineBody(const GameDataOld& data, const RepairLog& log = 
 // Parses a body into its JSON object; throws SaveFormatError for anything but an object.
 nlohmann::json ParseBodyObject(std::string_view body);
 
-// A body is a first-format record when it has the key HeroSkillStrings.
+// A body is a first-format record when it has the key HeroSkillStrings, and a current record when
+// it has the key HeroSkill (which the first format and its engine form never carry).
 bool IsLegacyBody(const nlohmann::json& object);
+bool IsCurrentBody(const nlohmann::json& object);
 
 // Fills a first-format record from a body object: keys that name a field overwrite it, others are
 // ignored. Throws SaveFormatError at the first field of a wrong type.

@@ -78,7 +78,9 @@ public:
     void OutPutSave();
     // Import a pasted save text: InPortSave finds the check suffix at the last "Check",
     // InPortSaveOld by position. A first-format body (one with HeroSkillStrings) is converted
-    // by ConvertOldToNew, a current one read over the template's values. Only a text that passes
+    // by ConvertOldToNew, a current one (one with HeroSkill, in either box) read over the
+    // template's values with the current format's version check; the old box reads any other
+    // body by the first format's rules. Only a text that passes
     // every check replaces the game, which is then saved and the scene reload requested (the
     // player continues from the title screen); returns whether that happened. Any refusal shows
     // its popup and leaves the game and the files exactly as they were.

@@ -1,9 +1,12 @@
 #include "persistence/save_codec.h"
 
+#include <functional>
 #include <limits>
+#include <set>
 #include <type_traits>
 
 #include "core/game_data_fields.h"
+#include "persistence/game_data_old.h"
 #include "persistence/json_fields.h"
 #include "persistence/level_bounds.h"
 #include "platform/digest.h"
@@ -73,14 +76,49 @@ private:
     const RepairLog& log_;
 };
 
-void ClampIndex(int32_t& value, int32_t low, int32_t high, int32_t fallback, const std::string& what,
-                const RepairLog& log) {
-    if (value >= low && value <= high) return;
+void Repair(int32_t& value, int32_t fallback, const std::string& what, const RepairLog& log) {
     log("存档数值越界，已修正: " + what + " " + std::to_string(value) + " → " + std::to_string(fallback));
     value = fallback;
 }
 
+void ClampIndex(int32_t& value, int32_t low, int32_t high, int32_t fallback, const std::string& what,
+                const RepairLog& log) {
+    if (value < low || value > high) Repair(value, fallback, what, log);
+}
+
+// A hero stands in one battle area (1..8) at a time: in the party, and in each saved team, whose
+// application would otherwise put one hero in several areas. The first area keeps it.
+void ClearRepeatedHeroes(Int32Array& areas, const std::function<std::string(size_t)>& name,
+                         const RepairLog& log) {
+    for (size_t a = 2; a <= 8 && a < areas.size(); ++a) {
+        if (areas[a] == 0) continue;
+        for (size_t earlier = 1; earlier < a; ++earlier)
+            if (areas[earlier] == areas[a]) {
+                Repair(areas[a], 0, name(a), log);
+                break;
+            }
+    }
+}
+
 }  // namespace
+
+namespace save_json {
+
+bool NamesAnyRecordField(const Json& object) {
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> all;
+        GameData current;
+        ForEachField(current, [&all](const char* key, const auto&) { all.insert(key); });
+        GameDataOld old;
+        ForEachOldField(old, [&all](const char* key, const auto&) { all.insert(key); });
+        return all;
+    }();
+    for (const auto& item : object.items())
+        if (names.contains(item.key())) return true;
+    return false;
+}
+
+}  // namespace save_json
 
 std::string SerializeBody(const GameData& data, const RepairLog& log) {
     std::string out;
@@ -106,12 +144,13 @@ void NormalizeLoadedRecord(GameData& data, const RepairLog& log) {
     ClampIndex(data.Formation, 0, 2, 0, "Formation", log);
     for (size_t slot = 0; slot < data.HeroSet.size(); ++slot)
         ClampIndex(data.HeroSet[slot], 0, kHeroMax, 0, "HeroSet[" + std::to_string(slot) + "]", log);
+    ClearRepeatedHeroes(data.HeroSet, [](size_t a) { return "HeroSet[" + std::to_string(a) + "]"; }, log);
     for (size_t t = 0; t < data.Team.size(); ++t) {
         auto& row = data.Team[t];
-        ClampIndex(row[0], 0, 2, 0, "Team[" + std::to_string(t) + ",0]", log);
-        for (size_t slot = 1; slot < row.size(); ++slot)
-            ClampIndex(row[slot], 0, kHeroMax, 0,
-                       "Team[" + std::to_string(t) + "," + std::to_string(slot) + "]", log);
+        const auto name = [t](size_t slot) { return "Team[" + std::to_string(t) + "," + std::to_string(slot) + "]"; };
+        ClampIndex(row[0], 0, 2, 0, name(0), log);
+        for (size_t slot = 1; slot < row.size(); ++slot) ClampIndex(row[slot], 0, kHeroMax, 0, name(slot), log);
+        ClearRepeatedHeroes(row, name, log);
     }
     for (size_t k = 0; k < data.AutoTeam.size(); ++k)
         ClampIndex(data.AutoTeam[k], -1, 2, -1, "AutoTeam[" + std::to_string(k) + "]", log);

@@ -25,9 +25,10 @@ std::string SerializeBody(const GameData& data, const RepairLog& log = {});
 // absent fields keep their values, TreasureList entries are merged. Throws SaveFormatError.
 void PopulateFromBody(std::string_view body, GameData& into);
 
-// Lengthens every array shorter than its default (stored values keep their indexes), and brings
-// values that later serve as indexes, and every level, back into range, reporting each repair
-// to `log`.
+// Lengthens every array shorter than its default (stored values keep their indexes), brings
+// values that later serve as indexes, and every level, back into range, and clears a hero named
+// in several areas of the party or of a saved team from all but its first area, reporting each
+// repair to `log`.
 void NormalizeLoadedRecord(GameData& data, const RepairLog& log);
 
 // The whole save text: body + "Check" + MD5(body + salt).

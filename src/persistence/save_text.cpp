@@ -93,6 +93,9 @@ bool Save::ImportCheckedBody(std::string_view body, ImportKind kind) {
         return false;
     }
     log.Info("存档版本号 = " + std::to_string(version));
+    // A current text pasted into the first-format box is imported as a current text: read by
+    // the first format's rules it would lose its hero skills, teams, treasures and date.
+    if (IsCurrentBody(object) && !IsLegacyBody(object)) kind = ImportKind::Current;
     if (kind == ImportKind::Current && version < kOldestImportedVersion) {
         log.Info("旧版本存档，执行额外操作…");
         ui.help->GetHelp(save_text::kBelowV03);

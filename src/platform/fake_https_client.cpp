@@ -28,10 +28,8 @@ void FakeHttpsClient::Poll() {
 }
 
 void FakeHttpsClient::Answer(long status, std::string body) {
-    HttpsResponse r;
-    r.status = status;
-    r.body = std::move(body);
-    answers_.push_back(std::move(r));
+    // As the real client hands it over: a status other than 2xx arrives as a connection failure.
+    answers_.push_back(AnswerWithStatus(status, std::move(body)));
 }
 
 void FakeHttpsClient::FailConnection(std::string why) {

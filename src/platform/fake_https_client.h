@@ -19,7 +19,8 @@ public:
     size_t InFlight() const override { return pending_.size(); }
     void Settle(int) override {}
 
-    // Queues the answer to a future request.
+    // Queues the answer to a future request; one whose status is not 2xx is handed over as the
+    // connection failure the real client makes of it.
     void Answer(long status, std::string body);
     void FailConnection(std::string why = "connection refused");
 

@@ -9,13 +9,21 @@ namespace tq::platform {
 
 // What one GET brought back. A connection failure is any request that produced no whole answer:
 // refused, a name that does not resolve, a peer that fails TLS verification, a timeout, an
-// answer over the size limit. An HTTP error status is an answer like any other.
+// answer over the size limit, and an answer whose status is not 2xx (a server error's page is
+// no answer of the service, whatever its body says), whose body is not read.
 struct HttpsResponse {
     bool connectionFailed = false;
     std::string failure;  // why, for the log; names no URL
     long status = 0;      // the HTTP status of an answer
     std::string body;     // the answer's bytes as sent
 };
+
+// Whether an answer of this HTTP status is read (2xx).
+constexpr bool IsSuccessStatus(long status) { return status >= 200 && status <= 299; }
+// The connection failure of an answer whose status is not 2xx.
+HttpsResponse StatusFailure(long status);
+// The response to an answer of `status`: its body when the status is 2xx, else StatusFailure.
+HttpsResponse AnswerWithStatus(long status, std::string body);
 
 // An HTTPS client for short GET requests, driven from the game's main loop: Get starts a
 // request, Poll moves every request on without blocking and hands each finished one to its

@@ -1,8 +1,8 @@
 // The job description popup and the job detail panel.
-#include <charconv>
 #include <cmath>
 
 #include "combat/war.h"
+#include "core/double_text.h"
 #include "core/help.h"
 #include "party/hero_data.h"
 #include "stats/main_stats.h"
@@ -12,11 +12,7 @@ namespace tq {
 namespace {
 
 // Shortest decimal form of a figure ("5", "12.5").
-std::string Shortest(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+std::string Shortest(double v) { return ShortestText(v); }
 
 // A percentage built from sums of hundredths: printed without the binary noise of those sums
 // (0.1 + 0.2 shows as 30, not 30.000000000000004).

@@ -6,17 +6,16 @@
 #include <cmath>
 #include <string>
 
+#include "core/double_text.h"
+
 namespace tq {
 
 inline std::string PlainNumber(double v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     if (v == 0) return "0";
-    char buf[64];
     const bool exponent = std::fabs(v) >= 1e15 || std::fabs(v) < 1e-5;
-    const auto r = std::to_chars(buf, buf + sizeof buf, v,
-                                 exponent ? std::chars_format::scientific : std::chars_format::fixed);
-    std::string s(buf, r.ptr);
+    std::string s = ShortestText(v, exponent ? std::chars_format::scientific : std::chars_format::fixed);
     if (!exponent) return s;
     // "1e+20" -> "1E+20", "1.5e-07" -> "1.5E-07"
     const size_t e = s.find('e');
@@ -29,9 +28,7 @@ inline std::string PlainFloat(float v) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     if (v == 0) return "0";
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    return std::string(buf, r.ptr);
+    return ShortestText(v, std::chars_format::fixed);
 }
 
 }  // namespace tq

@@ -1,6 +1,9 @@
 // Tome stones: the currency header of the artifact page (and of the summon page, which shows
 // the same bar), the stock list of every currency, and the exchange of 100 stones of one kind for
 // one of the next.
+#include <algorithm>
+#include <limits>
+
 #include "clock/main.h"
 #include "core/help.h"
 #include "upgrades/tactics.h"
@@ -113,10 +116,15 @@ void Tactics::TomeStoneChange(int32_t Type, int32_t Times) {
     if (Type < 1 || Type >= kKinds || Times < 1) return;
     GameData& d = *ui.gameData;
     int64_t& from = d.TomeStone[static_cast<size_t>(Type)];
-    const int64_t cost = static_cast<int64_t>(kExchangeRate) * Times;
-    if (from < cost) return;
-    from -= cost;
-    d.TomeStone[static_cast<size_t>(Type + 1)] += Times;
+    int64_t& to = d.TomeStone[static_cast<size_t>(Type + 1)];
+    if (from < static_cast<int64_t>(kExchangeRate) * Times) return;
+    // The next kind stops at the largest count it can hold; the stones that would have gone past
+    // it stay unexchanged.
+    const int64_t room = to >= 0 ? std::numeric_limits<int64_t>::max() - to : std::numeric_limits<int64_t>::max();
+    const int64_t exchanged = std::min<int64_t>(Times, room);
+    if (exchanged < 1) return;
+    from -= static_cast<int64_t>(kExchangeRate) * exchanged;
+    to += exchanged;
     ShowTomeStone();
 }
 

@@ -1,10 +1,10 @@
 // The automation settings of the tactics page: the reserve and price limits of automatic
 // purchases, the max-skill switch, the milestone teams and the rare-kind choice.
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "core/double_text.h"
 #include "upgrades/plain_number.h"
 #include "upgrades/tactics.h"
 
@@ -23,7 +23,7 @@ std::optional<double> ParseDecimal(const std::string& text) {
     const char* begin = text.data() + first;
     const char* end = text.data() + last + 1;
     double value = 0;
-    const auto r = std::from_chars(begin, end, value, std::chars_format::general);
+    const auto r = ReadDouble(begin, end, value);
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

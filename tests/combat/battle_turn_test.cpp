@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "battle_fixture.h"
@@ -163,6 +165,53 @@ TEST_F(BattleTurn, AStrikeLandsAfterTheHesitationDashAndFlightUnlessTheHeroIsHit
         landed += d.BossHP < before;
     }
     EXPECT_EQ(landed, 0);
+}
+
+TEST_F(BattleTurn, AHeroThatFallsDuringItsAttackStillStrikes) {
+    // A fall sets neither IsHit nor isReviving: in whichever phase it comes, the strike lands.
+    const auto bullets = [this] {
+        int n = 0;
+        for (const engine::Node* c : war.nodes.WarArea->Children()) n += c->name == "Bullet";
+        return n;
+    };
+    const struct {
+        const char* phase;
+        std::function<bool()> reached;  // frames run until it holds
+    } cases[] = {
+        {"hesitation", [] { return true; }},
+        {"dash", [this] { return war.nodes.HeroObject[1]->position.x < 0; }},
+        {"flight", [&bullets] { return bullets() > 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Hero& h = Fighter(1, 100);
+        war.nodes.HeroObject[1]->position = {0, 0};
+        const double before = d.BossHP;
+        g.engine.Start(HeroAtkRoutine(war, 1, 0), *war.nodes.HeroArea[1]);
+        for (int frame = 0; frame < 60 && !c.reached(); ++frame) Frames(1);
+        ASSERT_TRUE(c.reached());
+        ASSERT_EQ(d.BossHP, before);
+        war.GetDmg(1e6, 1);
+        ASSERT_LE(h.HP, 0);
+        EXPECT_TRUE(h.IsKnockback);
+        // The hero flies straight to the knock-back point: the attack never puts it back at its
+        // anchor meanwhile.
+        const Vec2 point = war.nodes.KnockbackPoint->position;
+        const auto distance = [&] {
+            const Vec2 at = war.nodes.HeroObject[1]->position;
+            return std::hypot(point.x - at.x, point.y - at.y);
+        };
+        float last = distance();
+        for (int frame = 0; frame < 120; ++frame) {
+            Frames(1);
+            EXPECT_LE(distance(), last + 1e-3f) << "frame " << frame;
+            last = distance();
+        }
+        EXPECT_DOUBLE_EQ(d.BossHP, before - 100);
+        EXPECT_EQ(bullets(), 0);
+        // The fall's flight was not interrupted: the hero lies at the knock-back point.
+        EXPECT_EQ(war.nodes.HeroObject[1]->position, war.nodes.KnockbackPoint->position);
+    }
 }
 
 }  // namespace

@@ -93,5 +93,34 @@ TEST_F(BossDrops, TheDropTextRisesOverTheExpCounterAndGoes) {
     EXPECT_EQ(war.nodes.ExpTxt->ChildCount(), 0u);
 }
 
+TEST_F(BossDrops, TheBoxLineShowsTheBoxesGranted) {
+    const struct {
+        const char* what;
+        int32_t yabou16, yabou21;  // 宝藏 (a second box below its level in 100), 宝藏II
+        int64_t level;
+        int32_t type0, type2;  // boxes granted
+        std::string line;
+    } cases[] = {
+        {"one box", 0, 0, 21, 1, 0, "<sprite name=Box0>+1 "},
+        {"two boxes", 100, 0, 21, 2, 0, "<sprite name=Box0>+2 "},
+        {"the type-2 box of level 100", 0, 2, 100, 0, 1, "<sprite name=Box2>+1 "},
+        {"宝藏II below level 100", 100, 2, 99, 2, 0, "<sprite name=Box0>+2 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (war.nodes.ExpTxt->ChildCount() > 0) Frames(130);
+        d.YabouLv[16] = c.yabou16;
+        d.YabouLv[21] = c.yabou21;
+        d.BossLv = c.level;
+        d.TreasureHave.assign(d.TreasureHave.size(), 0);
+        war.BossDrop(0);
+        EXPECT_EQ(d.TreasureHave[0], c.type0);
+        EXPECT_EQ(d.TreasureHave[2], c.type2);
+        ASSERT_EQ(war.nodes.ExpTxt->ChildCount(), 1u);
+        const std::string& text = war.nodes.ExpTxt->Children()[0]->text;
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.line);
+    }
+}
+
 }  // namespace
 }  // namespace tq

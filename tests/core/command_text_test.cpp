@@ -182,8 +182,9 @@ TEST(CommandText, AScriptHasTimesCommentsAndBlankLines) {
 }
 
 TEST(CommandText, AnAtPathArgumentIsTheFilesContents) {
-    auto read = [](const std::string& path) -> std::optional<std::string> {
+    auto read = [](const std::string& path, std::string& why) -> std::optional<std::string> {
         if (path == "save.txt") return std::string("{\"Exp\":1}Check0123");
+        if (path == "big.txt") why = "larger than 1 MiB";
         return std::nullopt;
     };
     std::string error;
@@ -192,6 +193,9 @@ TEST(CommandText, AnAtPathArgumentIsTheFilesContents) {
     EXPECT_EQ(std::get<cmd::SwitchHelpName>(*c).name, "{\"Exp\":1}Check0123");
     EXPECT_FALSE(ParseCommand("SwitchHelpName @missing.txt", read, error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos);
+    error.clear();
+    EXPECT_FALSE(ParseCommand("SwitchHelpName @big.txt", read, error));
+    EXPECT_EQ(error, "cannot read big.txt: larger than 1 MiB");
 }
 
 TEST(CommandText, ATextArgumentMayBeWrittenToASideFile) {

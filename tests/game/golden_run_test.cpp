@@ -258,5 +258,25 @@ TEST(GoldenRun, TheRecordSurvivesASaveRoundTrip) {
     EXPECT_EQ(loaded, run.session->game().gameData);
 }
 
+// The save texts stored here were written by earlier builds (the export and the pasted games):
+// each loads and saves again to the very same text, so no number's text has moved.
+TEST(GoldenRun, TheStoredSaveTextsSaveAgainToTheSameText) {
+    for (const char* name : {"whole_run.export.txt", "later_game.save.txt", "prestige_game.save.txt",
+                             "summons_state.txt", "artifacts_state.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string text = ReadFile(kGoldenDir + name);
+        std::string_view body, digest;
+        ASSERT_TRUE(SplitSaveText(text, body, digest));
+        GameData loaded;
+        PopulateFromBody(body, loaded);
+        const std::string again = MakeSaveText(SerializeBody(loaded), TOMEQUEST_SAVE_SALT);
+        const size_t at = static_cast<size_t>(std::mismatch(again.begin(), again.end(), text.begin(), text.end()).first -
+                                              again.begin());
+        const size_t from = at < 40 ? 0 : at - 40;
+        EXPECT_TRUE(again == text) << "first difference at " << at << ":\n  stored " << text.substr(from, 80)
+                                   << "\n  saved  " << again.substr(from, 80);
+    }
+}
+
 }  // namespace
 }  // namespace tq

@@ -10,6 +10,7 @@
 
 #include "loopback_service.h"
 #include "online/net_answers.h"
+#include "online/online_texts.h"
 #include "platform/desktop/curl_https_client.h"
 #include "support/test_platform.h"
 
@@ -147,13 +148,13 @@ TEST_F(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
     const FaultCase cases[] = {
         {"a timeout", Fault::Timeout, false, kNetworkPopup, "网络连接失败", true},
         {"a slow trickle", Fault::Trickle, false, kNetworkPopup, "网络连接失败", true},
-        {"HTTP 500 with a body", Fault::Error500, false, nullptr, testing::LoopbackService::kError500Body, false},
+        {"HTTP 500 with a body", Fault::Error500, false, kNetworkPopup, "网络连接失败", false},
         {"garbage", Fault::Garbage, false, nullptr, garbageShown, false},
         {"a body over 64 KiB", Fault::Oversize, false, kNetworkPopup, "网络连接失败", false},
         {"a timeout while spending", Fault::Timeout, true, kNetworkPopup, "网络连接失败", true},
         {"a wrong count", Fault::WrongSpendCount, true, kMismatchPopup, "", false},
         {"garbage while spending", Fault::Garbage, true, kMismatchPopup, "", false},
-        {"HTTP 500 while spending", Fault::Error500, true, kMismatchPopup, "", false},
+        {"HTTP 500 while spending", Fault::Error500, true, kNetworkPopup, "网络连接失败", false},
     };
     service.Store().Put("玩家", kDevice, 3);
     for (const auto& c : cases) {
@@ -252,8 +253,10 @@ TEST_F(AccountServiceTest, TheServiceAnswersOnlyItsTwoPaths) {
             client.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        EXPECT_FALSE(got->connectionFailed) << path;
+        // Not found: no answer of the service, so the client hands it over as a failure.
+        EXPECT_TRUE(got->connectionFailed) << path;
         EXPECT_EQ(got->status, 404) << path;
+        EXPECT_EQ(got->failure, "HTTP status 404") << path;
     }
     // A key given twice is refused.
     got.reset();
@@ -263,7 +266,58 @@ TEST_F(AccountServiceTest, TheServiceAnswersOnlyItsTwoPaths) {
         client.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_EQ(got->status, 400);
+    EXPECT_FALSE(got->connectionFailed);
+    EXPECT_EQ(got->body, "请求无效：用户名或设备识别号的格式不正确");
+}
+
+TEST_F(AccountServiceTest, OnlyAnAnswerOfStatus2xxIsRead) {
+    // Every answer's body would grant 99 uses; only a 2xx one is an answer of the service.
+    const struct {
+        int status;
+        bool read;         // handed over as an answer, not as a failed connection
+        bool grants;       // the login succeeds with 99 uses
+    } cases[] = {{200, true, true},   {204, true, false},  {301, false, false}, {404, false, false},
+                 {429, false, false}, {500, false, false}, {503, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        service.SetStatus(c.status);
+        std::optional<platform::HttpsResponse> got;
+        client.Get(service.Host() + "/Quellvane/loginmk2.php?username=a&ID=b",
+                   [&got](platform::HttpsResponse r) { got = r; });
+        const auto end = Clock::now() + std::chrono::seconds(10);
+        while (!got && Clock::now() < end) {
+            client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->connectionFailed, !c.read) << got->failure;
+        if (c.read) {
+            EXPECT_EQ(got->status, c.status);
+        } else {
+            EXPECT_EQ(got->body, "");
+            EXPECT_EQ(got->failure, "HTTP status " + std::to_string(c.status));
+        }
+
+        // Through the account client.
+        t.game->help.CloseHelp();
+        d().UserName.clear();
+        net().Login = false;
+        net().VIPtimes = 3;
+        t.env.log.lines.clear();
+        LogIn("玩家");
+        RunUntilAnswered();
+        EXPECT_EQ(net().Login, c.grants);
+        EXPECT_EQ(net().VIPtimes, c.grants ? 99 : 3);
+        EXPECT_EQ(d().UserName, c.grants ? "玩家" : "");
+        EXPECT_EQ(popup().visible, !c.read) << popup().text;
+        if (!c.read) {
+            EXPECT_EQ(popup().text, kNetworkPopup);
+            EXPECT_EQ(net().screen.LoginMSG, "网络连接失败");
+            EXPECT_TRUE(t.env.log.Contains(platform::LogLevel::Warning,
+                                           std::string(online_texts::kRequestFailed) + "HTTP status " +
+                                               std::to_string(c.status)));
+        }
+    }
 }
 
 }  // namespace

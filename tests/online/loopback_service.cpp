@@ -66,6 +66,12 @@ bool LoopbackService::Intercept(const httplib::Request& req, httplib::Response& 
             if (req.path != account::AccountServer::kLoginPath) return false;
             res.set_content(" 登录成功", kText);
             return true;
+        case Fault::Status:
+            res.status = status_;
+            if (status_ == 301) res.set_header("Location", "/Quellvane/loginmk2.php");
+            // A 204 has no body (one sent anyway would spoil the next answer on the connection).
+            if (status_ != 204) res.set_content(kGrantingBody, kText);
+            return true;
     }
     return false;
 }

@@ -23,8 +23,10 @@ public:
         Oversize,         // a body over 64 KiB
         WrongSpendCount,  // a spend answered with a count that did not drop by one
         BareStatus,       // a login answered with the five-character success status alone
+        Status,           // the status of SetStatus, with a body that grants 99 uses (none for 204)
     };
     static constexpr const char* kError500Body = "服务器内部错误";
+    static constexpr const char* kGrantingBody = " 登录成功 99";
     static const std::string kGarbage;
 
     // Pages of `allowedOrigins` may read the answers (CORS).
@@ -38,6 +40,11 @@ public:
     const TestCertificates& Certificates() const { return certs_; }
     account::AccountStore& Store() { return store_; }
     void SetFault(Fault fault) { fault_ = fault; }
+    // Every request answered with this HTTP status and kGrantingBody (a 204 without it).
+    void SetStatus(int status) {
+        status_ = status;
+        fault_ = Fault::Status;
+    }
 
 private:
     bool Intercept(const httplib::Request& req, httplib::Response& res);
@@ -48,6 +55,7 @@ private:
     account::AccountStore store_;
     account::AccountServer server_;
     std::atomic<Fault> fault_{Fault::None};
+    std::atomic<int> status_{200};
     std::atomic<bool> stopping_{false};
     int port_ = -1;
     std::thread thread_;

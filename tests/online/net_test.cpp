@@ -64,11 +64,41 @@ TEST_F(NetTest, ARefusedLoginShowsTheWholeBodyAndForgetsTheUses) {
     EXPECT_TRUE(Logged("登录失败：用户名与设备识别号不符"));
 }
 
-TEST_F(NetTest, AnHttpErrorStatusIsReadAsAnAnswer) {
-    LogIn("玩家", 500, "服务器内部错误");
-    EXPECT_FALSE(net().Login);
-    EXPECT_EQ(net().screen.LoginMSG, "服务器内部错误");
-    EXPECT_FALSE(popupShown());
+TEST_F(NetTest, OnlyAnAnswerOfStatus2xxIsReadTheRestAreConnectionFailures) {
+    // Each body would grant: 99 uses to a login, one buff to a spend from 3 uses.
+    const struct {
+        long status;
+        bool read;
+    } cases[] = {{200, true}, {204, true}, {301, false}, {404, false}, {429, false}, {500, false}, {503, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        t.game->help.CloseHelp();
+        d().UserName.clear();
+        net().Login = false;
+        net().VIPtimes = 3;
+        LogIn("玩家", c.status, kOk + " 99");
+        EXPECT_EQ(net().Login, c.read);
+        EXPECT_EQ(net().VIPtimes, c.read ? 99 : 3);
+        EXPECT_EQ(popupShown(), !c.read);
+        if (!c.read) {
+            EXPECT_EQ(popup(), "网络连接失败，或者土豆服务器崩了");
+            EXPECT_EQ(net().screen.LoginMSG, "网络连接失败");
+            EXPECT_TRUE(t.env.log.Contains(platform::LogLevel::Warning,
+                                           "账号服务请求失败: HTTP status " + std::to_string(c.status)));
+        }
+
+        t.game->help.CloseHelp();
+        d().UserName = "玩家";
+        net().Login = true;
+        net().VIPtimes = 3;
+        d().ADBuff = 0;
+        https.Answer(c.status, "2");
+        net().Do消耗次数();
+        Frame();
+        EXPECT_EQ(d().ADBuff > 0, c.read);
+        EXPECT_EQ(net().VIPtimes, c.read ? 2 : 3);
+        EXPECT_EQ(d().UserName, c.read ? "玩家" : "");
+    }
 }
 
 TEST_F(NetTest, AnAnswerShorterThanTheStatusChangesNothing) {

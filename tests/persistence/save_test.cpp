@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,17 +12,11 @@
 #include "platform/digest.h"
 #include "platform/faulty_file_system.h"
 #include "save_fixtures.h"
+#include "support/bits.h"
 #include "support/test_platform.h"
 
 namespace tq {
 namespace {
-
-// The bits of a double (the browser build's standard library has no std::bit_cast yet).
-uint64_t Bits(double v) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits;
-}
 
 using platform::LogLevel;
 using testing::TestGame;
@@ -152,7 +145,7 @@ TEST_F(SaveTest, DoublesAreWrittenInTheShortestFormThatReadsBackExactly) {
         GameData read;
         read.BossHP = 7;
         PopulateFromBody(body, read);
-        EXPECT_EQ(Bits(read.BossHP), Bits(c.value)) << c.text;
+        EXPECT_EQ(testing::BitCast<uint64_t>(read.BossHP), testing::BitCast<uint64_t>(c.value)) << c.text;
     }
 }
 
@@ -285,6 +278,52 @@ TEST_F(SaveTest, IndexValuesAreBroughtBackIntoRange) {
     EXPECT_EQ(d().ADBuff, 0);
     EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: Formation 7 → 0"));
     EXPECT_TRUE(Logged(LogLevel::Warning, "存档数值越界，已修正: BossLv 0 → 1"));
+}
+
+TEST_F(SaveTest, AHeroNamedInSeveralAreasKeepsOnlyItsFirst) {
+    const struct {
+        const char* what;
+        std::string body;
+        Int32Array heroSet, team0, team1;
+        std::vector<std::string> repairs;  // the logged repairs, in order
+    } cases[] = {
+        {"the party", R"({"HeroSet":[0,1,6,1,4,1,5,3,7,0]})", {0, 1, 6, 0, 4, 0, 5, 3, 7, 0},
+         Int32Array(10), Int32Array(10), {"HeroSet[3] 1 → 0", "HeroSet[5] 1 → 0"}},
+        {"one hero in three areas of a team", R"({"Team":[[0,2,2,2,0,0,0,0,0,0],[1,0,9,0,9,4,4,0,9,0]]})",
+         {0, 1, 6, 8, 4, 2, 5, 3, 7, 0}, {0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 9, 0, 0, 4, 0, 0, 0, 0},
+         {"Team[0,2] 2 → 0", "Team[0,3] 2 → 0", "Team[1,4] 9 → 0", "Team[1,6] 4 → 0", "Team[1,8] 9 → 0"}},
+        {"the formation kind is no hero", R"({"Team":[[2,2,0,0,0,0,0,0,0,0],[1,1,0,0,0,0,0,0,0,0]]})",
+         {0, 1, 6, 8, 4, 2, 5, 3, 7, 0}, {2, 2, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}},
+        {"an out-of-range value cleared first", R"({"HeroSet":[0,41,41,2,2,0,0,0,0,0]})",
+         {0, 0, 0, 2, 0, 0, 0, 0, 0, 0}, Int32Array(10), Int32Array(10),
+         {"HeroSet[1] 41 → 0", "HeroSet[2] 41 → 0", "HeroSet[4] 2 → 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.Reload();
+        t.env.log.lines.clear();
+        WriteFile(t.env.dir.path() + "/repeated", Checked(c.body));
+        ASSERT_TRUE(save().TryLoadNewSave(t.env.dir.path() + "/repeated"));
+        EXPECT_EQ(d().HeroSet, c.heroSet);
+        EXPECT_EQ(d().Team[0], c.team0);
+        EXPECT_EQ(d().Team[1], c.team1);
+        std::vector<std::string> repairs;
+        for (const auto& line : t.env.log.lines) {
+            const std::string prefix = "存档数值越界，已修正: ";
+            if (line.level == LogLevel::Warning && line.message.starts_with(prefix))
+                repairs.push_back(line.message.substr(prefix.size()));
+        }
+        EXPECT_EQ(repairs, c.repairs);
+    }
+}
+
+TEST_F(SaveTest, ARepairedTeamPutsEachHeroInOneArea) {
+    d().HeroLv[1] = d().HeroLv[2] = d().HeroLv[3] = 1;
+    d().Team[0] = {0, 1, 1, 1, 2, 3, 0, 0, 0, 0};
+    WriteFile(t.env.dir.path() + "/team", Checked(SerializeBody(d())));
+    ASSERT_TRUE(save().TryLoadNewSave(t.env.dir.path() + "/team"));
+    t.game->heroData.DoFormationSetAuto(0);
+    EXPECT_EQ(d().HeroSet, (Int32Array{0, 1, 0, 0, 2, 3, 0, 0, 0, 0}));
 }
 
 TEST_F(SaveTest, LevelsAreBroughtIntoTheirRange) {

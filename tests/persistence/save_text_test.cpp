@@ -139,6 +139,9 @@ TEST(SaveTextTest, RefusedTextsLeaveTheGameAndTheFilesExactlyAsTheyWere) {
          "存档版本号 = 0"},
         {"version 35", false, [] { return Checked(BodyOf(WithVersion(35))); }, save_text::kNewerVersion,
          LogLevel::Info, "存档版本号 = 35"},
+        // A current text in the old box is imported as a current text, version floor included.
+        {"version 1, old box", true, [] { return Checked(BodyOf(WithVersion(1))); }, save_text::kBelowV03,
+         LogLevel::Info, "旧版本存档，执行额外操作…"},
         {"version 35, old box", true, [] { return Checked(BodyOf(WithVersion(35))); },
          save_text::kNewerVersion, LogLevel::Info, "存档版本号 = 35"},
         {"unparseable body", false, [] { return Checked("{\"VSCode\":34,"); }, "", LogLevel::Error,
@@ -293,19 +296,66 @@ TEST(SaveTextTest, AFirstFormatTextIsConvertedInEitherBox) {
     }
 }
 
-TEST(SaveTextTest, TheOldBoxReadsACurrentTextByTheFirstFormatsRules) {
+TEST(SaveTextTest, TheOldBoxImportsACurrentTextAsACurrentText) {
+    // Told by its HeroSkill key, as a first-format body is told by HeroSkillStrings: its hero
+    // skills, teams, treasures and date are read, not dropped.
+    GameData edited = Another();
+    edited.HeroSkill[0] = {9, 8, 7, 0, 0, 0, 0, 0, 0, 0};
+    edited.DateYMD = {};
+    nlohmann::ordered_json few;
+    few["VSCode"] = 34;
+    few["Exp"] = 98765;
+    few["HeroSkill"] = nlohmann::json::parse(SerializeBody(Another()))["HeroSkill"];
+    const struct {
+        const char* what;
+        std::string text;
+        GameData expected;  // over the starting values
+    } cases[] = {
+        {"an export", Checked(BodyOf(Another())), Another()},
+        {"an export wrapped by an editor", Wrapped(Checked(BodyOf(Another())), 64, "\r\n"), Another()},
+        {"an edited export", Checked(BodyOf(edited)), edited},
+        {"a few fields", Checked(few.dump()), [] {
+             GameData d;
+             d.VSCode = 34;
+             d.Exp = 98765;
+             d.HeroSkill = Another().HeroSkill;
+             return d;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImportFixture f;
+        ASSERT_TRUE(f.game().Apply(cmd::InPortSaveOld{c.text}));
+        ASSERT_TRUE(f.game().ReloadRequested());
+        const GameData& d = f.t.data();
+        EXPECT_EQ(d.Exp, c.expected.Exp);
+        EXPECT_EQ(d.HeroSkill, c.expected.HeroSkill);
+        EXPECT_EQ(d.Team, c.expected.Team);
+        EXPECT_EQ(testing::Owned(d.TreasureList), testing::Owned(c.expected.TreasureList));
+        EXPECT_EQ(d.DateYMD, c.expected.DateYMD);
+        EXPECT_EQ(d.UserName, c.expected.UserName);
+        // The same game as the current box makes of it.
+        ImportFixture g;
+        ASSERT_TRUE(g.game().Apply(cmd::InPortSave{c.text}));
+        EXPECT_EQ(d, g.t.data());
+    }
+}
+
+TEST(SaveTextTest, TheOldBoxReadsABodyWithoutHeroSkillByTheFirstFormatsRules) {
+    // The first-format writer's body of a current record (no HeroSkill, Team, TreasureList or
+    // DateYMD): read field by field over the starting values; no version floor applies.
+    GameData source = Another();
+    source.VSCode = 1;
     ImportFixture f;
-    ASSERT_TRUE(f.game().Apply(cmd::InPortSaveOld{Checked(BodyOf(Another()))}));
+    ASSERT_TRUE(f.game().Apply(cmd::InPortSaveOld{Checked(SerializeEngineBody(source))}));
+    ASSERT_TRUE(f.game().ReloadRequested());
     const GameData& d = f.t.data();
     EXPECT_EQ(d.Exp, 98765);
     EXPECT_EQ(d.Leader, 7.25);
     EXPECT_EQ(d.HeroLv[5], 44);
-    // What the first format cannot carry keeps the starting values.
     const GameData fresh;
     EXPECT_EQ(d.HeroSkill, fresh.HeroSkill);
     EXPECT_EQ(d.Team, fresh.Team);
-    EXPECT_EQ(d.TreasureList, fresh.TreasureList);
-    EXPECT_EQ(d.DateYMD, fresh.DateYMD);
 }
 
 TEST(SaveTextTest, TheRunningBattlesDamageDoesNotReachTheImportedAverages) {

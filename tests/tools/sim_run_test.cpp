@@ -136,6 +136,54 @@ TEST(SimRunTest, ABadScriptNamesItsLineAndExitsWithTwo) {
     EXPECT_NE(r.out.find("line 3: unknown command Dance"), std::string::npos) << r.out;
 }
 
+TEST(SimRunTest, ScriptsArgumentFilesAndStatesAreReadOnlyFromRegularFilesWithinTheirCaps) {
+    testing::TempDir dir;
+    const std::string d = dir.path();
+    // Sparse files: the sizes cost no disk and read as zeros.
+    const auto sized = [&d](const std::string& name, uintmax_t bytes) {
+        const std::string path = d + "/" + name;
+        std::ofstream(path, std::ios::binary);
+        std::filesystem::resize_file(path, bytes);
+        return path;
+    };
+    const auto script = [&d](const std::string& name, const std::string& text) {
+        const std::string path = d + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    };
+    const std::string bigScript = sized("big.script", (uintmax_t{64} << 20) + 1);
+    const std::string bigArgument = sized("big.txt", (uintmax_t{1} << 20) + 1);
+    sized("exact.txt", uintmax_t{1} << 20);
+    const std::string bigState = sized("big.json", (uintmax_t{16} << 20) + 1);
+    std::filesystem::create_directory(d + "/folder");
+    const struct {
+        std::string args;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {"--title --script /dev/zero", 2, "cannot read /dev/zero: not a regular file"},
+        {"--title --script " + d + "/folder", 2, "cannot read " + d + "/folder: not a regular file"},
+        {"--title --script " + bigScript, 2, "cannot read " + bigScript + ": larger than 64 MiB"},
+        {"--title --script " + script("zero.script", "1 InPortSave @/dev/zero\n"), 2,
+         "line 1: cannot read /dev/zero: not a regular file"},
+        {"--title --script " + script("folder.script", "1 InPortSave @folder\n"), 2,
+         "line 1: cannot read folder: not a regular file"},
+        {"--title --script " + script("big-argument.script", "1 InPortSave @big.txt\n"), 2,
+         "line 1: cannot read big.txt: larger than 1 MiB"},
+        // A text of exactly the cap is read (and, being no save, refused by the game).
+        {"--title --script " + script("exact.script", "1 InPortSave @exact.txt\n"), 0, ""},
+        {"--state /dev/zero", 2, "cannot read --state /dev/zero: not a regular file"},
+        {"--state " + d + "/folder", 2, "cannot read --state " + d + "/folder: not a regular file"},
+        {"--state " + bigState, 2, "cannot read --state " + bigState + ": larger than 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto r = RunSim("--data-dir " + d + " --no-autosave " + c.args, true);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+}
+
 TEST(SimRunTest, ARunThatMayWriteNeedsTheDataDirectoryToItself) {
     testing::TempDir dir;
     platform::DataDirectoryLock held(dir.path());

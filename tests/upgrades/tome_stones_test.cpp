@@ -1,6 +1,8 @@
 // Tome stones: the header's kinds by stage, the stock list, the exchange and its refusals.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/test_platform.h"
 
 namespace tq {
@@ -105,6 +107,40 @@ TEST_F(TomeStonesTest, TheExchangeTakesAHundredForOneOrNothing) {
     t.game->tactics.TomeStoneChange(7, 1);
     EXPECT_EQ(d().TomeStone[1], 500);
     EXPECT_EQ(d().TomeStone[2], 1);
+}
+
+TEST_F(TomeStonesTest, TheExchangeStopsWhereTheNextKindIsFull) {
+    d().YabouLv[0] = 38;
+    t.game->tactics.ShowAllArtifactsList();
+    ASSERT_TRUE(Do(cmd::StoneListMenuOpen{}));
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    const struct {
+        int32_t type, times;
+        int64_t from, to;            // before
+        int64_t fromAfter, toAfter;  // after
+    } cases[] = {
+        {1, 10, 5000, kMax - 3, 4700, kMax},  // three of ten fit
+        {1, 100, 20000, kMax - 99, 10100, kMax},
+        {2, 1, 100, kMax - 1, 0, kMax},
+        {3, 100, 10000, kMax - 100, 0, kMax},  // exactly room
+        {4, 10, 1000, kMax, 1000, kMax},      // full: nothing
+        {1, 10, 999, kMax - 3, 999, kMax - 3},  // too few stones for the whole press: nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " x" + std::to_string(c.times) + " onto " + std::to_string(c.to));
+        const auto from = static_cast<size_t>(c.type), to = static_cast<size_t>(c.type + 1);
+        d().TomeStone[from] = c.from;
+        d().TomeStone[to] = c.to;
+        ASSERT_TRUE(Do(cmd::TomeStoneChange{c.type, c.times}));
+        EXPECT_EQ(d().TomeStone[from], c.fromAfter);
+        EXPECT_EQ(d().TomeStone[to], c.toAfter);
+    }
+    // The case that overflowed before: 2 held at 9223372036854775804, ten exchanges of kind 1.
+    d().TomeStone[1] = 1000;
+    d().TomeStone[2] = 9223372036854775804;
+    ASSERT_TRUE(Do(cmd::TomeStoneChange{1, 10}));
+    EXPECT_EQ(d().TomeStone[2], kMax);
+    EXPECT_EQ(d().TomeStone[1], 700);
 }
 
 TEST_F(TomeStonesTest, TheExchangeGroupsOpenWithAmbition) {

@@ -43,8 +43,9 @@ void AccountServer::Route() {
             if (intercept_ && intercept_(req, res)) return;
             const auto user = OneValue(req, "username");
             const auto device = OneValue(req, "ID");
+            // Refused like a wrong device, with a sentence the game shows: the game reads only
+            // answers of status 2xx, and takes any other for a failed connection.
             if (!user || !device || !IsUserName(*user) || !IsDeviceId(*device)) {
-                res.status = 400;
                 res.set_content(std::string(kBadQuery), kText);
                 return;
             }

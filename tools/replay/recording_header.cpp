@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "core/command_text.h"
+#include "core/double_text.h"
 
 namespace tq::replay {
 
@@ -23,8 +25,13 @@ std::string RecordingHeader::Format() const {
 namespace {
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
+    const char* const end = text.data() + text.size();
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>)
+        r = ReadDouble(text.data(), end, out);
+    else
+        r = std::from_chars(text.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end;
 }
 }  // namespace
 

@@ -1,30 +1,19 @@
 #include "script_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "bounded_file.h"
 
 namespace tq::replay {
 
-namespace {
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buffer.str();
-}
-}  // namespace
-
 std::optional<LoadedScript> LoadScriptFile(const std::string& path, std::string& error) {
-    const auto text = ReadWhole(path);
+    std::string why;
+    const auto text = ReadBoundedFile(path, kMaxScriptBytes, why);
     if (!text) {
-        error = "cannot read " + path;
+        error = "cannot read " + path + ": " + why;
         return std::nullopt;
     }
     LoadedScript script;
-    std::string why;
     auto header = ParseRecordingHeader(*text, why);
     if (!header) {
         error = path + ": " + why;
@@ -33,9 +22,9 @@ std::optional<LoadedScript> LoadScriptFile(const std::string& path, std::string&
     script.header = std::move(*header);
 
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    auto readArgument = [&folder](const std::string& name) {
+    auto readArgument = [&folder](const std::string& name, std::string& because) {
         const std::filesystem::path p(name);
-        return ReadWhole(p.is_absolute() ? p : folder / p);
+        return ReadBoundedFile((p.is_absolute() ? p : folder / p).string(), kMaxArgumentFileBytes, because);
     };
     auto parsed = ParseScript(*text, readArgument);
     if (auto* e = std::get_if<ScriptError>(&parsed)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/date_time.h"
+#include "core/double_text.h"
 #include "platform/https_client.h"
 
 namespace tq::sim {
@@ -54,7 +55,7 @@ bool RunLengthFits(double seconds, double dt) {
 namespace {
 bool ParseDouble(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = ReadDouble(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 }  // namespace

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "autoplay.h"
 #include "balance_report.h"
+#include "bounded_file.h"
 #include "game/game.h"
 #include "headless_session.h"
 #include "persistence/save_codec.h"
@@ -41,17 +41,9 @@ bool WriteOutput(const std::string& target, const std::string& text, std::ostrea
     return true;
 }
 
-bool StartFromState(Game& game, const std::string& path, platform::Log& log) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        log.Error("无法读取状态文件: " + path);
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
+bool StartFromState(Game& game, const std::string& text, platform::Log& log) {
     GameData fresh = game.gameData;
     try {
-        const std::string text = buffer.str();
         PopulateFromBody(StripBom(text), fresh);
         NormalizeLoadedRecord(fresh, [&log](const std::string& line) { log.Warning(line); });
     } catch (const std::exception& e) {
@@ -90,6 +82,7 @@ struct RunPlan {
     ClockReading clock;
     double seconds = 0;
     std::vector<ScriptLine> lines;
+    std::string stateText;  // the --state record, read before the game starts
 };
 
 int Plan(const SimOptions& o, RunPlan& plan) {
@@ -114,6 +107,16 @@ int Plan(const SimOptions& o, RunPlan& plan) {
     if (plan.start == StartMode::State && o.stateFile.empty()) {
         std::cerr << "tomequest-sim: the recording started from a state file; give it with --state\n";
         return kExitUsage;
+    }
+    if (plan.start == StartMode::State) {
+        // A record is a save body: no bigger than a save file the game would read.
+        std::string why;
+        auto text = replay::ReadBoundedFile(o.stateFile, Save::kMaxSaveBytes, why);
+        if (!text) {
+            std::cerr << "tomequest-sim: cannot read --state " << o.stateFile << ": " << why << "\n";
+            return kExitUsage;
+        }
+        plan.stateText = std::move(*text);
     }
     plan.dt = o.dt.value_or(h.step.value_or(kDefaultDt));
     plan.seed = o.seed.value_or(h.seed.value_or(1));
@@ -208,7 +211,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
             break;
         case StartMode::Continue: game.main.ContinueGame(); break;
         case StartMode::State:
-            if (!StartFromState(game, options.stateFile, log)) return 1;
+            if (!StartFromState(game, plan.stateText, log)) return 1;
             break;
         case StartMode::None: return kExitUsage;
     }

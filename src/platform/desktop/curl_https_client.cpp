@@ -20,6 +20,7 @@ struct CurlHttpsClient::Transfer {
     std::string body;
     size_t limit = 0;
     bool tooLarge = false;
+    long refusedStatus = 0;  // a status other than 2xx, found before its body was taken
     char error[CURL_ERROR_SIZE] = {};
 };
 
@@ -32,6 +33,14 @@ void InitialiseCurlOnce() {
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<CurlHttpsClient::Transfer*>(user);
+    // The headers are complete by the first piece of the body: an answer that is not 2xx ends
+    // here, unread.
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (!IsSuccessStatus(status)) {
+        t.refusedStatus = status;
+        return 0;  // curl ends the transfer with a write error
+    }
     const size_t n = size * count;
     if (t.body.size() + n > t.limit) {
         t.tooLarge = true;
@@ -96,7 +105,13 @@ void CurlHttpsClient::Cancel(RequestId id) {
 void CurlHttpsClient::Finish(Transfer& t, int result,
                              std::vector<std::pair<Done, HttpsResponse>>& finished) {
     HttpsResponse r;
-    if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (t.refusedStatus != 0) {
+        r = StatusFailure(t.refusedStatus);
+    } else if (result == CURLE_OK && !IsSuccessStatus(status)) {
+        r = StatusFailure(status);  // an answer without a body (a 304, a bare 500)
+    } else if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         r.connectionFailed = true;
         r.failure = "answer larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
     } else if (result != CURLE_OK) {
@@ -104,7 +119,7 @@ void CurlHttpsClient::Finish(Transfer& t, int result,
         r.failure = curl_easy_strerror(static_cast<CURLcode>(result));
         if (t.error[0] != '\0') r.failure += std::string(": ") + t.error;
     } else {
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        r.status = status;
         r.body = std::move(t.body);
     }
     finished.emplace_back(std::move(t.done), std::move(r));

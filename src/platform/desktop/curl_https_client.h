@@ -11,7 +11,8 @@ namespace tq::platform {
 // The desktop's HTTPS client: libcurl's multi interface, moved on by Poll from the game's frame
 // loop (no thread of its own). Only https:// URLs, no redirects, the peer's certificate and name
 // always verified (against the system's CA store, or the CA file given), bounded connect and
-// total times, and answers cut off above maxBodyBytes, which count as connection failures.
+// total times, and answers cut off above maxBodyBytes, which count as connection failures, as do
+// answers whose status is not 2xx (ended before their body is taken).
 class CurlHttpsClient : public HttpsClient {
 public:
     struct Options {

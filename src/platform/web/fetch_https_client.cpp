@@ -87,8 +87,9 @@ void FetchHttpsClient::Finished(emscripten_fetch_t* fetch, bool connected) {
     } else if (fetch->numBytes > options_.maxBodyBytes) {
         response = Failure("the answer is larger than allowed");
     } else {
-        response.status = fetch->status;
-        response.body.assign(fetch->data ? fetch->data : "", static_cast<size_t>(fetch->numBytes));
+        // A status other than 2xx is a failure whose body is not read, as on the desktop.
+        response = AnswerWithStatus(fetch->status, std::string(fetch->data ? fetch->data : "",
+                                                               static_cast<size_t>(fetch->numBytes)));
     }
     Close(fetch);
     if (auto it = requests_.find(id); it != requests_.end()) FinishWith(id, it->second, std::move(response));

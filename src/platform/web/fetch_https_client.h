@@ -13,8 +13,8 @@ namespace tq::platform {
 // The browser's HTTPS client: Emscripten's Fetch API (an XMLHttpRequest underneath), with the
 // desktop client's rules. Only https:// URLs; the browser checks the certificate. A request has
 // `totalTimeoutMs` for its whole answer (the browser gives no separate connect time); an answer
-// over maxBodyBytes, a timeout, a refused or unreachable host and a CORS refusal are connection
-// failures; an HTTP error status is an answer like any other. The browser finishes requests
+// over maxBodyBytes, a timeout, a refused or unreachable host, a CORS refusal and an answer
+// whose status is not 2xx are connection failures. The browser finishes requests
 // between frames; the answers wait for the next Poll, so no callback runs anywhere else.
 class FetchHttpsClient : public HttpsClient {
 public:
