@@ -106,9 +106,12 @@ before(async () => {
   const tls = h.makeCertificates(certs);
   const port = await freePort();
   const db = path.join(certs, 'accounts.db');
-  const started = await h.startProcess(accountService, ['--db', db, '--listen', `127.0.0.1:${port}`,
-    '--cert', tls.cert, '--key', tls.key, '--allow-origin', server.url], /serving https/);
-  service = { host: `https://127.0.0.1:${port}`, db, child: started.child, dir: certs };
+  const args = ['--db', db, '--listen', `127.0.0.1:${port}`, '--cert', tls.cert, '--key', tls.key,
+    '--allow-origin', server.url];
+  const start = async () => (await h.startProcess(accountService, args, /serving https/)).child;
+  service = { host: `https://127.0.0.1:${port}`, db, child: await start(), dir: certs };
+  service.pause = () => new Promise((resolve) => { service.child.once('exit', resolve); service.child.kill(); });
+  service.resume = async () => { service.child = await start(); };
   browser = await h.launchBrowser([`--ignore-certificate-errors-spki-list=${tls.spki}`]);
 });
 
@@ -229,6 +232,21 @@ describe('a player on a phone', { concurrency: false }, () => {
     const device = panel.Net.IDTxt.split('\n')[1];
     assert.match(device, /^[0-9a-f]{16}$/);
     execFileSync(accountService, ['--db', service.db, 'add', 'player1', device, '5'], { stdio: 'ignore' });
+    // With the service gone, the login is a failed connection.
+    await service.pause();
+    await press(page, 'loginName');
+    await enterText(page, 'player1');
+    await press(page, 'loginButton');
+    const unreachable = await h.waitFor(page, 'screens', (s) => s.Net.LoginMSG === '网络连接失败', 'the failed login', 15000);
+    assert.equal(unreachable.Help.popup.text, '网络连接失败，或者土豆服务器崩了');
+    await dismiss(page);
+    await service.resume();
+    // A name outside the service's rules: refused with the service's sentence.
+    await press(page, 'loginName');
+    await enterText(page, 'no such name!');
+    await press(page, 'loginButton');
+    const refused = await h.waitFor(page, 'screens', (s) => s.Net.LoginMSG.startsWith('请求无效'), 'the refused login', 15000);
+    assert.equal(refused.Net.LoginT, false);
     await press(page, 'loginName');
     await enterText(page, 'player1');
     await press(page, 'loginButton');
@@ -250,6 +268,40 @@ describe('a player on a phone', { concurrency: false }, () => {
     assert.deepEqual(back_.HeroLv, body.HeroLv);
     assert.equal(back_.BossLv, body.BossLv);
     await shot(page, 'phone-09-reimported');
+  });
+
+  test('a save text exported in the browser imports on the desktop', async () => {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tomequest-import-'));
+    try {
+      fs.writeFileSync(path.join(work, 'browser_export.txt'), exported);
+      fs.writeFileSync(path.join(work, 'import.script'), ['0 CloseAllowMenu', '0.5 NewGame', '1 CloseTeach',
+        '2 ShowSetMenu', '3 ShowSaveTextMenu', '4 InPortSave @browser_export.txt', '6 ContinueGame', ''].join('\n'));
+      const dumped = execFileSync(sim, ['--data-dir', work, '--title', '--script', path.join(work, 'import.script'),
+        '--seconds', '8', '--no-autosave', '--dump', '-'], { stdio: ['ignore', 'pipe', 'ignore'] }).toString();
+      const desktop = JSON.parse(dumped);
+      const body = bodyOf(exported);
+      assert.deepEqual(desktop.HeroLv, body.HeroLv);
+      assert.equal(desktop.BossMaxLv, body.BossMaxLv);
+    } finally {
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+  });
+
+  test('the page put in the background pauses the game, and back in front it goes on', async () => {
+    // The browser's visibility change, as a phone sends it when another app comes up.
+    const setHidden = (hidden) => page.evaluate((on) => {
+      Object.defineProperty(document, 'hidden', { value: on, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: on ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await h.waitFor(page, 'record', (r) => r.PlayTime > 0, 'play');
+    await setHidden(true);
+    await h.sleep(300);
+    const hidden = await record(page);
+    await h.sleep(2500);
+    assert.equal((await record(page)).PlayTime, hidden.PlayTime);
+    await setHidden(false);
+    await h.waitFor(page, 'record', (r) => r.PlayTime >= hidden.PlayTime + 2, 'play going on again');
   });
 
   test('a second tab shows that the game already runs', async () => {
