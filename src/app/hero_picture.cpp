@@ -19,7 +19,8 @@ void DrawHeroPicture(ViewContext& view, ImDrawList& draw, int id, ImVec2 centre,
         return;
     }
     const std::string job = Main::HeroJob(id);
-    const float text = look::kTextSize * 0.8f;
+    // The screens' smallest text, as in the battle: on a 360-pixel-wide phone 12 CSS pixels.
+    const float text = look::kTextSize;
     auto paint = [&](ImDrawList& to, ImVec2 c, float side, float textSize) {
         DrawHeroBadge(to, c, side, job, 1, textSize);
     };
