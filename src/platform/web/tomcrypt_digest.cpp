@@ -58,18 +58,6 @@ std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
     return HexOf(mac.data(), mac.size());
 }
 
-std::string HexLower(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        hex += kDigits[b >> 4];
-        hex += kDigits[b & 0x0f];
-    }
-    return hex;
-}
-
 void SecureRandomBytes(uint8_t* bytes, size_t count) {
     // The browser's crypto.getRandomValues, which takes at most 256 bytes a call here.
     for (size_t done = 0; done < count;) {
