@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <imgui.h>
+#include <imgui_internal.h>  // ClearActiveID
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
@@ -296,6 +297,7 @@ void App::HandleEvents() {
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         if (e.type == SDL_QUIT) Submit(cmd::Quit{});
+        if (e.type == SDL_FINGERDOWN) fingerTravel_ = 0;
         if (e.type == SDL_FINGERMOTION) ScrollByFinger(e.tfinger.dy);
         // Escape is the phone's back key: it closes the topmost panel.
         if (e.type == SDL_KEYDOWN && e.key.repeat == 0 &&
@@ -323,6 +325,11 @@ void App::ScrollByFinger(float normalisedDy) {
     const float logicalDy = normalisedDy * static_cast<float>(h) / layout_.Scale();
     constexpr float kWheelStep = 5 * Fonts::kBodySize;
     ImGui::GetIO().MouseWheel += logicalDy / kWheelStep;
+    // A finger that has moved this far scrolls and presses nothing: the button it went down on
+    // lets go, so lifting the finger over the scrolled row does not click it.
+    constexpr float kDragStart = 12;
+    fingerTravel_ += std::fabs(logicalDy);
+    if (fingerTravel_ > kDragStart) ImGui::ClearActiveID();
 }
 
 void App::ApplyScreenSleep() {

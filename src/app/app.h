@@ -147,6 +147,7 @@ private:
     bool background_ = false;
     bool sleepApplied_ = false;
     bool neverSleep_ = false;
+    float fingerTravel_ = 0;  // logical units the finger on the screen has moved since it went down
 };
 
 // The desktop's services: libcurl for the account (its CA file from the options or the build),
