@@ -26,7 +26,7 @@ const figures = {};
 // Logical positions (540 x 960) of what the tests press, as the screens draw them.
 const at = {
   allowOk: [270, 560], newGame: [270, 668], continueGame: [270, 588],
-  battle: [270, 220], firstHeroLevel: [474, 575], settings: [499, 23], box0: [335, 20],
+  battle: [270, 220], firstHeroLevel: [474, 575], firstHeroPicture: [40, 575], settings: [499, 23], box0: [335, 20],
   saveTextButton: [270, 794], exportButton: [270, 312], importBox: [240, 468], importButton: [128, 668],
   tacticsTab: [224, 466], firstBoxPick: [110, 437],
   adTimeBuff: [134, 676], adConsentYes: [175, 548], loginName: [215, 358], loginButton: [413, 358],
@@ -200,6 +200,29 @@ describe('a player on a phone', { concurrency: false }, () => {
     await shot(page, 'phone-06-box-opened');
   });
 
+  test('a finger dragged over the hero list scrolls it', async () => {
+    await dismiss(page);
+    if ((await screens(page)).Treasure.box.visible) await back(page);  // the next box waits
+    assert.equal((await screens(page)).Treasure.box.visible, false);
+    // Three rows of 82 units up: the first row's place now shows the fourth row.
+    const vp = page.viewport();
+    const from = h.toPage(vp, 150, 880), to = h.toPage(vp, 150, 634);
+    await page.touchscreen.touchStart(from.x, from.y);
+    for (let i = 1; i <= 12; i++) {
+      await page.touchscreen.touchMove(from.x, from.y + ((to.y - from.y) * i) / 12);
+      await h.sleep(30);
+    }
+    await page.touchscreen.touchEnd();
+    await h.sleep(300);
+    const dragged = await screens(page);
+    assert.ok(!dragged.JobPanel.visible, 'the drag pressed nothing');
+    await press(page, 'firstHeroPicture');
+    const shown = await h.waitFor(page, 'screens', (s) => s.JobPanel.visible, 'the hero panel');
+    assert.equal(shown.JobPanel.jobName, '枪兵', 'the fourth hero of the list, not the first');
+    await shot(page, 'phone-07-list-scrolled');
+    await back(page);
+  });
+
   test('a reload continues the save and credits the time away', async () => {
     await nextFlush(page);
     const saved = await record(page);
@@ -213,7 +236,7 @@ describe('a player on a phone', { concurrency: false }, () => {
     const continued = await record(page);
     assert.equal(continued.BossMaxLv, saved.BossMaxLv);
     assert.deepEqual(continued.HeroLv, saved.HeroLv);
-    await shot(page, 'phone-07-time-away');
+    await shot(page, 'phone-08-time-away');
     await dismiss(page);
   });
 
@@ -253,7 +276,7 @@ describe('a player on a phone', { concurrency: false }, () => {
     const done = await h.waitFor(page, 'screens', (s) => s.Net.LoginT, 'the login', 15000);
     assert.match(done.Net.LoginMSG, /^已登录，剩余免广告次数5$/);
     assert.equal((await record(page)).UserName, 'player1');
-    await shot(page, 'phone-08-logged-in');
+    await shot(page, 'phone-09-logged-in');
     await back(page);  // the account panel, the ad menu
     await back(page);
     const closed = await screens(page);
@@ -267,7 +290,7 @@ describe('a player on a phone', { concurrency: false }, () => {
     const body = bodyOf(exported);
     assert.deepEqual(back_.HeroLv, body.HeroLv);
     assert.equal(back_.BossLv, body.BossLv);
-    await shot(page, 'phone-09-reimported');
+    await shot(page, 'phone-10-reimported');
   });
 
   test('a save text exported in the browser imports on the desktop', async () => {
@@ -307,7 +330,7 @@ describe('a player on a phone', { concurrency: false }, () => {
   test('a second tab shows that the game already runs', async () => {
     const second = await openGame(context, server.url + '/');
     assert.deepEqual(await h.hook(second, 'state'), { running: false, refused: true, quit: false });
-    await shot(second, 'phone-10-second-tab');
+    await shot(second, 'phone-11-second-tab');
     await second.close();
   });
 
@@ -322,7 +345,7 @@ describe('a player on a phone', { concurrency: false }, () => {
       await continueGame(page);
       const r = await record(page);
       assert.ok(r.BossMaxLv >= 1);
-      await shot(page, 'phone-11-offline');
+      await shot(page, 'phone-12-offline');
     } finally {
       await server.resume();
     }
@@ -392,7 +415,7 @@ describe('saves and closed tabs', () => {
         const r = await record(page);
         assert.ok(r.BossMaxLv >= start.BossMaxLv, `round ${round}: boss level ${r.BossMaxLv}`);
         assert.ok(r.PlayTime >= start.PlayTime, `round ${round}: play time ${r.PlayTime}`);
-        if (round === 0) await shot(page, 'phone-12-after-closed-tab');
+        if (round === 0) await shot(page, 'phone-13-after-closed-tab');
       }
       figures.tabsClosedDuringAFlush = closedMidFlush;
       await page.close();
@@ -423,7 +446,7 @@ describe('the battle screen', () => {
   }
 
   test('a frame takes at most 8 ms at the median, on a phone and on a desktop', async () => {
-    const phone = await frameTimes(h.PHONE, 'phone-13');
+    const phone = await frameTimes(h.PHONE, 'phone-14');
     const desktop = await frameTimes(h.DESKTOP, 'desktop-01');
     figures.frameMs = { phone, desktop };
     assert.ok(phone.median <= 8, `phone median ${phone.median} ms`);
