@@ -20,6 +20,7 @@
 #include "app/placeholder_textures.h"
 #include "app/screens.h"
 #include "app/window_icon.h"
+#include "app/window_space.h"
 
 namespace tq::app {
 namespace {
@@ -38,27 +39,6 @@ std::string AssetDirectory() {
         SDL_free(base);
     }
     return dir + "assets";
-}
-
-// Moves Dear ImGui's logical-space drawing onto the window: every vertex and clip rectangle is
-// scaled and offset by the layout, so the renderer draws at the window's own resolution.
-void ToWindowSpace(ImDrawData& data, const Layout& layout, int windowW, int windowH) {
-    const float s = layout.Scale();
-    const Vec2 o = layout.Offset();
-    for (int n = 0; n < data.CmdListsCount; ++n) {
-        ImDrawList* list = data.CmdLists[n];
-        for (ImDrawVert& v : list->VtxBuffer) {
-            v.pos.x = v.pos.x * s + o.x;
-            v.pos.y = v.pos.y * s + o.y;
-        }
-        for (ImDrawCmd& cmd : list->CmdBuffer) {
-            cmd.ClipRect = ImVec4(cmd.ClipRect.x * s + o.x, cmd.ClipRect.y * s + o.y,
-                                  cmd.ClipRect.z * s + o.x, cmd.ClipRect.w * s + o.y);
-        }
-    }
-    data.DisplayPos = ImVec2(0, 0);
-    data.DisplaySize = ImVec2(static_cast<float>(windowW), static_cast<float>(windowH));
-    data.FramebufferScale = ImVec2(1, 1);
 }
 
 void ApplyStyle() {
@@ -166,7 +146,7 @@ App::OpenPanels App::OpenPanelsOf(const Game& g) {
             g.adBuff.screen.ADAllowMenu,
             g.adBuff.screen.ADMenu,
             g.net.screen.LoginMenu,
-            h.teach.visible,
+            h.teach.visible && !h.teach.waiting,
             h.list.visible,
             h.popup.visible,
             g.vantuAD.VideoInFront(),
@@ -304,14 +284,14 @@ void App::HandleEvents() {
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
             if (const auto back = game_ ? game_->BackCommand() : std::nullopt) Submit(*back);
         if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) continue;
+        // The background of a desktop is a window that cannot be seen: minimised or hidden. An
+        // unfocused window in plain sight keeps playing and takes clicks.
         switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: Submit(cmd::Quit{}); break;
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:  // also a browser page put in the background
-            case SDL_WINDOWEVENT_FOCUS_LOST: SetBackground(true); break;
+            case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); break;  // also a hidden browser page
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_FOCUS_GAINED: SetBackground(false); break;
+            case SDL_WINDOWEVENT_SHOWN: SetBackground(false); break;
             default: break;
         }
     }
@@ -428,7 +408,10 @@ void App::Render() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     ImDrawData* data = ImGui::GetDrawData();
-    ToWindowSpace(*data, layout_, w, h);
+    // Every texture of the window is the renderer's, the font atlas included.
+    ToWindowSpace(*data, layout_, w, h, [](ImTextureID id, int& tw, int& th) {
+        return id && SDL_QueryTexture(static_cast<SDL_Texture*>(id), nullptr, nullptr, &tw, &th) == 0;
+    });
     SDL_SetRenderDrawColor(renderer_, 8, 8, 12, 255);  // the bars beside the portrait screen
     SDL_RenderClear(renderer_);
     ImGui_ImplSDLRenderer_RenderDrawData(data);

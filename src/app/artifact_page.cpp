@@ -98,7 +98,8 @@ void DrawRow(ViewContext& view, const ArtifactScreen::Row& row, const std::strin
     ImGui::SetCursorScreenPos(buttonMin);
     // An id of its own: the price changes while the button is held.
     LongPressEvent* hold = holdRepeats ? &view.presses.For(key, levelUp) : nullptr;
-    if (DarkPriceButton(view, "###lvUp" + key, buttonSize, row.Cost, ToU32(row.CostColor), hold)) action = levelUp;
+    if (PriceButton(view, "###lvUp" + key, buttonSize, row.Cost, row.CostColor, palette::Plate::Dark, hold))
+        action = levelUp;
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }
 

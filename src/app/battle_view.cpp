@@ -7,9 +7,11 @@
 
 #include <SDL.h>
 
+#include "app/active_plate.h"
 #include "app/authored_texts.h"
 #include "app/effect_art.h"
 #include "app/logic/layout.h"
+#include "app/palette.h"
 #include "app/placeholder_art.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
@@ -93,7 +95,7 @@ void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, in
         const bool boss = key == "BossImg";
         auto paint = [&](ImDrawList& to, ImVec2 c, float side, float textSize) {
             if (boss)
-                DrawBossShape(to, c, side, index, 1, textSize);
+                DrawBossShape(to, c, side, index, 1);
             else
                 DrawHeroBadge(to, c, side, jobName, 1, textSize);
         };
@@ -107,12 +109,22 @@ void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, in
             return;
         }
         if (boss)
-            DrawBossShape(draw, at.centre, size, index, alpha, text);
+            DrawBossShape(draw, at.centre, size, index, alpha);
         else
             DrawHeroBadge(draw, at.centre, size, jobName, alpha, text);
         return;
     }
     const ImVec2 c = at.centre;
+    if (key == "SkillIcon") {
+        // An active skill's cut-in: the skill's own plate, its name in the battle's large face.
+        const float half = size / 2;
+        ImGui::PushFont(view.fonts.number);
+        DrawActivePlate(view, draw, ImVec2(c.x - half, c.y - half * 0.8f), ImVec2(c.x + half, c.y + half * 0.8f),
+                        IM_COL32(255, 255, 255, 255), ActiveSkillName(index), look::kDarkText,
+                        Fonts::kNumberSize * at.unit / BattleLayout::kNodeScale, alpha);
+        ImGui::PopFont();
+        return;
+    }
     if (DrawEffectPicture(draw, c, size, key, index, alpha)) return;
     DrawNamedPlaceholder(draw, ImVec2(c.x - size / 2, c.y - size / 2), ImVec2(c.x + size / 2, c.y + size / 2),
                          key, index, alpha);
@@ -130,12 +142,12 @@ void DrawBoss(ViewContext& view, ImDrawList& draw) {
     const WarScreen& screen = view.game.war.screen;
     const BattleNodes& b = view.game.war.nodes;
     if (screen.boss.visible) {
-        RichCaption(draw, Place(*b.BossLvTxt).centre, screen.boss.BossLvTxt, look::kText, look::kTextSize, true);
+        BattleCaption(draw, Place(*b.BossLvTxt).centre, screen.boss.BossLvTxt, palette::kCaption, look::kTextSize, true);
         const Placed boss = Place(*b.Boss);
         DrawPicture(view, draw, "BossImg", screen.boss.IMG, boss, b.Boss->size.x * boss.unit,
                     Tint(*b.Boss, boss.alpha), true);
         DrawBar(draw, *b.BossHPSlider, screen.boss.BossHPSlider, look::kHpFill);
-        RichCaption(draw, Place(*b.BossHPTxt).centre, screen.boss.BossHPTxt, look::kText, look::kTextSize, true);
+        BattleCaption(draw, Place(*b.BossHPTxt).centre, screen.boss.BossHPTxt, palette::kCaption, look::kTextSize, true);
     }
     // Burn and frost stacks beside the boss.
     const std::pair<const WarScreen::StackIcon*, const engine::Node*> icons[] = {
@@ -146,11 +158,12 @@ void DrawBoss(ViewContext& view, ImDrawList& draw) {
         const bool burn = icon == &screen.灼伤图标;
         draw.AddCircleFilled(p.centre, node->size.x * p.unit / 2,
                              burn ? IM_COL32(240, 120, 40, 255) : IM_COL32(120, 200, 250, 255));
-        RichCaption(draw, ImVec2(p.centre.x + 12, p.centre.y - 9), icon->text, look::kText, look::kTextSize, false);
+        BattleCaption(draw, ImVec2(p.centre.x + 12, p.centre.y - 9), icon->text, palette::kCaption, look::kTextSize,
+                      false);
     }
     if (screen.通关文字)
-        RichCaption(draw, Place(*b.通关文字).centre, texts::kClearedCaption, IM_COL32(250, 226, 150, 255),
-                    look::kTextSize, true);
+        BattleCaption(draw, Place(*b.通关文字).centre, texts::kClearedCaption, palette::kClearedCaption,
+                      look::kTextSize, true);
 }
 
 void DrawHeroes(ViewContext& view, ImDrawList& draw) {
@@ -185,7 +198,7 @@ void DrawActiveIcons(ViewContext& view, ImDrawList& draw) {
         if (!icons[k].visible) continue;
         const ImU32 colour = k <= 4 ? IM_COL32(90, 160, 250, 255) : IM_COL32(200, 120, 250, 255);
         draw.AddCircleFilled(ImVec2(x + 12, y + 10), 12, colour);
-        RichCaption(draw, ImVec2(x + 12, y + 10), icons[k].text, look::kText, look::kTextSize, true);
+        BattleCaption(draw, ImVec2(x + 12, y + 10), icons[k].text, palette::kCaption, look::kTextSize, true);
         x += 30;
     }
 }
@@ -211,18 +224,11 @@ void DrawNode(ViewContext& view, ImDrawList& draw, const engine::Node& node) {
             draw.PopClipRect();
         }
         if (!node.text.empty()) {
-            // Floating numbers and words: the large face at the node's own scale, on a dark
-            // outline (or shadow) so they read over any picture.
+            // Floating numbers and words: the large face at the node's own scale; the outlined
+            // ones (the boss's numbers) on a thicker outline.
             const float size = Fonts::kNumberSize * p.unit / BattleLayout::kNodeScale;
             ImGui::PushFont(view.fonts.number);
-            const ImU32 dark = Alpha(IM_COL32(0, 0, 0, 220), p.alpha);
-            const float o = node.outline ? 1.5f : 1.0f;
-            const ImVec2 offsets[] = {{o, o}, {-o, o}, {o, -o}, {-o, -o}};
-            for (const ImVec2& d : offsets) {
-                RichCaption(draw, ImVec2(p.centre.x + d.x, p.centre.y + d.y), node.text, dark, size, true);
-                if (!node.outline) break;
-            }
-            RichCaption(draw, p.centre, node.text, Tint(node, p.alpha), size, true);
+            BattleCaption(draw, p.centre, node.text, node.color, size, true, p.alpha, node.outline ? 1.5f : 1.0f);
             ImGui::PopFont();
         }
     }
@@ -230,6 +236,13 @@ void DrawNode(ViewContext& view, ImDrawList& draw, const engine::Node& node) {
 }
 
 }  // namespace
+
+void BattleCaption(ImDrawList& draw, ImVec2 at, std::string_view text, const Color& colour, float size, bool centred,
+                   float alpha, float thickness) {
+    static_assert(look::kTextSize >= palette::kSmallestText, "the palette's contrast counts on the body size");
+    const palette::Outlined ink = palette::OnOutline(colour, alpha);
+    OutlinedCaption(draw, at, text, ToU32(ink.text), ToU32(ink.outline), size, centred, thickness);
+}
 
 void DrawBattleArea(ViewContext& view) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
@@ -239,7 +252,10 @@ void DrawBattleArea(ViewContext& view) {
     const float horizon = BattleLayout::kTop + BattleLayout::kHeight * 0.62f;
     view.fills.Add(draw, min, ImVec2(max.x, horizon), IM_COL32(48, 60, 92, 255));
     view.fills.Add(draw, ImVec2(min.x, horizon), max, look::kBattleBackground);
-    draw.PushClipRect(min, max, true);
+    // Whatever flies (a beaten hero knocked towards the corner, a boss flying off, effects
+    // entering from the edges) stays in the field: it never crosses the counters' strip, and
+    // never leaves the area for the page or a panel.
+    draw.PushClipRect(ImVec2(min.x, BattleLayout::kFieldTop), max, true);
     DrawBoss(view, draw);
     DrawHeroes(view, draw);
     DrawActiveIcons(view, draw);

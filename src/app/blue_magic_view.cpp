@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/authored_texts.h"
+#include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/summon_views.h"
 
@@ -29,8 +30,8 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::BlueMagicRow& row, f
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
     LongPressEvent& hold = view.presses.For("blueMagic/" + sid, cmd::BlueMagicLvUp{id});
-    if (RichButton(view, ("##blueMagicLvUp" + sid).c_str(), row.Cost, OnPlate(row.CostColor),
-                   ImVec2(190, kRowHeight - 12), &hold))
+    if (PriceButton(view, "##blueMagicLvUp" + sid, ImVec2(190, kRowHeight - 12), row.Cost, row.CostColor,
+                    palette::Plate::Light, &hold))
         action = cmd::BlueMagicLvUp{id};
     if (row.AutoButton) {
         ImGui::SetCursorScreenPos(ImVec2(top.x + width - 60, top.y + 6));

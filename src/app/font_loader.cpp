@@ -62,7 +62,9 @@ Fonts::Fonts(platform::Log& log)
 
 bool Fonts::Build(float scale) {
     scale = std::max(scale, 0.25f);
-    if (std::fabs(scale - builtScale_) < 0.01f) return false;
+    // Any other scale builds again: a glyph drawn even slightly off its rasterised size is
+    // resampled, and nearest-neighbour sampling then drops or doubles its strokes.
+    if (std::fabs(scale - builtScale_) < 1e-4f) return false;
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     atlas.Clear();
     body = title = number = nullptr;
@@ -78,7 +80,9 @@ bool Fonts::Build(float scale) {
         config.FontNo = face_->index;
         config.OversampleH = 1;  // drawn at its own pixel size: no sub-pixel copies needed
         config.OversampleV = 1;
-        config.PixelSnapH = false;
+        // Whole-pixel advances: the window places every glyph on whole pixels, and a line keeps
+        // its even spacing only when the steps between glyphs are whole as well.
+        config.PixelSnapH = true;
         body = atlas.AddFontFromMemoryTTF(file, bytes, kBodySize * scale, &config,
                                           reinterpret_cast<const ImWchar*>(bodyRanges_.data()));
         if (replacement_) {
@@ -86,6 +90,7 @@ bool Fonts::Build(float scale) {
             merge.MergeMode = true;
             merge.FontNo = replacement_->index;
             merge.OversampleH = merge.OversampleV = 1;
+            merge.PixelSnapH = true;
             atlas.AddFontFromFileTTF(replacement_->path.c_str(), kBodySize * scale, &merge,
                                      reinterpret_cast<const ImWchar*>(kReplacementRange));
         }

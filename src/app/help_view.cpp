@@ -50,7 +50,7 @@ void DrawPopup(ViewContext& view, const HelpScreen& screen, HelpAction& action) 
 }
 
 void DrawTeach(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
-    if (!screen.teach.visible) return;
+    if (!screen.teach.visible || screen.teach.waiting) return;
     BeginAutoPanel(view, "##teachPanel", InputSurface::Teach, ImVec2(kPanelX, 500), kPanelWidth, 450);
     ScrollingText("##TeachPanelTxt", screen.teach.text, 340);
     if (CloseButton("teach")) action = cmd::CloseTeach{};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/authored_texts.h"
+#include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
 
@@ -80,13 +81,12 @@ void DrawRow(ViewContext& view, int id, const HeroListScreen::Row& row, float wi
 
     // The price button: a click buys one level, a hold keeps buying.
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 14));
-    ImGui::PushStyleColor(ImGuiCol_Text, ToU32(row.CostColor));
     LongPressEvent& hold = view.presses.For("hero/" + sid, cmd::HeroLvUp{id});
-    const std::string label = (row.Cost == "Max" ? row.Cost : std::string(texts::kLevelUp) + "\n" + row.Cost) +
-                              "###heroLvUp" + sid;  // an id of its own: the price changes while it is held
-    if (LongPressButton(label.c_str(), ImVec2(112, kRowHeight - 30), hold, view.clock))
+    const std::string_view title = row.Cost == "Max" ? std::string_view() : texts::kLevelUp;
+    // An id of its own: the price changes while the button is held.
+    if (PriceButton(view, "###heroLvUp" + sid, ImVec2(112, kRowHeight - 30), row.Cost, row.CostColor,
+                    palette::Plate::Light, &hold, title))
         action = cmd::HeroLvUp{id};
-    ImGui::PopStyleColor();
 
     if (row.AutoButton) {
         ImGui::SetCursorScreenPos(ImVec2(top.x + width - 60, top.y + 14));

@@ -4,6 +4,7 @@
 
 #include "app/authored_texts.h"
 #include "app/logic/layout.h"
+#include "app/palette.h"
 #include "app/placeholder_art.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
@@ -20,10 +21,9 @@ using MainAction = std::optional<Command>;
 void DrawCounters(ViewContext& view, MainAction& action) {
     const MainScreen& screen = view.game.main.screen;
     ImDrawList& draw = *ImGui::GetWindowDrawList();
-    RichCaption(draw, ImVec2(12, 10), screen.ExpTxt, look::kText, look::kTextSize, false);
+    BattleCaption(draw, ImVec2(12, 10), screen.ExpTxt, palette::kCaption, look::kTextSize, false);
     if (!screen.ADBuffTxt.empty())
-        RichCaption(draw, ImVec2(12, 34), screen.ADBuffTxt, IM_COL32(255, 210, 90, 255),
-                    look::kTextSize, false);
+        BattleCaption(draw, ImVec2(12, 34), screen.ADBuffTxt, palette::kBuffCaption, look::kTextSize, false);
     // The box buttons of box types 0 and 2, right of the Exp counter: the icon and the count.
     float x = 300;
     for (int type : {0, 2}) {
@@ -38,7 +38,7 @@ void DrawCounters(ViewContext& view, MainAction& action) {
         RichSpan icon;
         icon.spriteName = type == 0 ? "Box0" : "Box2";
         DrawSpriteIcon(draw, ImVec2(x, 10), 22, icon);
-        RichCaption(draw, ImVec2(x + 26, 10), box.count, look::kText, look::kTextSize, false);
+        BattleCaption(draw, ImVec2(x + 26, 10), box.count, palette::kCaption, look::kTextSize, false);
         x += 84;
     }
     ImGui::SetCursorPos(ImVec2(Layout::kLogicalWidth - 72, 8));

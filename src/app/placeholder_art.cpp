@@ -119,8 +119,7 @@ void DrawHeroBadge(ImDrawList& draw, ImVec2 centre, float size, std::string_view
     }
 }
 
-void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex, float alpha,
-                   float textSize) {
+void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex, float alpha) {
     const float radius = size / 2;
     const ImU32 edge = IM_COL32(255, 255, 255, static_cast<int>(220 * alpha));
     if (pictureIndex <= 0) {
@@ -141,28 +140,15 @@ void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex
     } else {
         Polygon(draw, centre, radius, kind == 5 ? 0 : kind + 3, fill, edge, 2.5f);
     }
-    // The picture number as a small core mark, so two pictures of one shape still differ. The
-    // number sits on a plate of its own: in a small window the text is larger than the mark.
+    // A core mark whose corners follow the index too, so two pictures of one shape still differ.
     Polygon(draw, centre, radius * 0.32f, (pictureIndex / 7) % 4 + 3, inner, edge, 0);
-    const std::string number = std::to_string(pictureIndex);
-    const ImVec2 extent =
-        ImGui::GetFont()->CalcTextSizeA(textSize, 1e9f, 0, number.data(), number.data() + number.size());
-    const ImVec2 pad(textSize * 0.2f, textSize * 0.05f);
-    draw.AddRectFilled(ImVec2(centre.x - extent.x / 2 - pad.x, centre.y - extent.y / 2 - pad.y),
-                       ImVec2(centre.x + extent.x / 2 + pad.x, centre.y + extent.y / 2 + pad.y),
-                       IM_COL32(250, 250, 240, static_cast<int>(230 * alpha)), textSize * 0.2f);
-    CentredText(draw, centre, textSize, IM_COL32(20, 20, 20, static_cast<int>(255 * alpha)), number);
 }
 
 void DrawNamedPlaceholder(ImDrawList& draw, ImVec2 min, ImVec2 max, std::string_view key,
                           int index, float alpha) {
-    const float hue = static_cast<float>(Fnv1a(key) % 360) / 360.0f;
+    const float hue = static_cast<float>((Fnv1a(key) + static_cast<uint32_t>(index) * 37u) % 360) / 360.0f;
     draw.AddRectFilled(min, max, Hsv(hue, 0.5f, 0.7f, alpha * 0.8f), 4);
-    std::string label(key);
-    if (index >= 0) label += " " + std::to_string(index);
-    const float size = std::clamp((max.y - min.y) * 0.4f, 8.0f, 14.0f);
-    CentredText(draw, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), size,
-                IM_COL32(255, 255, 255, static_cast<int>(255 * alpha)), label);
+    draw.AddRect(min, max, IM_COL32(255, 255, 255, static_cast<int>(160 * alpha)), 4, 0, 2);
 }
 
 void DrawSpriteIcon(ImDrawList& draw, ImVec2 topLeft, float size, const RichSpan& sprite) {

@@ -11,8 +11,10 @@ namespace tq::app {
 // is drawn from its key alone so the same hero, boss or icon always looks the same:
 // - a hero is a badge in the colour of its job (hue from a hash of the job name) with the job
 //   name written on it;
-// - a boss is a regular shape whose corner count and hue follow its picture index, picture 0
-//   (the placeholder boss past the ladder's end) a grey block with a question mark;
+// - a boss (and a summon, which shows a boss picture) is a regular shape whose corner count,
+//   hues and core mark follow its picture index, picture 0 (the placeholder boss past the
+//   ladder's end) a grey block with a question mark; the picture's number is never written on
+//   it, being the asset's and not the player's;
 // - an inline icon of a text is a small coloured mark per currency.
 
 ImU32 JobColor(std::string_view jobName);
@@ -20,9 +22,9 @@ ImU32 JobColor(std::string_view jobName);
 // textSize: the height of the writing on the picture, in the draw list's units.
 void DrawHeroBadge(ImDrawList& draw, ImVec2 centre, float size, std::string_view jobName,
                    float alpha, float textSize);
-void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex, float alpha,
-                   float textSize);
-// A picture of the battle's node tree that is neither hero nor boss: a frame with its key.
+void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex, float alpha);
+// A picture of the battle's node tree that has no stand-in of its own: a plain tile in a hue of
+// its key and index (without any writing: the key is an asset's name).
 void DrawNamedPlaceholder(ImDrawList& draw, ImVec2 min, ImVec2 max, std::string_view key,
                           int index, float alpha);
 // An inline picture of a rich text, `size` wide and high at topLeft.

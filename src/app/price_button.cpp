@@ -1,19 +1,50 @@
 #include "app/price_button.h"
 
+#include <algorithm>
+
 #include "app/rich_text_view.h"
 
 namespace tq::app {
+namespace {
 
-bool DarkPriceButton(ViewContext& view, const std::string& id, ImVec2 size, std::string_view price, ImU32 colour,
-                     LongPressEvent* hold) {
+// The plate leaves this much of the button round it, top and bottom, and this much room beside
+// the price; it takes at least kNarrowest of the button's width, so that the plates of a list
+// line up whatever their prices.
+constexpr float kInset = 4;
+constexpr float kPadding = 8;
+constexpr float kNarrowest = 0.6f;
+
+}  // namespace
+
+bool PriceButton(ViewContext& view, const std::string& id, ImVec2 size, std::string_view price, const Color& colour,
+                 palette::Plate plate, LongPressEvent* hold, std::string_view title) {
+    static_assert(look::kTextSize >= palette::kSmallestText, "the palette's contrast counts on the body size");
     const ImVec2 min = ImGui::GetCursorScreenPos();
-    ImGui::PushStyleColor(ImGuiCol_Button, look::dark::kButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, look::dark::kButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, look::dark::kButtonActive);
+    const bool dark = plate == palette::Plate::Dark;
+    if (dark) {
+        ImGui::PushStyleColor(ImGuiCol_Button, look::dark::kButton);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, look::dark::kButtonHovered);
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, look::dark::kButtonActive);
+    }
     const bool clicked = hold ? LongPressButton(id.c_str(), size, *hold, view.clock) : ImGui::Button(id.c_str(), size);
-    ImGui::PopStyleColor(3);
-    RichCaption(*ImGui::GetWindowDrawList(), ImVec2(min.x + size.x / 2, min.y + size.y / 2), price, colour,
-                look::kTextSize, true);
+    if (dark) ImGui::PopStyleColor(3);
+
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    const float textWidth =
+        std::max(MeasureRichText(price, 1e9f).x, title.empty() ? 0.0f : MeasureRichText(title, 1e9f).x);
+    const float halfWidth = std::clamp(textWidth / 2 + kPadding, size.x * kNarrowest / 2, size.x / 2 - kInset);
+    const ImVec2 centre(min.x + size.x / 2, min.y + size.y / 2);
+    draw.AddRectFilled(ImVec2(centre.x - halfWidth, min.y + kInset), ImVec2(centre.x + halfWidth, min.y + size.y - kInset),
+                       ToU32(palette::PlateColour(plate)));
+    const ImU32 ink = ToU32(palette::PriceInk(plate, colour));
+    if (title.empty()) {
+        RichCaption(draw, centre, price, ink, look::kTextSize, true);
+    } else {
+        const float half = look::kTextSize * 0.62f;
+        RichCaption(draw, ImVec2(centre.x, centre.y - half), title, ToU32(palette::PriceInk(plate, UI::White)),
+                    look::kTextSize, true);
+        RichCaption(draw, ImVec2(centre.x, centre.y + half), price, ink, look::kTextSize, true);
+    }
     return clicked;
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/glyph_run.h"
+#include "app/logic/line_breaks.h"
 #include "app/logic/rich_text.h"
 #include "app/placeholder_art.h"
 
@@ -15,124 +18,188 @@ ImU32 ToImColour(const std::optional<Color>& c, ImU32 fallback) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c->r, c->g, c->b, c->a));
 }
 
-// Byte length of the UTF-8 character that starts with b.
-size_t CharLength(unsigned char b) {
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) return 2;
-    if ((b & 0xF0) == 0xE0) return 3;
-    if ((b & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
-bool IsWordByte(unsigned char b) { return b > 0x20 && b < 0x80; }
-
-// One unbreakable piece of a line: a Latin word, a space, one Chinese character, or a picture.
-struct Piece {
-    const RichSpan* span;
-    size_t begin = 0, end = 0;  // bytes of span->text
-    float width = 0;
-    bool space = false;
-};
-
-std::vector<Piece> Pieces(const RichLine& line, ImFont* font, float size) {
-    std::vector<Piece> out;
-    for (const RichSpan& span : line) {
+// The pieces of a line with their widths in the current font.
+std::vector<LinePiece> Pieces(const RichLine& line, ImFont* font, float size) {
+    std::vector<LinePiece> pieces = SplitLine(line);
+    for (LinePiece& p : pieces) {
+        const RichSpan& span = line[p.span];
         if (span.IsSprite()) {
-            out.push_back({&span, 0, 0, size, false});
+            p.width = size;
             continue;
         }
-        const std::string& t = span.text;
-        size_t i = 0;
-        while (i < t.size()) {
-            const auto b = static_cast<unsigned char>(t[i]);
-            size_t j = i + std::min(CharLength(b), t.size() - i);
-            // A Latin word stays whole; a path may break after each "/".
-            if (IsWordByte(b) && b != '/')
-                while (j < t.size() && IsWordByte(static_cast<unsigned char>(t[j])) &&
-                       t[j - 1] != '/')
-                    ++j;
-            const float w = font->CalcTextSizeA(size, 1e9f, 0, t.data() + i, t.data() + j).x;
-            out.push_back({&span, i, j, w, b == ' '});
-            i = j;
-        }
+        const char* t = span.text.data();
+        p.width = font->CalcTextSizeA(size, 1e9f, 0, t + p.begin, t + p.end).x;
     }
-    return out;
+    return pieces;
 }
 
-void DrawPiece(ImDrawList& draw, ImFont* font, float size, ImVec2 pos, const Piece& p,
+void DrawPiece(ImDrawList& draw, ImFont* font, float size, ImVec2 pos, const RichLine& line, const LinePiece& p,
                ImU32 defaultColour) {
-    if (p.span->IsSprite()) {
-        DrawSpriteIcon(draw, ImVec2(pos.x, pos.y + size * 0.05f), size * 0.9f, *p.span);
+    const RichSpan& span = line[p.span];
+    if (span.IsSprite()) {
+        DrawSpriteIcon(draw, ImVec2(pos.x, pos.y + size * 0.05f), size * 0.9f, span);
         return;
     }
-    const char* s = p.span->text.data();
-    draw.AddText(font, size, pos, ToImColour(p.span->color, defaultColour), s + p.begin,
-                 s + p.end);
+    const std::string_view text(span.text);
+    AddGlyphRun(draw, font, size, pos, ToImColour(span.color, defaultColour),
+                text.substr(p.begin, p.end - p.begin));
 }
 
 }  // namespace
 
 namespace {
 
-// Lays the text out from origin (drawing it when draw is given) and returns its extent.
-ImVec2 LayOut(std::string_view text, float wrapWidth, ImU32 defaultColour, ImDrawList* draw,
+// A line measured and wrapped.
+struct LaidLine {
+    const RichLine* line;
+    std::vector<LinePiece> pieces;
+    std::vector<WrappedRow> rows;
+};
+
+std::vector<LaidLine> Wrap(const std::vector<RichLine>& lines, ImFont* font, float size, float wrapWidth) {
+    std::vector<LaidLine> out;
+    for (const RichLine& line : lines) {
+        LaidLine laid{&line, Pieces(line, font, size), {}};
+        laid.rows = WrapLine(line, laid.pieces, wrapWidth);
+        out.push_back(std::move(laid));
+    }
+    return out;
+}
+
+// Lays the lines out from origin (drawing them when draw is given) and returns their extent.
+ImVec2 LayOut(const std::vector<RichLine>& lines, float wrapWidth, ImU32 defaultColour, ImDrawList* draw,
               ImVec2 origin) {
     ImFont* font = ImGui::GetFont();
     const float size = ImGui::GetFontSize();
     const float lineHeight = size + 4;
     float y = 0;
     float widest = 0;
-    for (const RichLine& line : ParseRichText(text)) {
-        float x = 0;
-        for (const Piece& p : Pieces(line, font, size)) {
-            if (x > 0 && x + p.width > wrapWidth) {
-                widest = std::max(widest, x);
-                x = 0;
-                y += lineHeight;
-                if (p.space) continue;  // no leading space on a wrapped row
+    for (const LaidLine& laid : Wrap(lines, font, size, wrapWidth)) {
+        for (const WrappedRow& row : laid.rows) {
+            float x = 0;
+            for (size_t k = row.begin; k < row.end && draw; ++k) {
+                DrawPiece(*draw, font, size, ImVec2(origin.x + x, origin.y + y), *laid.line, laid.pieces[k],
+                          defaultColour);
+                x += laid.pieces[k].width;
             }
-            if (draw)
-                DrawPiece(*draw, font, size, ImVec2(origin.x + x, origin.y + y), p, defaultColour);
-            x += p.width;
+            widest = std::max(widest, row.width);
+            y += lineHeight;
         }
-        widest = std::max(widest, x);
-        y += lineHeight;
     }
     return ImVec2(std::min(widest, wrapWidth), y);
 }
 
-}  // namespace
-
-ImVec2 RichText(std::string_view text, float wrapWidth, ImU32 defaultColour) {
-    const ImVec2 extent = LayOut(text, wrapWidth, defaultColour, ImGui::GetWindowDrawList(),
+// Draws the lines at the cursor and moves it below them.
+ImVec2 DrawLines(const std::vector<RichLine>& lines, float wrapWidth, ImU32 defaultColour) {
+    const ImVec2 extent = LayOut(lines, wrapWidth, defaultColour, ImGui::GetWindowDrawList(),
                                  ImGui::GetCursorScreenPos());
     ImGui::Dummy(ImVec2(std::max(extent.x, 1.0f), std::max(extent.y, 1.0f)));
     return extent;
 }
 
-ImVec2 MeasureRichText(std::string_view text, float wrapWidth) {
-    return LayOut(text, wrapWidth, 0, nullptr, ImVec2(0, 0));
+}  // namespace
+
+ImVec2 RichText(std::string_view text, float wrapWidth, ImU32 defaultColour) {
+    return DrawLines(ParseRichText(text), wrapWidth, defaultColour);
 }
+
+ImVec2 PlainText(std::string_view text, float wrapWidth, ImU32 colour) {
+    std::vector<RichLine> lines(1);
+    for (const char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+            continue;
+        }
+        if (lines.back().empty()) lines.back().emplace_back();
+        lines.back().back().text += c;
+    }
+    return DrawLines(lines, wrapWidth, colour);
+}
+
+ImVec2 MeasureRichText(std::string_view text, float wrapWidth) {
+    return LayOut(ParseRichText(text), wrapWidth, 0, nullptr, ImVec2(0, 0));
+}
+
+std::vector<std::string> RichTextRows(std::string_view text, float wrapWidth, ImFont* font, float fontSize) {
+    const std::vector<RichLine> lines = ParseRichText(text);
+    std::vector<std::string> out;
+    for (const LaidLine& laid : Wrap(lines, font, fontSize, wrapWidth)) {
+        for (const WrappedRow& row : laid.rows) {
+            std::string plain;
+            for (size_t k = row.begin; k < row.end; ++k) {
+                const LinePiece& p = laid.pieces[k];
+                const RichSpan& span = (*laid.line)[p.span];
+                plain += span.IsSprite() ? std::string("<sprite>") : span.text.substr(p.begin, p.end - p.begin);
+            }
+            out.push_back(std::move(plain));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// A caption's lines with their pieces measured once, for drawing it several times.
+struct CaptionLine {
+    const RichLine* line;
+    std::vector<LinePiece> pieces;
+    float width = 0;
+};
+
+std::vector<CaptionLine> MeasureCaption(const std::vector<RichLine>& lines, ImFont* font, float fontSize) {
+    std::vector<CaptionLine> out;
+    for (const RichLine& line : lines) {
+        CaptionLine c{&line, Pieces(line, font, fontSize)};
+        for (const LinePiece& p : c.pieces) c.width += p.width;
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+// Draws the measured caption; with `ink` every text piece takes that colour and pictures are
+// left out (an outline's pass). Returns its size.
+ImVec2 DrawCaption(ImDrawList& draw, ImFont* font, const std::vector<CaptionLine>& lines, ImVec2 pos,
+                   ImU32 defaultColour, float fontSize, bool centred, const ImU32* ink) {
+    const float top = centred ? pos.y - fontSize / 2 : pos.y;
+    float y = top;
+    float widest = 0;
+    for (const CaptionLine& c : lines) {
+        float x = centred ? pos.x - c.width / 2 : pos.x;
+        for (const LinePiece& p : c.pieces) {
+            const RichSpan& span = (*c.line)[p.span];
+            if (!ink)
+                DrawPiece(draw, font, fontSize, ImVec2(x, y), *c.line, p, defaultColour);
+            else if (!span.IsSprite())
+                AddGlyphRun(draw, font, fontSize, ImVec2(x, y), *ink,
+                            std::string_view(span.text).substr(p.begin, p.end - p.begin));
+            x += p.width;
+        }
+        widest = std::max(widest, c.width);
+        y += fontSize + 2;
+    }
+    return ImVec2(widest, y - top);
+}
+
+}  // namespace
 
 ImVec2 RichCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, ImU32 defaultColour,
                    float fontSize, bool centred) {
     ImFont* font = ImGui::GetFont();
-    const float top = centred ? pos.y - fontSize / 2 : pos.y;
-    float y = top;
-    float widest = 0;
-    for (const RichLine& line : ParseRichText(text)) {
-        const auto pieces = Pieces(line, font, fontSize);
-        float width = 0;
-        for (const Piece& p : pieces) width += p.width;
-        float x = centred ? pos.x - width / 2 : pos.x;
-        for (const Piece& p : pieces) {
-            DrawPiece(draw, font, fontSize, ImVec2(x, y), p, defaultColour);
-            x += p.width;
-        }
-        widest = std::max(widest, width);
-        y += fontSize + 2;
-    }
-    return ImVec2(widest, y - top);
+    const std::vector<RichLine> lines = ParseRichText(text);
+    return DrawCaption(draw, font, MeasureCaption(lines, font, fontSize), pos, defaultColour, fontSize, centred,
+                       nullptr);
+}
+
+ImVec2 OutlinedCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, ImU32 colour, ImU32 outline,
+                       float fontSize, bool centred, float thickness) {
+    ImFont* font = ImGui::GetFont();
+    const std::vector<RichLine> lines = ParseRichText(text);
+    const std::vector<CaptionLine> measured = MeasureCaption(lines, font, fontSize);
+    const float t = thickness;
+    const ImVec2 around[] = {{-t, -t}, {0, -t}, {t, -t}, {-t, 0}, {t, 0}, {-t, t}, {0, t}, {t, t}};
+    for (const ImVec2& d : around)
+        DrawCaption(draw, font, measured, ImVec2(pos.x + d.x, pos.y + d.y), outline, fontSize, centred, &outline);
+    return DrawCaption(draw, font, measured, pos, colour, fontSize, centred, nullptr);
 }
 
 }  // namespace tq::app

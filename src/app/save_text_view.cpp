@@ -72,11 +72,9 @@ void DrawSaveTextPanel(ViewContext& view) {
     ImGui::PushStyleColor(ImGuiCol_Text, grey);
     ImGui::SetCursorPos(ImVec2(236, 474));
     ImGui::TextUnformatted(summary.length.c_str());
-    ImGui::SetCursorPos(ImVec2(20, 512));
-    ImGui::PushTextWrapPos(20 + kInner);
-    ImGui::TextUnformatted(summary.end.c_str());
-    ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
+    ImGui::SetCursorPos(ImVec2(20, 512));
+    PlainText(summary.end, kInner, grey);
 
     const bool filled = !box.empty();
     ImGui::SetCursorPos(ImVec2(20, 546));

@@ -71,6 +71,9 @@ struct PageArea {
 void DrawTitleScreen(ViewContext& view);
 void DrawMainScreen(ViewContext& view);
 void DrawBattleArea(ViewContext& view);
+// A text over the battle area in `colour` at `alpha`, on its outline (app/palette.h).
+void BattleCaption(ImDrawList& draw, ImVec2 at, std::string_view text, const Color& colour, float size, bool centred,
+                   float alpha = 1, float thickness = 1);
 void DrawHelpPanels(ViewContext& view);
 void DrawSettingsPanel(ViewContext& view);
 // The job panel opened from a hero row.

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "app/active_plate.h"
 #include "app/authored_texts.h"
+#include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
 
@@ -40,12 +42,9 @@ void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top, Sk
         const SkillScreen::ActiveIcon& icon = screen.activeIcons[static_cast<size_t>(k)];
         const ImVec2 min(top.x + 10 + k * 64.0f, top.y + 4);
         const ImVec2 max(min.x + 60, min.y + 48);
-        view.fills.Add(draw, min, max, ToU32(icon.color));
-        FrameRect(draw, min, max, IM_COL32(60, 56, 50, 255), 1);
-        const std::string name(SkillData::SkillName(k).name);
-        const std::string& caption = icon.text.empty() ? name : icon.text;
-        const ImU32 colour = icon.text.empty() ? look::kDarkText : ToU32(icon.textColor);
-        RichCaption(draw, ImVec2((min.x + max.x) / 2, min.y + 14), caption, colour, look::kTextSize, true);
+        const bool named = icon.text.empty();
+        DrawActivePlate(view, draw, min, max, ToU32(icon.color), named ? ActiveSkillName(k) : icon.text,
+                        named ? look::kDarkText : ToU32(icon.textColor), look::kTextSize);
         ImGui::SetCursorScreenPos(min);
         if (ImGui::InvisibleButton(("##activeSkill" + std::to_string(k)).c_str(), ImVec2(max.x - min.x, max.y - min.y)))
             action = cmd::UseActiveSkill{k};
@@ -75,15 +74,11 @@ void DrawRow(ViewContext& view, int id, const SkillScreen::Row& row, float width
                 false);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
-    ImGui::PushStyleColor(ImGuiCol_Button, kButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, kButtonActive);
-    ImGui::PushStyleColor(ImGuiCol_Text, ToU32(row.CostColor));
     LongPressEvent& hold = view.presses.For("skill/" + sid, cmd::SkillLvUp{id});
     // An id of its own: the price changes while the button is held.
-    if (LongPressButton((row.Cost + "###skillLvUp" + sid).c_str(), ImVec2(140, kRowHeight - 12), hold, view.clock))
+    if (PriceButton(view, "###skillLvUp" + sid, ImVec2(140, kRowHeight - 12), row.Cost, row.CostColor,
+                    palette::Plate::Dark, &hold))
         action = cmd::SkillLvUp{id};
-    ImGui::PopStyleColor(4);
 
     if (row.AutoButton) {
         ImGui::SetCursorScreenPos(ImVec2(top.x + width - 60, top.y + 6));

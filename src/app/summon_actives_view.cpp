@@ -4,6 +4,7 @@
 // ticks left, and the auto toggle.
 #include <string>
 
+#include "app/active_plate.h"
 #include "app/authored_texts.h"
 #include "app/rich_text_view.h"
 #include "app/summon_views.h"
@@ -25,12 +26,9 @@ void DrawSkillIcons(ViewContext& view, const SummonScreen& screen, ImVec2 top, S
         if (!icon.visible) continue;
         const ImVec2 min(top.x + 10 + k * 86.0f, top.y + 4);
         const ImVec2 max(min.x + 80, min.y + 48);
-        view.fills.Add(draw, min, max, ToU32(icon.color));
-        FrameRect(draw, min, max, IM_COL32(60, 56, 50, 255), 1);
-        const std::string name = k < 5 ? std::string(SkillData::SkillName(k).name) : std::string(texts::kCooldownResetIcon);
-        const std::string& caption = icon.text.empty() ? name : icon.text;
-        const ImU32 colour = icon.text.empty() ? look::kDarkText : ToU32(icon.textColor);
-        RichCaption(draw, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), caption, colour, look::kTextSize, true);
+        const bool named = icon.text.empty();
+        DrawActivePlate(view, draw, min, max, ToU32(icon.color), named ? ActiveSkillName(k) : icon.text,
+                        named ? look::kDarkText : ToU32(icon.textColor), look::kTextSize);
         ImGui::SetCursorScreenPos(min);
         if (ImGui::InvisibleButton(("##summonPageSkill" + std::to_string(k)).c_str(), ImVec2(max.x - min.x, max.y - min.y)))
             action = cmd::UseActiveSkill{k};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/authored_texts.h"
+#include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/summon_views.h"
 #include "summons/summon_table.h"
@@ -63,8 +64,8 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::Entry& e, float widt
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 14));
     const std::string_view title = e.Cost == "Max" ? std::string_view() : texts::kLevelUp;
-    if (RichButton(view, ("##summonLvUp" + sid).c_str(), e.Cost, OnPlate(e.CostColor), ImVec2(kButtonWidth, kRowHeight - 30),
-                   nullptr, title))
+    if (PriceButton(view, "##summonLvUp" + sid, ImVec2(kButtonWidth, kRowHeight - 30), e.Cost, e.CostColor,
+                    palette::Plate::Light, nullptr, title))
         action = cmd::SummonLvUp{id};
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }

@@ -50,14 +50,6 @@ void DrawAether(ViewContext& view, ImVec2 min, float width) {
 
 }  // namespace
 
-ImU32 OnPlate(const Color& c) {
-    // The price colours are chosen for a dark caption; the light plate takes their deep forms.
-    if (c == UI::White) return look::kDarkText;
-    if (c == UI::Red) return ToU32(UI::DeepRed);
-    if (c == UI::Green) return ToU32(UI::DeepGreen);
-    return ToU32(c);
-}
-
 void DrawSummonPicture(ViewContext& view, ImDrawList& draw, int index, ImVec2 min, float size, bool grey) {
     const ImVec2 max(min.x + size, min.y + size);
     const PictureCache::Entry& png = view.pictures.Get("BossImg", index);
@@ -69,39 +61,14 @@ void DrawSummonPicture(ViewContext& view, ImDrawList& draw, int index, ImVec2 mi
     } else {
         // Painted once into a texture of its pixel size, as the battle area's pictures are.
         const int pixels = static_cast<int>(std::lround(size * view.pixelScale));
-        auto paint = [index](ImDrawList& to, ImVec2 c, float side, float textSize) {
-            DrawBossShape(to, c, side, index, 1, textSize);
-        };
+        auto paint = [index](ImDrawList& to, ImVec2 c, float side, float) { DrawBossShape(to, c, side, index, 1); };
         const std::string key = "BossImg/" + std::to_string(index) + "/";
         if (SDL_Texture* texture = view.placeholders.Get(key, pixels, look::kTextSize * view.pixelScale, paint))
             draw.AddImage(texture, min, max);
         else
-            DrawBossShape(draw, ImVec2(min.x + size / 2, min.y + size / 2), size, index, 1, look::kTextSize);
+            DrawBossShape(draw, ImVec2(min.x + size / 2, min.y + size / 2), size, index, 1);
     }
     if (grey) draw.AddRectFilled(min, max, IM_COL32(128, 128, 128, 128));
-}
-
-bool RichButton(ViewContext& view, const char* id, std::string_view caption, ImU32 textColour, ImVec2 size,
-                LongPressEvent* hold, std::string_view title) {
-    const ImVec2 min = ImGui::GetCursorScreenPos();
-    const bool clicked = hold ? LongPressButton(id, size, *hold, view.clock, PressStyle::Button) : ImGui::InvisibleButton(id, size);
-    // The theme's button plate, as the other pages' price buttons have it.
-    const ImGuiCol plate = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
-                           : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
-                                                    : ImGuiCol_Button;
-    ImDrawList& draw = *ImGui::GetWindowDrawList();
-    const ImVec2 max(min.x + size.x, min.y + size.y);
-    draw.AddRectFilled(min, max, ImGui::GetColorU32(plate), ImGui::GetStyle().FrameRounding);
-    draw.AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border), ImGui::GetStyle().FrameRounding);
-    const float cx = (min.x + max.x) / 2, cy = (min.y + max.y) / 2;
-    if (title.empty()) {
-        RichCaption(draw, ImVec2(cx, cy), caption, textColour, look::kTextSize, true);
-    } else {
-        const float half = look::kTextSize * 0.62f;
-        RichCaption(draw, ImVec2(cx, cy - half), title, look::kDarkText, look::kTextSize, true);
-        RichCaption(draw, ImVec2(cx, cy + half), caption, textColour, look::kTextSize, true);
-    }
-    return clicked;
 }
 
 void DrawSummonPage(ViewContext& view, const PageArea& area) {

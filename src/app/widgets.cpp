@@ -11,7 +11,9 @@ bool LongPressButton(const char* label, ImVec2 size, LongPressEvent& press,
                              ? ImGui::InvisibleButton(label, size, ImGuiButtonFlags_PressedOnClick)
                              : ImGui::Button(label, size);
     if (ImGui::IsItemActivated()) press.OnPointerDown(clock.now);
-    if (ImGui::IsItemDeactivated()) press.OnPointerUp();
+    // Released, or never the button the pointer went down on (it came under a pointer that was
+    // already down): the hold belongs to the button held.
+    if (!ImGui::IsItemActive()) press.OnPointerUp();
     if (press.isPointerDown && ImGui::IsItemActive() &&
         !ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))
         press.OnPointerExit();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/authored_texts.h"
+#include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
 
@@ -58,19 +59,12 @@ void DrawRow(ViewContext& view, const TreeList& list, int id, const TreeRow& row
     RichCaption(draw, ImVec2(top.x + 220, top.y + 14), row.Lv, IM_COL32(200, 200, 210, 255), look::kTextSize, false);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
-    ImGui::PushStyleColor(ImGuiCol_Button, kButton);
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kButtonHovered);
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, kButtonActive);
     const Command lvUp = list.lvUp(id);
     LongPressEvent& hold = view.presses.For("tree/" + sid, lvUp);
-    // An id of its own: the price changes while the button is held. The price carries its
-    // currency picture, so it is drawn over the button rather than as its label.
-    if (LongPressButton(("###treeLvUp" + sid).c_str(), ImVec2(160, kRowHeight - 12), hold, view.clock))
+    // An id of its own: the price changes while the button is held.
+    if (PriceButton(view, "###treeLvUp" + sid, ImVec2(160, kRowHeight - 12), row.Cost, row.CostColor,
+                    palette::Plate::Dark, &hold))
         action = lvUp;
-    const ImVec2 bmin = ImGui::GetItemRectMin(), bmax = ImGui::GetItemRectMax();
-    RichCaption(draw, ImVec2((bmin.x + bmax.x) / 2, (bmin.y + bmax.y) / 2), row.Cost, ToU32(row.CostColor),
-                look::kTextSize, true);
-    ImGui::PopStyleColor(3);
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }
 

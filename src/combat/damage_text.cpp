@@ -1,6 +1,7 @@
 // The numbers of hits and heals, and the short status words over heroes.
 #include <string>
 
+#include "combat/battle_text_colours.h"
 #include "combat/war.h"
 #include "core/help.h"
 #include "engine/engine.h"
@@ -9,10 +10,10 @@ namespace tq {
 
 namespace {
 
-constexpr Color kTemplateColour{1, 1, 1, 1};
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+using battle_text::kGreen;
+using battle_text::kRed;
+using battle_text::kYellow;
+constexpr Color kTemplateColour = battle_text::kTemplate;
 constexpr double kTextSeconds = 2;
 
 engine::Node& NewText(engine::Node& parent, float scale, const std::string& text) {

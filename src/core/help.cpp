@@ -47,8 +47,15 @@ void Help::RelationHelp(const std::string& name) {
 }
 
 void Help::GetTeach(const std::string& helpText) {
-    screen.teach.visible = true;
-    screen.teach.text = helpText;
+    HelpScreen::Teach& teach = screen.teach;
+    const bool shown = teach.visible && !teach.waiting;
+    const bool wait = !shown && teachMustWait && teachMustWait();
+    if (wait && teach.visible)
+        teach.text += "\n\n" + helpText;
+    else
+        teach.text = helpText;
+    teach.visible = true;
+    teach.waiting = wait;
 }
 
 void Help::GetHelpList(const std::vector<std::string>& helpText, int32_t Lv) {
@@ -94,7 +101,10 @@ void Help::PressRelationButton() {
 
 void Help::CloseHelp() { screen.popup.visible = false; }
 
-void Help::CloseTeach() { screen.teach.visible = false; }
+void Help::CloseTeach() {
+    screen.teach.visible = false;
+    screen.teach.waiting = false;
+}
 
 void Help::CloseHelpList() { screen.list.visible = false; }
 

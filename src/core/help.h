@@ -37,8 +37,15 @@ public:
     void HelpClear();
     // Shows the related-topic button labelled `name`; pressing it opens topic `name`.
     void RelationHelp(const std::string& name);
-    // The tutorial panel.
+    // The tutorial panel. When teachMustWait says so, the text waits (screen.teach.waiting);
+    // texts that come due while one waits are added to it in the order they came, to be read
+    // together once it shows.
     void GetTeach(const std::string& helpText);
+    // Whether a tutorial that comes due now waits: the scene answers (another panel stands over
+    // the main screen while the game runs by itself). Unset: never.
+    std::function<bool()> teachMustWait;
+    // The waiting tutorial is shown.
+    void ShowWaitingTeach() { screen.teach.waiting = false; }
     // The level-list panel: helpText[0] is the title, each further entry k one row, coloured
     // LvUnlock when k <= Lv and LvLock otherwise. Previous rows are removed first.
     void GetHelpList(const std::vector<std::string>& helpText, int32_t Lv);

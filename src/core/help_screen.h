@@ -33,13 +33,16 @@ struct HelpScreen {
         }
     } relation;
 
-    // The tutorial panel (TeachPanel with its text TeachPanelTxt).
+    // The tutorial panel (TeachPanel with its text TeachPanelTxt). A tutorial that came due
+    // while another panel stood over the main screen is open but waiting: it stops the battle as
+    // a shown one does, and is drawn and takes input only once the main screen is back.
     struct Teach {
         bool visible = false;
         std::string text;
+        bool waiting = false;
         template <class V>
         void VisitFields(V&& v) const {
-            v("visible", visible); v("text", text);
+            v("visible", visible); v("text", text); v("waiting", waiting);
         }
     } teach;
 

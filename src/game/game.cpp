@@ -75,17 +75,28 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     // The account's requests move on in the frame loop; their routines resume in the same frame.
     engine.AddUpdate([this](double) { net.Update(); });
     engine.OnResume([this] { main.OnResume(); });
+    // A tutorial that comes due by itself (a boss level reached) while a panel is open waits
+    // for the main screen rather than open over the panel and take its clicks; one that a
+    // press brings (a box opened, a tutorial asked for) shows at once.
+    help.teachMustWait = [this] { return runningByItself_ && TopSurfaceWithoutTeach() != InputSurface::Main; };
     save.SaveCheck();
 }
 
 Game::~Game() { engine.Shutdown(); }
 
 void Game::Frame(double dt) {
+    runningByItself_ = true;
     // The ad's events first: a reward and the close of its video come before the resume handler
     // that announces the reward.
     vantuAD.Pump();
     SetInBackground(Background::AdVideo, vantuAD.VideoInFront());
     engine.Frame(dt);
+    runningByItself_ = false;
+    ShowWaitingTeachOnMain();
+}
+
+void Game::ShowWaitingTeachOnMain() {
+    if (help.screen.teach.waiting && TopSurfaceWithoutTeach() == InputSurface::Main) help.ShowWaitingTeach();
 }
 
 void Game::SetInBackground(Background reason, bool on) {

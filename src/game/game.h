@@ -58,6 +58,8 @@ public:
     bool Apply(const Command& command);
     // The surface that takes input now (the topmost open panel, or the screen under them).
     InputSurface TopSurface() const;
+    // The surface that would take input without the tutorial panel.
+    InputSurface TopSurfaceWithoutTeach() const;
     // What the back key (Escape on the desktop) does: close the topmost panel; nothing on a
     // screen without one.
     std::optional<Command> BackCommand() const;
@@ -94,8 +96,13 @@ public:
     VantuAD vantuAD;
 
 private:
+    InputSurface TopSurfaceOf(bool withTeach) const;
+    // A tutorial that came due over a panel is shown once the main screen is back.
+    void ShowWaitingTeachOnMain();
+
     bool systemQuit_ = false;
     unsigned background_ = 0;
+    bool runningByItself_ = false;  // inside Frame: what happens now is no answer to a press
 };
 
 }  // namespace tq

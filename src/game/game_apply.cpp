@@ -25,7 +25,10 @@ namespace tq {
 
 bool Game::Apply(const Command& command) {
     const rules::Refusal refusal = std::visit([this](const auto& c) { return rules::Apply(*this, c); }, command);
-    if (refusal.empty()) return true;
+    if (refusal.empty()) {
+        ShowWaitingTeachOnMain();  // the press may have closed the last panel
+        return true;
+    }
     platform.log.Warning("拒绝命令 " + FormatCommand(command) + "：" + refusal);
     return false;
 }

@@ -28,7 +28,11 @@ const char* InputSurfaceName(InputSurface surface) {
     return "";
 }
 
-InputSurface Game::TopSurface() const {
+InputSurface Game::TopSurface() const { return TopSurfaceOf(true); }
+
+InputSurface Game::TopSurfaceWithoutTeach() const { return TopSurfaceOf(false); }
+
+InputSurface Game::TopSurfaceOf(bool withTeach) const {
     // In drawing order from the top: an ad's video, the popup, the level list, the tutorial
     // panel, the account panel, the ad menu, the ad consent menu, the settings panel with the
     // save-text panel over it, the summary of an automatic opening, the box screen, then the
@@ -39,7 +43,8 @@ InputSurface Game::TopSurface() const {
     if (vantuAD.VideoInFront()) return InputSurface::ADVideo;
     if (h.popup.visible) return InputSurface::Popup;
     if (h.list.visible) return InputSurface::List;
-    if (h.teach.visible) return InputSurface::Teach;
+    // A waiting tutorial is not there yet.
+    if (withTeach && h.teach.visible && !h.teach.waiting) return InputSurface::Teach;
     if (net.screen.LoginMenu) return InputSurface::LoginMenu;
     if (adBuff.screen.ADMenu) return InputSurface::ADMenu;
     if (adBuff.screen.ADAllowMenu) return InputSurface::ADAllowMenu;

@@ -43,6 +43,17 @@ void EndTheOldBoss(War& war, bool endMotion) {
         if (n->name == "Bullet") n->Destroy();
 }
 
+// The numbers and words still rising over the boss and the heroes belong to the run that ended;
+// they go with it rather than float over the first frames of the next one.
+void ClearOldTexts(War& war) {
+    const auto clear = [](engine::Node& parent) {
+        for (engine::Node* n : parent.Children())
+            if (n->name == "DamageTxt") n->Destroy();
+    };
+    clear(*war.nodes.Boss);
+    for (size_t area = 1; area <= 8; ++area) clear(*war.nodes.HeroObject[area]);
+}
+
 }  // namespace
 
 // Owned by the effect canvas: it touches the canvas and the battle after its waits.
@@ -66,6 +77,7 @@ void ReStart::ApplyReset() {
     SkillData& skills = *ui.useSkillData;
     Treasure& treasure = *ui.useTreasure;
     EndTheOldBoss(war, true);
+    ClearOldTexts(war);
 
     // 3. The gain, before anything changes.
     const int64_t gain = YabouGetVal();

@@ -57,7 +57,9 @@ TEST_F(FontsTest, EveryGameTextGlyphIsInTheAtlasAndOthersFallBack) {
 TEST_F(FontsTest, RebuildsOnlyWhenTheScaleChanges) {
     Fonts fonts(log);
     EXPECT_TRUE(fonts.Build(1.0f));
-    EXPECT_FALSE(fonts.Build(1.004f));
+    EXPECT_FALSE(fonts.Build(1.0f));
+    // Even a slightly other scale: glyphs drawn off their rasterised size lose strokes.
+    EXPECT_TRUE(fonts.Build(1.004f));
     EXPECT_TRUE(fonts.Build(2.0f));
     // Rasterised at twice the size, shown at the same logical size.
     EXPECT_FLOAT_EQ(fonts.body->FontSize, Fonts::kBodySize * 2);

@@ -71,6 +71,22 @@ TEST(LevelUpPresses, AButtonNotDrawnLetsGo) {
     EXPECT_EQ(b.t.data().HeroLv[1], 1);
 }
 
+TEST(LevelUpPresses, AHoldBuysOnlyTheItemItWentDownOn) {
+    HeldButton b;
+    b.Button().OnPointerDown(b.now);
+    b.Frames(9);
+    ASSERT_EQ(b.submitted.size(), 1u);
+    // The same button now stands for another hero (a list that keys its buttons by row, whose
+    // first row was replaced) while the pointer stays down: the hold lets go.
+    for (int i = 0; i < 20; ++i) {
+        b.now += b.dt;
+        b.presses.For("hero/1", cmd::HeroLvUp{2}).Update(b.now, b.dt);
+        b.presses.EndFrame();
+    }
+    EXPECT_EQ(b.submitted, std::vector<Command>{cmd::HeroLvUp{1}});
+    EXPECT_EQ(b.t.data().HeroLv[2], 1);
+}
+
 TEST(LevelUpPresses, AHoldOnAButtonThePageNoLongerShowsIsRefusedByTheGame) {
     HeldButton b;
     b.Button().OnPointerDown(b.now);

@@ -4,7 +4,9 @@
 # closes the opening tutorial with Escape, opens the settings, switches the number format,
 # shrinks the window and quits through the settings' quit button.
 # Second session, on a save past the opening: continues it while recording its commands, plays
-# until it has saved, changes a setting, quits; then replays the recording headless on a copy
+# until it has saved (with another window focused for a while, where it plays on and takes a
+# click, and hidden for a while, where it goes to the background), changes a setting, quits;
+# then replays the recording headless on a copy
 # of the data directory as it was and checks that both saves hold the same record (the
 # wall-clock fields aside).
 # Takes a screenshot of each step and checks that the window appeared, that each screen changed
@@ -124,7 +126,7 @@ for _ in $(seq 100); do kill -0 "$second_pid" 2>/dev/null || break; sleep 0.1; d
 kill -0 "$second_pid" 2>/dev/null && fail "the second game did not quit"
 wait "$second_pid" || fail "the second game ended with status $?"
 window="$first_window"
-# Without a window manager nothing gives the focus back; the first game paused when it lost it.
+# Without a window manager nothing gives the focus back, and the keys below need it.
 timeout 5 xdotool windowfocus --sync "$window" || fail "windowfocus"
 sleep 0.5
 
@@ -214,7 +216,31 @@ expect_changed "the battle moves" 300 "$shots/7-recorded-session.png" "$shots/8-
 # every fifth of a second after that.
 tap 120 260
 hold 120 260 1.4
-sleep 21      # half a minute of battle, with its auto-saves
+# Another window takes the focus: the game, still in plain sight, plays on and takes clicks
+# (the first page tab), and it does not go to the background.
+xlogo -geometry 160x160+1100+20 >/dev/null 2>&1 &
+other_pid=$!
+other=""
+for _ in $(seq 100); do
+    other="$(timeout 5 xdotool search --classname xlogo 2>/dev/null | head -n1)"
+    [ -n "$other" ] && break
+    sleep 0.1
+done
+[ -n "$other" ] || fail "no other window to take the focus"
+timeout 5 xdotool windowfocus --sync "$other" || fail "windowfocus on the other window"
+shot 9a-unfocused
+sleep 3
+tap 45 465
+shot 9b-unfocused
+[ "$(timeout 5 xdotool getwindowfocus)" = "$other" ] || fail "the click took the focus back"
+expect_changed "the battle moves while unfocused" 300 "$shots/9a-unfocused.png" "$shots/9b-unfocused.png" 0 0 540 440
+kill "$other_pid"
+timeout 5 xdotool windowfocus --sync "$window" || fail "windowfocus"
+# Hidden, the game goes to the background; shown again, it comes back.
+timeout 5 xdotool windowunmap --sync "$window" || fail "windowunmap"
+sleep 2
+timeout 5 xdotool windowmap --sync "$window" || fail "windowmap"
+sleep 16      # half a minute of battle, with its auto-saves
 tap 498 22
 tap 155 853
 wait_for_exit
@@ -229,7 +255,13 @@ grep -qE ' HeroLvUp 2( |$)' "$work/session.rec" || fail "the click on the second
 grep -qE ' SkillLvUp 8( |$)' "$work/session.rec" || fail "the skill level-up was not recorded"
 taps="$(grep -cE ' TouchDmg( |$)' "$work/session.rec")"
 [ "$taps" -ge 6 ] && [ "$taps" -le 9 ] || fail "the tap and the held tap gave $taps taps"
-
+# The click into the unfocused window counted, and the hidden window went to the background
+# after it (a frame that stalls for over a second also does, at any time: that is the only
+# other Pause there can be).
+grep -qE ' MainMenuSelect 0( |$)' "$work/session.rec" || fail "the click into the unfocused window was not recorded"
+click_at="$(grep -E ' MainMenuSelect 0( |$)' "$work/session.rec" | head -n1 | cut -d' ' -f1)"
+awk -v c="$click_at" '$2 == "Pause" && $1 + 0 >= c + 0 { found = 1 } END { exit !found }' "$work/session.rec" ||
+    fail "the hidden window did not go to the background"
 "$sim" --data-dir "$work/replay" --script "$work/session.rec" 2>"$work/replay.log" ||
     fail "the replay failed: $(cat "$work/replay.log")"
 body() {  # the save's record without its wall-clock fields

@@ -4,12 +4,16 @@
 
 #include <vector>
 
+#include "persistence/save_codec.h"
 #include "restart_fixture.h"
 
 namespace tq {
 namespace {
 
+using testing::PrepareSecondRun;
 using testing::ReStartTest;
+using testing::ResetRun;
+using testing::TestGame;
 
 struct OptionsCase {
     int32_t hard;  // the difficulty chosen in the drop-down
@@ -187,6 +191,29 @@ TEST_F(ReStartTest, HeadlessTheTransitionPlaysOnABlankPictureOfTheCaptureSize) {
     EXPECT_EQ(r.capturedTexture->height, 864);
     EXPECT_EQ(r.capturedTexture->rgb.size(), 486u * 864u * 3u);
     EXPECT_NE(r.effectCanvas->Find("TimeWarpImage"), nullptr);
+}
+
+// The numbers and words still rising when a reset ends go with the old run; taking them off
+// is presentation only: the record and the game's draws are those of a reset without them.
+TEST(ReStartTexts, TheOldRunsNumbersGoWithItAndNothingElseChanges) {
+    TestGame floating, plain;
+    for (TestGame* t : {&floating, &plain}) PrepareSecondRun(*t->game);
+    War& war = floating.game->war;
+    war.ShowDamageTxt(1234, 0, 1, "");
+    war.ShowDamageTxt(-50, 1, 0, "");
+    war.文字动画(2, 3, 1, "追击");
+    const auto texts = [&war] {
+        size_t n = 0;
+        for (engine::Node* parent : {war.nodes.Boss, war.nodes.HeroObject[1], war.nodes.HeroObject[2]})
+            for (const engine::Node* child : parent->Children()) n += child->name == "DamageTxt";
+        return n;
+    };
+    ASSERT_EQ(texts(), 3u);
+    for (TestGame* t : {&floating, &plain}) ResetRun(*t->game);
+    EXPECT_EQ(texts(), 0u);
+    EXPECT_EQ(SerializeBody(floating.data()), SerializeBody(plain.data()));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(floating.game->engine.Rand().Range(0, 1 << 30), plain.game->engine.Rand().Range(0, 1 << 30));
 }
 
 TEST(CaptureSize, TheSmallerOfScreenAndTargetOr90PercentWithoutOne) {

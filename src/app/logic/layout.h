@@ -45,6 +45,9 @@ WindowSize InitialWindowSize(int usableWidth, int usableHeight);
 struct BattleLayout {
     static constexpr float kTop = 0;
     static constexpr float kHeight = 440;
+    // The strip along the area's top that carries the counters and the 统计 and 设置 buttons;
+    // the battle itself (boss, heroes, effects, numbers) is drawn in the field below it.
+    static constexpr float kFieldTop = 44;
     static constexpr Vec2 kCentre{Layout::kLogicalWidth / 2, 230};
     static constexpr float kNodeScale = 0.8f;
     // The area's size in its own units.

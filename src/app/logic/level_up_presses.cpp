@@ -6,6 +6,9 @@ LongPressEvent& LevelUpPresses::For(const std::string& key, const Command& comma
     auto [it, added] = held_.try_emplace(key);
     Held& h = it->second;
     h.touched = true;
+    // A hold buys the item it went down on: a button that now stands for another item (its
+    // row replaced under a still pointer) lets go rather than buy that one.
+    if (h.command != command) h.press.OnPointerUp();
     h.command = command;
     if (added) {
         h.press.repeatAfterLongPress = true;

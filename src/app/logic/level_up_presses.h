@@ -18,7 +18,8 @@ public:
 
     explicit LevelUpPresses(Submit submit) : submit_(std::move(submit)) {}
 
-    // The hold of button `key`, whose firings submit `command`.
+    // The hold of button `key`, whose firings submit `command`. A hold is bound to the command
+    // it went down with: asked for with another one, it lets go.
     LongPressEvent& For(const std::string& key, const Command& command);
     // After the frame's buttons: a held button that was not drawn this frame (its row hidden or
     // scrolled away, its page closed) lets go, so it does not fire when it comes back.

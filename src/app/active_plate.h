@@ -1,0 +1,20 @@
+#pragma once
+#include <imgui.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/screens.h"
+
+namespace tq::app {
+
+// The name on active skill k's plate: the five party actives (0..4) and the cooldown reset (5).
+std::string ActiveSkillName(int k);
+
+// An active skill's plate, as its buttons show it and as its cut-in rises over the battle: a
+// tile of `fill` in a thin dark frame with `caption` (its name, or the ticks the state gives)
+// centred on it in the current font at `textSize`. `alpha` fades frame and tile together.
+void DrawActivePlate(ViewContext& view, ImDrawList& draw, ImVec2 min, ImVec2 max, ImU32 fill,
+                     std::string_view caption, ImU32 ink, float textSize, float alpha = 1);
+
+}  // namespace tq::app
