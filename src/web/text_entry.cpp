@@ -10,6 +10,7 @@ namespace tq::web {
 namespace {
 
 platform::WebClipboard* gClipboard = nullptr;
+std::string gPastedIntoField;  // a paste while a game field takes input: typed there next frame
 
 EM_JS(int, tq_text_field_wanted, (), { return Module.tqTextField.wanted() ? 1 : 0; });
 EM_JS(void, tq_text_field_open, (const char* text), { Module.tqTextField.open(UTF8ToString(text)); });
@@ -50,6 +51,11 @@ void TextEntry::UseBrowserClipboard() {
 
 void TextEntry::BeforeFrame() {
     ImGuiIO& io = ImGui::GetIO();
+    // Dear ImGui takes no typed characters while Ctrl is down: the paste waits for its release.
+    if (!gPastedIntoField.empty() && !io.KeyCtrl && !io.KeySuper) {
+        io.AddInputCharactersUTF8(gPastedIntoField.c_str());
+        gPastedIntoField.clear();
+    }
     if (typed_) {
         // The field took the text in the frame just drawn; it lets go as after Enter.
         typed_ = false;
@@ -91,6 +97,7 @@ void TextEntry::AfterFrame() {
 
 // The page's paste event (or a clipboard read the browser allowed): the text becomes the
 // clipboard's, for the game and for Ctrl+V.
-extern "C" EMSCRIPTEN_KEEPALIVE void tq_page_pasted(const char* text) {
+extern "C" EMSCRIPTEN_KEEPALIVE void tq_page_pasted(const char* text, int typed) {
     if (tq::web::gClipboard) tq::web::gClipboard->Pasted(text);
+    if (typed && ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput) tq::web::gPastedIntoField = text;
 }

@@ -353,6 +353,39 @@ describe('a player on a phone', { concurrency: false }, () => {
 
 });
 
+describe('a player at a desktop browser', () => {
+  test('Ctrl+V pastes a save text into the import box, and the import replaces the game', async () => {
+    const context = await browser.browser.createBrowserContext();
+    try {
+      await context.overridePermissions(server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      const page = await openGame(context, server.url + '/', h.DESKTOP);
+      await shot(page, 'desktop-01-title');
+      await press(page, 'allowOk');
+      await press(page, 'newGame');
+      await dismiss(page);
+      await press(page, 'settings');
+      await press(page, 'saveTextButton');
+      await press(page, 'importBox');
+      const text = fs.readFileSync(path.join(golden, 'later_game.save.txt'), 'utf8');
+      await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+      // Ctrl+V as the keyboard sends it, with the browser's paste that it sets off.
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyV', { commands: ['paste'] });
+      await page.keyboard.up('Control');
+      await h.sleep(300);
+      await shot(page, 'desktop-02-pasted');
+      await press(page, 'importButton');
+      await h.waitFor(page, 'screens', (s) => s.Main.开始界面Visible, 'the title after the import');
+      await continueGame(page);
+      const r = await record(page);
+      assert.deepEqual(r.HeroLv, bodyOf(text).HeroLv);
+      await shot(page, 'desktop-03-imported');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('the browser build against the desktop build', () => {
   test('the golden script in the page saves the record the desktop runner saves', async () => {
     // The golden run's seed and clock (tests/game/golden_run_test.cpp), in UTC on both sides.
@@ -447,7 +480,7 @@ describe('the battle screen', () => {
 
   test('a frame takes at most 8 ms at the median, on a phone and on a desktop', async () => {
     const phone = await frameTimes(h.PHONE, 'phone-14');
-    const desktop = await frameTimes(h.DESKTOP, 'desktop-01');
+    const desktop = await frameTimes(h.DESKTOP, 'desktop-04');
     figures.frameMs = { phone, desktop };
     assert.ok(phone.median <= 8, `phone median ${phone.median} ms`);
     assert.ok(desktop.median <= 8, `desktop median ${desktop.median} ms`);
