@@ -359,6 +359,7 @@ describe('a player at a desktop browser', () => {
     try {
       await context.overridePermissions(server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
       const page = await openGame(context, server.url + '/', h.DESKTOP);
+      await page.bringToFront();  // the clipboard and the keys belong to the page in front
       await shot(page, 'desktop-01-title');
       await press(page, 'allowOk');
       await press(page, 'newGame');
