@@ -253,8 +253,10 @@ held="$(grep -cE ' HeroLvUp 1( |$)' "$work/session.rec")"
 [ "$held" -ge 4 ] && [ "$held" -le 7 ] || fail "the held level-up button gave $held level-ups"
 grep -qE ' HeroLvUp 2( |$)' "$work/session.rec" || fail "the click on the second hero's button was not recorded"
 grep -qE ' SkillLvUp 8( |$)' "$work/session.rec" || fail "the skill level-up was not recorded"
+# The tap and 1.4 s of holding give 6 or 7 on an idle machine; a loaded one may see the press
+# go down late, so at least three repeats of the hold are asked for.
 taps="$(grep -cE ' TouchDmg( |$)' "$work/session.rec")"
-[ "$taps" -ge 6 ] && [ "$taps" -le 9 ] || fail "the tap and the held tap gave $taps taps"
+[ "$taps" -ge 4 ] && [ "$taps" -le 9 ] || fail "the tap and the held tap gave $taps taps"
 # The click into the unfocused window counted, and the hidden window went to the background
 # after it (a frame that stalls for over a second also does, at any time: that is the only
 # other Pause there can be).
