@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/palette.h"
+#include "app/rich_text_view.h"
 
 namespace tq::app {
 namespace {
@@ -44,11 +45,8 @@ void CentredText(ImDrawList& draw, ImVec2 centre, float size, ImU32 colour, std:
 // unit wide at the body size and as much wider as the name is written larger.
 void OutlinedText(ImDrawList& draw, ImVec2 centre, float size, float alpha, std::string_view s) {
     constexpr float kStrokePerSize = 1.0f / 18;
-    const palette::Outlined ink = palette::OnOutline(battle_text::kTemplate, alpha);
-    const float t = std::max(1.0f, size * kStrokePerSize);
-    const ImVec2 around[] = {{-t, -t}, {0, -t}, {t, -t}, {-t, 0}, {t, 0}, {-t, t}, {0, t}, {t, t}};
-    for (const ImVec2& d : around) CentredText(draw, ImVec2(centre.x + d.x, centre.y + d.y), size, ImColour(ink.outline), s);
-    CentredText(draw, centre, size, ImColour(ink.text), s);
+    OutlinedCaption(draw, centre, s, palette::OnOutline(battle_text::kTemplate, alpha), size, true,
+                    std::max(1.0f, size * kStrokePerSize));
 }
 
 // Inline icons of the game's texts: the currencies by name, tome stone kinds by index.
