@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the game need; only what is missing.
+#   setup.sh           the desktop build, its tests and the game
+#   setup.sh web       also the browser build (Emscripten, the source-package tools, the fonts)
+#   setup.sh browser   also the browser tests' Chromium
 set -euo pipefail
 
 packages=(
@@ -11,6 +14,14 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick
 )
+for group in "$@"; do
+  case "$group" in
+    # Node.js and npm come with the machine (the web build needs node; the tests npm).
+    web) packages+=(emscripten node-acorn binaryen dpkg-dev python3-fonttools fonts-dejavu-core) ;;
+    browser) packages+=(chromium) ;;
+    *) echo "setup.sh: unknown group '$group' (web, browser)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with the sanitizers and runs the whole test suite.
+# Installs what is missing, builds with the sanitizers and runs the whole test suite, the
+# browser build's included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,6 +15,9 @@ ctest --preset asan -LE window -j"$jobs"
 cmake --preset release -DTOMEQUEST_WERROR=ON >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -L window --no-tests=ignore
+
+# The browser build: its wasm unit tests, and headless Chromium playing the page.
+bash scripts/web_test.sh
 
 # The save loader, the import of a pasted text and the first-format loader under libFuzzer,
 # 30 seconds each.

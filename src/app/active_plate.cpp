@@ -20,12 +20,12 @@ std::string ActiveSkillName(int k) {
     return k < 5 ? std::string(SkillData::SkillName(k).name) : std::string(texts::kCooldownResetIcon);
 }
 
-void DrawActivePlate(ViewContext& view, ImDrawList& draw, ImVec2 min, ImVec2 max, ImU32 fill,
-                     std::string_view caption, ImU32 ink, float textSize, float alpha) {
-    view.fills.Add(draw, min, max, Faded(fill, alpha));
+void DrawActivePlate(ViewContext& view, ImDrawList& draw, ImVec2 min, ImVec2 max, palette::Backdrop plate,
+                     std::string_view caption, const palette::Ink& ink, float textSize, float alpha) {
+    view.fills.Add(draw, min, max, Faded(ToU32(palette::ActivePlateFill(plate)), alpha));
     FrameRect(draw, min, max, Faded(IM_COL32(60, 56, 50, 255), alpha), 1);
-    RichCaption(draw, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), caption, Faded(ink, alpha), textSize,
-                true);
+    RichCaption(draw, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), caption,
+                palette::Faded(ink, std::clamp(alpha, 0.0f, 1.0f)), textSize, true);
 }
 
 }  // namespace tq::app

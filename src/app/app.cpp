@@ -1,8 +1,8 @@
 #include "app/app.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <imgui.h>
+#include <imgui_internal.h>  // ClearActiveID
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
@@ -16,6 +16,7 @@
 #include "app/captured_texture.h"
 #include "app/font_loader.h"
 #include "app/picture_cache.h"
+#include "app/picture_file.h"
 #include "app/placeholder_textures.h"
 #include "app/screens.h"
 #include "app/window_icon.h"
@@ -40,6 +41,8 @@ std::string AssetDirectory() {
     return dir + "assets";
 }
 
+ImVec4 Vec(const Color& c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
 void ApplyStyle() {
     ImGuiStyle& style = ImGui::GetStyle();
     ImGui::StyleColorsLight(&style);
@@ -49,14 +52,25 @@ void ApplyStyle() {
     // Frames (checkboxes, drop-downs) carry a border, so an unchecked box is seen at all.
     style.FrameBorderSize = 1;
     style.Colors[ImGuiCol_Border] = ImVec4(0.45f, 0.40f, 0.34f, 1);
-    style.Colors[ImGuiCol_FrameBg] = ImVec4(1, 1, 1, 1);
     style.FramePadding = ImVec2(10, 6);
     style.ItemSpacing = ImVec2(8, 8);
     style.WindowPadding = ImVec2(14, 12);
-    style.Colors[ImGuiCol_Button] = ImVec4(0.93f, 0.84f, 0.62f, 1);
-    style.Colors[ImGuiCol_ButtonHovered] = ImVec4(0.98f, 0.90f, 0.70f, 1);
-    style.Colors[ImGuiCol_ButtonActive] = ImVec4(0.85f, 0.72f, 0.45f, 1);
-    style.Colors[ImGuiCol_Text] = ImVec4(0.12f, 0.11f, 0.10f, 1);
+    // Every colour a text of Dear ImGui's own lies on, from the palette that checks them.
+    style.Colors[ImGuiCol_Button] = Vec(palette::kButton);
+    style.Colors[ImGuiCol_ButtonHovered] = Vec(palette::kButtonHovered);
+    style.Colors[ImGuiCol_ButtonActive] = Vec(palette::kButtonPressed);
+    style.Colors[ImGuiCol_Text] = Vec(palette::kStyleText);
+    style.Colors[ImGuiCol_TextDisabled] = Vec(palette::kDisabledText);
+    style.Colors[ImGuiCol_FrameBg] = Vec(palette::kField);
+    style.Colors[ImGuiCol_FrameBgHovered] = Vec(palette::kFieldHovered);
+    style.Colors[ImGuiCol_FrameBgActive] = Vec(palette::kFieldActive);
+    style.Colors[ImGuiCol_TextSelectedBg] = Vec(palette::kSelection);
+    style.Colors[ImGuiCol_PopupBg] = Vec(palette::kPopup);
+    style.Colors[ImGuiCol_Header] = Vec(palette::kHeader);
+    style.Colors[ImGuiCol_HeaderHovered] = Vec(palette::kHeaderHovered);
+    style.Colors[ImGuiCol_HeaderActive] = Vec(palette::kHeaderActive);
+    // A greyed control shows the palette's disabled colours (BeginGreyed), not a faded look.
+    style.DisabledAlpha = 1;
 }
 
 }  // namespace
@@ -68,47 +82,29 @@ void ChooseRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
-namespace {
-platform::CurlHttpsClient::Options WebOptions(const App::OnlineOptions& online) {
-    platform::CurlHttpsClient::Options o;
-    o.caFile = online.caFile.empty() ? platform::CurlHttpsClient::BuildCaFile() : online.caFile;
-    return o;
-}
-}  // namespace
-
 App::App(platform::FileSystem& files, platform::Log& log, platform::Clock& deviceClock,
-         uint32_t engineSeed, const OnlineOptions& online)
+         uint32_t engineSeed, AppServices services)
     : deviceClock_(deviceClock),
       gameClock_(deviceClock.LocalTicks(), deviceClock.UtcTicks()),
-      platform_{files, gameClock_, log, &clipboard_},
-      https_(WebOptions(online)),
+      services_(std::move(services)),
+      platform_{files, gameClock_, log, services_.clipboard},
       // The ad provider's videos count down on the game's clock, as a replay's do.
       ads_(gameClock_),
-      device_(files, log),
-      seed_(engineSeed),
-      lock_(std::make_unique<platform::DataDirectoryLock>(files.DataDirectory())) {
-    platform_.online.https = &https_;
-    platform_.online.webHost = online.webHost;
+      seed_(engineSeed) {
+    platform_.online.https = services_.https;
+    platform_.online.webHost = services_.webHost;
     platform_.online.ads = &ads_;
-    platform_.online.device = &device_;
+    platform_.online.device = services_.device;
     platform_.capture = &capture_;
     // Two games on one data directory would write over each other's saves: the second one
     // says so and offers only to quit.
-    switch (lock_->GetState()) {
-        case platform::DataDirectoryLock::State::Acquired:
-            game_ = std::make_unique<Game>(platform_, engineSeed);
-            game_->save.RemoveStaleTemporaryFiles();
-            return;
-        case platform::DataDirectoryLock::State::HeldByAnother:
-            refusalTitle_ = texts::kDirectoryBusyTitle;
-            refusal_ = std::string(texts::kDirectoryBusyText) + "\n" + files.DataDirectory();
-            break;
-        case platform::DataDirectoryLock::State::Failed:
-            refusalTitle_ = texts::kDirectoryFailedTitle;
-            refusal_ = std::string(texts::kDirectoryFailedText) + "\n" + lock_->FailureReason();
-            break;
+    if (!services_.refusalTitle.empty()) {
+        refusalTitle_ = services_.refusalTitle;
+        refusal_ = services_.refusal;
+        return;
     }
-    log.Error("存档目录不可用: " + files.DataDirectory() + " " + lock_->FailureReason());
+    game_ = std::make_unique<Game>(platform_, engineSeed);
+    game_->save.RemoveStaleTemporaryFiles();
 }
 
 bool App::Record(const std::string& path) {
@@ -215,18 +211,18 @@ App::~App() {
     }
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    IMG_Quit();
+    StopPictureDecoding();
     SDL_Quit();
 }
 
-bool App::Open() {
+bool App::Open(const WindowOptions& options) {
     platform::Log& log = platform_.log;
     ChooseRenderer();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         log.Error(std::string("无法打开窗口: ") + SDL_GetError());
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
+    StartPictureDecoding();
     // A click that brings the window to the front also presses what it lands on.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_Rect usable{0, 0, 0, 0};
@@ -234,7 +230,8 @@ bool App::Open() {
     const WindowSize size = InitialWindowSize(usable.w, usable.h);
     const std::string title(texts::kWindowTitle);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.width, size.height, SDL_WINDOW_RESIZABLE);
+                               size.width, size.height,
+                               SDL_WINDOW_RESIZABLE | (options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
     if (!window_) {
         log.Error(std::string("无法打开窗口: ") + SDL_GetError());
         return false;
@@ -293,6 +290,8 @@ void App::HandleEvents() {
     while (SDL_PollEvent(&e)) {
         ImGui_ImplSDL2_ProcessEvent(&e);
         if (e.type == SDL_QUIT) Submit(cmd::Quit{});
+        if (e.type == SDL_FINGERDOWN) fingerTravel_ = 0;
+        if (e.type == SDL_FINGERMOTION) ScrollByFinger(e.tfinger.dy);
         // Escape is the phone's back key: it closes the topmost panel.
         if (e.type == SDL_KEYDOWN && e.key.repeat == 0 &&
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
@@ -303,12 +302,27 @@ void App::HandleEvents() {
         switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: Submit(cmd::Quit{}); break;
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); break;
+            case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); break;  // also a hidden browser page
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN: SetBackground(false); break;
             default: break;
         }
     }
+}
+
+void App::ScrollByFinger(float normalisedDy) {
+    // A finger dragged over a list scrolls it by as far as the finger moved (Dear ImGui scrolls
+    // the hovered window by five lines of its font per wheel step). A mouse drag does not.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const float logicalDy = normalisedDy * static_cast<float>(h) / layout_.Scale();
+    constexpr float kWheelStep = 5 * Fonts::kBodySize;
+    ImGui::GetIO().MouseWheel += logicalDy / kWheelStep;
+    // A finger that has moved this far scrolls and presses nothing: the button it went down on
+    // lets go, so lifting the finger over the scrolled row does not click it.
+    constexpr float kDragStart = 12;
+    fingerTravel_ += std::fabs(logicalDy);
+    if (fingerTravel_ > kDragStart) ImGui::ClearActiveID();
 }
 
 void App::ApplyScreenSleep() {
@@ -351,7 +365,12 @@ void App::Draw() {
     io.DisplaySize = ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight);
     io.DisplayFramebufferScale = ImVec2(1, 1);
     if (io.MousePos.x > -FLT_MAX / 2) {
-        const Vec2 p = layout_.ToLogical({io.MousePos.x, io.MousePos.y});
+        // The pointer comes in window units, which are fewer than pixels on a high-DPI display.
+        int windowW = 0, windowH = 0;
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+        const float px = windowW > 0 ? static_cast<float>(w) / static_cast<float>(windowW) : 1.0f;
+        const float py = windowH > 0 ? static_cast<float>(h) / static_cast<float>(windowH) : 1.0f;
+        const Vec2 p = layout_.ToLogical({io.MousePos.x * px, io.MousePos.y * py});
         io.MousePos = ImVec2(p.x, p.y);
     }
     ImGui::NewFrame();

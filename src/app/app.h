@@ -12,12 +12,8 @@
 #include "core/command.h"
 #include "game/game.h"
 #include "platform/clock.h"
-#include "platform/desktop/curl_https_client.h"
-#include "platform/desktop/data_directory_lock.h"
-#include "platform/desktop/sdl/sdl_clipboard.h"
-#include "platform/desktop/sdl/sdl_frame_capture.h"
 #include "platform/desktop/desktop_ad_sdk.h"
-#include "platform/desktop/machine_device_identity.h"
+#include "platform/desktop/sdl/sdl_frame_capture.h"
 #include "platform/platform.h"
 #include "app/screens.h"
 #include "recorder.h"
@@ -31,6 +27,23 @@ class Fonts;
 class PictureCache;
 class CapturedTexture;
 class PlaceholderTextures;
+
+// What a build hands the window from the outside world: the online services, the clipboard and
+// whether this window may use the game's data (another game using it, the window shows only
+// the refusal and a quit button). The desktop's come from DesktopServices, the browser's from
+// the web entry.
+struct AppServices {
+    platform::HttpsClient* https = nullptr;
+    platform::DeviceIdentity* device = nullptr;
+    platform::Clipboard* clipboard = nullptr;
+    // "https://host[:port]" in place of the build setting; an empty text turns the account off.
+    std::optional<std::string> webHost;
+    // Empty while the data may be used; otherwise the refusal screen's title and text.
+    std::string_view refusalTitle;
+    std::string refusal;
+    // Keeps the objects behind the pointers (and a lock) alive as long as the window.
+    std::shared_ptr<void> owner;
+};
 
 // The desktop front end of one game: the window, the renderer, Dear ImGui and the screens. It
 // runs the game at a fixed step of 1/60 s, as many steps per drawn frame as real time asks for,
@@ -48,14 +61,23 @@ public:
     };
 
     App(platform::FileSystem& files, platform::Log& log, platform::Clock& deviceClock,
+        uint32_t engineSeed, AppServices services);
+    // The desktop's window, with DesktopServices.
+    App(platform::FileSystem& files, platform::Log& log, platform::Clock& deviceClock,
         uint32_t engineSeed, const OnlineOptions& online = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
+    struct WindowOptions {
+        // Draws at the display's own pixels where they are finer than the window's units (the
+        // browser's device pixel ratio), so that text stays crisp.
+        bool highDpi = false;
+    };
     // Opens the window and everything drawn in it; false (logged) when the display or the
     // renderer cannot be had.
-    bool Open();
+    bool Open(const WindowOptions& options);
+    bool Open() { return Open(WindowOptions{}); }
     // Writes every command from now on to a recording; false (logged) when it cannot be written.
     bool Record(const std::string& path);
     // One frame of dt seconds of real time: input, the game's steps (none in the background),
@@ -84,6 +106,7 @@ private:
     ClockReading DeviceReading();
     void ReloadIfRequested();
     void HandleEvents();
+    void ScrollByFinger(float normalisedDy);
     void SetBackground(bool background);
     void ApplyScreenSleep();
     void Draw();
@@ -91,16 +114,13 @@ private:
 
     platform::Clock& deviceClock_;
     platform::ManualClock gameClock_;
-    platform::SdlClipboard clipboard_;
+    // The online services and the clipboard outlive every game of the window.
+    AppServices services_;
     // The capture of the next drawn frame, for the time-sand reset's transition.
     platform::SdlFrameCapture capture_;
     platform::Platform platform_;
-    // The online services outlive every game of the window.
-    platform::CurlHttpsClient https_;
     platform::DesktopAdSdk ads_;
-    platform::MachineDeviceIdentity device_;
     uint32_t seed_;
-    std::unique_ptr<platform::DataDirectoryLock> lock_;  // held while the game runs
     std::unique_ptr<Game> game_;  // none when the data directory could not be had
     std::string_view refusalTitle_;  // then: what and why, for the only screen shown
     std::string refusal_;
@@ -127,7 +147,12 @@ private:
     bool background_ = false;
     bool sleepApplied_ = false;
     bool neverSleep_ = false;
+    float fingerTravel_ = 0;  // logical units the finger on the screen has moved since it went down
 };
+
+// The desktop's services: libcurl for the account (its CA file from the options or the build),
+// the data directory's flock, SDL's clipboard and the machine's device identifier.
+AppServices DesktopServices(platform::FileSystem& files, platform::Log& log, const App::OnlineOptions& online);
 
 // Sets the software-renderer hints unless the environment chose a renderer itself: taken where
 // there is no GPU device (a headless machine, a test under Xvfb), where OpenGL would run on the

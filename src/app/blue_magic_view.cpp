@@ -25,8 +25,8 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::BlueMagicRow& row, f
     view.fills.Add(draw, top, ImVec2(top.x + width, top.y + kRowHeight - 1),
                    ImGui::IsItemHovered() ? kRowHovered : kRowBackground);
     draw.AddRectFilled(ImVec2(top.x, top.y + kRowHeight - 1), ImVec2(top.x + width, top.y + kRowHeight), kRowRule);
-    RichCaption(draw, ImVec2(top.x + 12, top.y + 16), row.名字, look::kText, look::kTextSize, false);
-    RichCaption(draw, ImVec2(top.x + 150, top.y + 16), row.Lv, IM_COL32(200, 200, 210, 255), look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 12, top.y + 16), row.名字, palette::dark_row::kText, look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 150, top.y + 16), row.Lv, palette::dark_row::kLevel, look::kTextSize, false);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
     LongPressEvent& hold = view.presses.For("blueMagic/" + sid, cmd::BlueMagicLvUp{id});
@@ -37,11 +37,12 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::BlueMagicRow& row, f
         ImGui::SetCursorScreenPos(ImVec2(top.x + width - 60, top.y + 6));
         ImGui::PushStyleColor(ImGuiCol_Button, row.AutoOn ? kAutoOn : kAutoOff);
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, row.AutoOn ? kAutoOn : kAutoOff);
-        ImGui::PushStyleColor(ImGuiCol_Text, look::kText);
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, row.AutoOn ? kAutoOn : kAutoOff);
+        ImGui::PushStyleColor(ImGuiCol_Text, ToU32(palette::dark_switch::kText));
         if (ImGui::Button((std::string(texts::kAutoSwitch) + "##blueMagicAuto" + sid).c_str(),
                           ImVec2(54, kRowHeight - 12)))
             action = cmd::BlueMagicAutoSet{id};
-        ImGui::PopStyleColor(3);
+        ImGui::PopStyleColor(4);
     }
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }
@@ -52,11 +53,11 @@ void DrawBlueMagic(ViewContext& view, ImVec2 min, ImVec2 max, SummonAction& acti
     const SummonScreen& screen = view.game.summon.screen;
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     RichCaption(draw, ImVec2(min.x + 12, min.y + 6), std::string(texts::kSummonTotalLevel) + screen.召唤总等级Txt,
-                look::kDarkText, look::kTextSize, false);
+                palette::page::kText, look::kTextSize, false);
     min.y += kHeaderHeight;
     ImGui::SetCursorScreenPos(min);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(40, 42, 50, 255));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, kListBackground);
     ImGui::BeginChild("##blueMagicList", ImVec2(max.x - min.x, max.y - min.y), false);
     const float width = ImGui::GetContentRegionAvail().x;
     for (int id = 0; id < static_cast<int>(screen.BlueMagicGrid.size()); ++id) {

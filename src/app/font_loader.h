@@ -18,8 +18,9 @@ struct FontFace {
     std::string family;
 };
 
-// The font fontconfig picks for Simplified Chinese, or the smaller WenQuanYi Micro Hei when the
-// pick cannot show Chinese. Nothing when no installed font covers Chinese.
+// The build's Chinese font. The desktop's is the one fontconfig picks for Simplified Chinese, or
+// the smaller WenQuanYi Micro Hei when the pick cannot show Chinese (font_lookup_fontconfig.cpp);
+// the browser's is the cut face shipped with the page. Nothing when no font covers Chinese.
 std::optional<FontFace> FindChineseFont();
 // A font with the replacement character U+FFFD, which the Chinese fonts lack: merged into the
 // text font so that a character outside the glyph set (a user name's) shows as "\uFFFD".

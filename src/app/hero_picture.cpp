@@ -19,7 +19,8 @@ void DrawHeroPicture(ViewContext& view, ImDrawList& draw, int id, ImVec2 centre,
         return;
     }
     const std::string job = Main::HeroJob(id);
-    // The atlas's own size: a glyph painted smaller would be resampled and lose strokes.
+    // The atlas's own size, the screens' smallest text (12 CSS pixels on a 360-pixel-wide
+    // phone): a glyph painted smaller would be resampled and lose strokes.
     const float text = look::kTextSize;
     auto paint = [&](ImDrawList& to, ImVec2 c, float side, float textSize) {
         DrawHeroBadge(to, c, side, job, 1, textSize);

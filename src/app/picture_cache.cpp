@@ -1,8 +1,9 @@
 #include "app/picture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/stat.h>
+
+#include "app/picture_file.h"
 
 namespace tq::app {
 
@@ -22,13 +23,14 @@ const PictureCache::Entry& PictureCache::Get(const std::string& key, int index) 
                              (index >= 0 ? "/" + std::to_string(index) : std::string()) + ".png";
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return it->second;  // no picture: the placeholder
-    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+    std::string error;
+    if (SDL_Surface* surface = LoadPictureFile(path, error)) {
         it->second.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         it->second.width = surface->w;
         it->second.height = surface->h;
         SDL_FreeSurface(surface);
     } else {
-        log_.Warning("图片读取失败: " + path + ": " + IMG_GetError());
+        log_.Warning("图片读取失败: " + path + ": " + error);
     }
     return it->second;
 }

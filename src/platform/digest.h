@@ -18,4 +18,7 @@ std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
 // The bytes as lowercase hexadecimal digits, two per byte.
 std::string HexLower(std::string_view bytes);
 
+// Fills the buffer from the system's cryptographically secure generator; throws when it has none.
+void SecureRandomBytes(uint8_t* bytes, size_t count);
+
 }  // namespace tq::platform

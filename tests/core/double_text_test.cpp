@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
 #include <utility>
+
+#include "support/bits.h"
 
 // Where the standard library has the double overloads (the desktop's), every text is also
 // compared with them byte for byte; the tables of expected texts hold in every build.
@@ -43,9 +44,9 @@ void ExpectAsStandardAndReadsBack(double v) {
     const std::string scientific = ShortestText(v, chars_format::scientific);
 #ifdef TQ_HAVE_STD_DOUBLE_CHARS
     const chars_format kFixed = chars_format::fixed, kScientific = chars_format::scientific;
-    ASSERT_EQ(plain, StdText(v, static_cast<const chars_format*>(nullptr))) << std::bit_cast<uint64_t>(v);
-    ASSERT_EQ(fixed, StdText(v, &kFixed)) << std::bit_cast<uint64_t>(v);
-    ASSERT_EQ(scientific, StdText(v, &kScientific)) << std::bit_cast<uint64_t>(v);
+    ASSERT_EQ(plain, StdText(v, static_cast<const chars_format*>(nullptr))) << testing::BitCast<uint64_t>(v);
+    ASSERT_EQ(fixed, StdText(v, &kFixed)) << testing::BitCast<uint64_t>(v);
+    ASSERT_EQ(scientific, StdText(v, &kScientific)) << testing::BitCast<uint64_t>(v);
 #endif
     if (std::isnan(v)) return;
     for (const std::string* text : {&plain, &fixed, &scientific}) {
@@ -53,14 +54,14 @@ void ExpectAsStandardAndReadsBack(double v) {
         const auto r = ReadDouble(text->data(), text->data() + text->size(), back);
         ASSERT_EQ(r.ec, std::errc()) << *text;
         ASSERT_EQ(r.ptr, text->data() + text->size()) << *text;
-        ASSERT_EQ(std::bit_cast<uint64_t>(back), std::bit_cast<uint64_t>(v)) << *text;
+        ASSERT_EQ(testing::BitCast<uint64_t>(back), testing::BitCast<uint64_t>(v)) << *text;
     }
 }
 
 void ExpectFloatAsStandard(float v) {
 #ifdef TQ_HAVE_STD_DOUBLE_CHARS
     for (const chars_format format : {chars_format::fixed, chars_format::scientific})
-        ASSERT_EQ(ShortestText(v, format), StdText(v, &format)) << std::bit_cast<uint32_t>(v);
+        ASSERT_EQ(ShortestText(v, format), StdText(v, &format)) << testing::BitCast<uint32_t>(v);
 #else
     (void)v;
 #endif
@@ -163,7 +164,7 @@ TEST(DoubleText, FloatsPrintTheirOwnShortestDigits) {
 TEST(DoubleText, ManyValuesPrintAsTheStandardLibraryAndReadBack) {
     std::mt19937_64 random(20261224);
     for (int i = 0; i < 200000; ++i) {
-        ExpectAsStandardAndReadsBack(std::bit_cast<double>(random()));
+        ExpectAsStandardAndReadsBack(testing::BitCast<double>(random()));
         if (HasFatalFailure()) return;
     }
     std::uniform_int_distribution<int> digitCount(1, 17), exponent(-40, 40);
@@ -177,7 +178,7 @@ TEST(DoubleText, ManyValuesPrintAsTheStandardLibraryAndReadBack) {
         if (HasFatalFailure()) return;
     }
     for (int i = 0; i < 200000; ++i) {
-        ExpectFloatAsStandard(std::bit_cast<float>(static_cast<uint32_t>(random())));
+        ExpectFloatAsStandard(testing::BitCast<float>(static_cast<uint32_t>(random())));
         if (HasFatalFailure()) return;
     }
 }
@@ -201,7 +202,7 @@ void ExpectReadAsStandard(const std::string& text) {
     if (std::isnan(standard))
         ASSERT_TRUE(std::isnan(mine) && std::signbit(mine) == std::signbit(standard)) << text;
     else
-        ASSERT_EQ(std::bit_cast<uint64_t>(mine), std::bit_cast<uint64_t>(standard)) << text;
+        ASSERT_EQ(testing::BitCast<uint64_t>(mine), testing::BitCast<uint64_t>(standard)) << text;
 }
 #endif
 
@@ -254,7 +255,7 @@ TEST(DoubleText, ReadsTheTextsTheStandardLibraryReads) {
         const auto r = ReadDouble(text.data(), text.data() + text.size(), v);
         EXPECT_EQ(static_cast<size_t>(r.ptr - text.data()), c.taken);
         EXPECT_EQ(r.ec, c.ec);
-        EXPECT_EQ(std::bit_cast<uint64_t>(v), std::bit_cast<uint64_t>(c.ec == ok ? c.value : 7.0));
+        EXPECT_EQ(testing::BitCast<uint64_t>(v), testing::BitCast<uint64_t>(c.ec == ok ? c.value : 7.0));
 #ifdef TQ_HAVE_STD_DOUBLE_CHARS
         ExpectReadAsStandard(text);
 #endif

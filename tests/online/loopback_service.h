@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include "account_server.h"
@@ -28,7 +29,8 @@ public:
     static constexpr const char* kGrantingBody = " 登录成功 99";
     static const std::string kGarbage;
 
-    explicit LoopbackService(const std::string& dir);
+    // Pages of `allowedOrigins` may read the answers (CORS).
+    explicit LoopbackService(const std::string& dir, std::vector<std::string> allowedOrigins = {});
     ~LoopbackService();
     LoopbackService(const LoopbackService&) = delete;
     LoopbackService& operator=(const LoopbackService&) = delete;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/digest.h"
 #include "platform/faulty_file_system.h"
 #include "save_fixtures.h"
+#include "support/bits.h"
 #include "support/test_platform.h"
 
 namespace tq {
@@ -145,7 +145,7 @@ TEST_F(SaveTest, DoublesAreWrittenInTheShortestFormThatReadsBackExactly) {
         GameData read;
         read.BossHP = 7;
         PopulateFromBody(body, read);
-        EXPECT_EQ(std::bit_cast<uint64_t>(read.BossHP), std::bit_cast<uint64_t>(c.value)) << c.text;
+        EXPECT_EQ(testing::BitCast<uint64_t>(read.BossHP), testing::BitCast<uint64_t>(c.value)) << c.text;
     }
 }
 

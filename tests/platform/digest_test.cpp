@@ -5,7 +5,9 @@
 namespace tq::platform {
 namespace {
 
-// Published vectors: RFC 1321 appendix A.5 for MD5, FIPS 180-2 appendix B for SHA-256.
+// Published vectors: RFC 1321 appendix A.5 for MD5, FIPS 180-2 appendix B for SHA-256, RFC 4231
+// for HMAC-SHA256. The same table checks the desktop's OpenSSL and the browser's libtomcrypt
+// (tests/web), so that save digests and device identifiers agree between the builds.
 TEST(DigestTest, Md5MatchesRfc1321) {
     struct Case {
         std::string input;
@@ -45,6 +47,22 @@ TEST(DigestTest, Sha256MatchesFips180) {
          "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
     for (const auto& c : cases) EXPECT_EQ(Sha256Hex(c.input), c.hex) << c.input.substr(0, 60);
+}
+
+// RFC 4231 section 4: a short key, a text key, and a key longer than the block (hashed first).
+TEST(DigestTest, HmacSha256MatchesRfc4231) {
+    struct Case {
+        std::string key;
+        std::string data;
+        const char* hex;
+    };
+    const Case cases[] = {
+        {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HmacSha256Hex(c.key, c.data), c.hex) << c.data;
 }
 
 TEST(DigestTest, Sha256RawBytesMatchTheHex) {

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <regex>
 #include <stdexcept>
 
 #include "account_rules.h"
@@ -20,8 +22,11 @@ std::optional<std::string> OneValue(const httplib::Request& req, const char* key
 
 }  // namespace
 
-AccountServer::AccountServer(AccountStore& store, const std::string& certPem, const std::string& keyPem)
-    : store_(store), server_(std::make_unique<httplib::SSLServer>(certPem.c_str(), keyPem.c_str())) {
+AccountServer::AccountServer(AccountStore& store, const std::string& certPem, const std::string& keyPem,
+                             std::vector<std::string> allowedOrigins)
+    : store_(store),
+      allowedOrigins_(std::move(allowedOrigins)),
+      server_(std::make_unique<httplib::SSLServer>(certPem.c_str(), keyPem.c_str())) {
     if (!server_->is_valid()) throw std::runtime_error("cannot use the certificate " + certPem + " and key " + keyPem);
     Route();
 }
@@ -31,6 +36,10 @@ AccountServer::~AccountServer() { Stop(); }
 void AccountServer::Route() {
     const auto handle = [this](bool spend) {
         return [this, spend](const httplib::Request& req, httplib::Response& res) {
+            if (OriginAllowed(req)) {
+                res.set_header("Access-Control-Allow-Origin", req.get_header_value("Origin"));
+                res.set_header("Vary", "Origin");
+            }
             if (intercept_ && intercept_(req, res)) return;
             const auto user = OneValue(req, "username");
             const auto device = OneValue(req, "ID");
@@ -45,6 +54,9 @@ void AccountServer::Route() {
     };
     server_->Get(kLoginPath, handle(false));
     server_->Get(kSpendPath, handle(true));
+    const auto preflight = [this](const httplib::Request& req, httplib::Response& res) { AnswerPreflight(req, res); };
+    server_->Options(kLoginPath, preflight);
+    server_->Options(kSpendPath, preflight);
     server_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
         if (requestLog_) requestLog_(req.method + " " + req.path + " " + std::to_string(res.status));
     });
@@ -62,6 +74,30 @@ void AccountServer::AnswerSpend(const std::string& user, const std::string& devi
         case AccountStore::Spend::NoUsesLeft: res.set_content(std::string(kNoUsesLeft), kText); break;
         case AccountStore::Spend::NoSuchAccount: res.set_content(std::string(kNoSuchAccount), kText); break;
     }
+}
+
+bool AccountServer::OriginAllowed(const httplib::Request& req) const {
+    if (!req.has_header("Origin")) return false;
+    const std::string origin = req.get_header_value("Origin");
+    return std::find(allowedOrigins_.begin(), allowedOrigins_.end(), origin) != allowedOrigins_.end();
+}
+
+void AccountServer::AnswerPreflight(const httplib::Request& req, httplib::Response& res) const {
+    if (!OriginAllowed(req) || req.get_header_value("Access-Control-Request-Method") != "GET") {
+        res.status = 403;
+        return;
+    }
+    res.status = 204;
+    res.set_header("Access-Control-Allow-Origin", req.get_header_value("Origin"));
+    res.set_header("Access-Control-Allow-Methods", "GET");
+    res.set_header("Access-Control-Max-Age", "600");
+    res.set_header("Vary", "Origin");
+}
+
+bool IsPageOrigin(const std::string& origin) {
+    static const std::regex kOrigin(
+        R"(https?://([A-Za-z0-9-]+(\.[A-Za-z0-9-]+)*|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?)");
+    return std::regex_match(origin, kOrigin);
 }
 
 bool AccountServer::Listen(const std::string& host, int port) { return server_->listen(host.c_str(), port); }

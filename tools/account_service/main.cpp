@@ -1,7 +1,7 @@
 // tomequest-account-service: the game's account web service over HTTPS, with its accounts in a
 // SQLite file.
 //
-//   tomequest-account-service --db FILE --listen HOST:PORT --cert PEM --key PEM
+//   tomequest-account-service --db FILE --listen HOST:PORT --cert PEM --key PEM [--allow-origin ORIGIN]...
 //   tomequest-account-service --db FILE add USER DEVICE COUNT
 #include <pthread.h>
 
@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "account_rules.h"
 #include "account_server.h"
@@ -19,8 +20,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tomequest-account-service --db FILE --listen HOST:PORT --cert PEM --key PEM\n"
+    "                                 [--allow-origin ORIGIN]...\n"
     "       tomequest-account-service --db FILE add USER DEVICE COUNT\n"
     "  serves GET /Quellvane/loginmk2.php and /Quellvane/UseAD.php over HTTPS;\n"
+    "  --allow-origin lets pages of ORIGIN (http[s]://host[:port], the browser build) read\n"
+    "  the answers (CORS, preflight included); repeat it for more origins\n"
     "  add creates the account USER bound to DEVICE with COUNT ad-free uses, or updates it\n";
 
 bool SplitListen(const std::string& text, std::string& host, int& port) {
@@ -58,6 +62,7 @@ int Add(tq::account::AccountStore& store, const std::string& user, const std::st
 
 int main(int argc, char** argv) {
     std::string db, listen, cert, key;
+    std::vector<std::string> origins;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -70,6 +75,8 @@ int main(int argc, char** argv) {
             cert = argv[++i];
         } else if (arg == "--key" && hasValue) {
             key = argv[++i];
+        } else if (arg == "--allow-origin" && hasValue && tq::account::IsPageOrigin(argv[i + 1])) {
+            origins.push_back(argv[++i]);
         } else {
             break;
         }
@@ -93,7 +100,7 @@ int main(int argc, char** argv) {
             std::cerr << kUsage;
             return 2;
         }
-        tq::account::AccountServer server(store, cert, key);
+        tq::account::AccountServer server(store, cert, key, origins);
         server.SetRequestLog([](const std::string& line) { std::cerr << line << "\n"; });
         // SIGINT and SIGTERM end the service through a thread that waits for them, so the
         // server is stopped outside any signal handler. The mask is set before the server's

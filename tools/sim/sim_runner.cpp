@@ -11,7 +11,6 @@
 #include "game/game.h"
 #include "headless_session.h"
 #include "persistence/save_codec.h"
-#include "platform/desktop/curl_https_client.h"
 #include "platform/desktop/data_directory_lock.h"
 #include "platform/desktop/desktop_ad_sdk.h"
 #include "platform/desktop/machine_device_identity.h"
@@ -19,6 +18,7 @@
 #include "platform/desktop/stderr_log.h"
 #include "platform/desktop/system_clock.h"
 #include "recorder.h"
+#include "sim_https.h"
 #include "game/screen_dump.h"
 #include "script_file.h"
 
@@ -154,15 +154,13 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     // watch and be rewarded. The account only with --web-host.
     platform::DesktopAdSdk ads(clock);
     platform::MachineDeviceIdentity device(files, log);
-    std::optional<platform::CurlHttpsClient> https;
+    std::unique_ptr<platform::HttpsClient> https;
     platform.online.ads = &ads;
     platform.online.device = &device;
     platform.online.webHost = options.webHost.value_or("");
     if (options.webHost) {
-        platform::CurlHttpsClient::Options web;
-        web.caFile = options.caFile.empty() ? platform::CurlHttpsClient::BuildCaFile() : options.caFile;
-        https.emplace(web);
-        platform.online.https = &*https;
+        https = MakeSimHttpsClient(options.caFile);
+        platform.online.https = https.get();
     }
 
     // A run that may write takes the data directory first; one that writes nothing leaves it to

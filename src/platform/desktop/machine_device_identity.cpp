@@ -1,6 +1,5 @@
 #include "platform/desktop/machine_device_identity.h"
 
-#include <openssl/rand.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -61,7 +60,7 @@ std::string MachineDeviceIdentity::FromDataDirectory() {
         log_.Warning(std::string("无法读取设备识别号文件: ") + e.what());
     }
     unsigned char bytes[kDigits / 2];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for the device id");
+    SecureRandomBytes(bytes, sizeof bytes);
     const std::string id = HexLower(std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes));
     try {
         files_.CreateDirectory(files_.DataDirectory());

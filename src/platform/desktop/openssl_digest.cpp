@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/rand.h>
 
 #include <stdexcept>
 
@@ -18,15 +19,8 @@ void Digest(const EVP_MD* md, std::string_view bytes, unsigned char* out, size_t
     if (length != outSize) throw std::runtime_error("digest has an unexpected length");
 }
 
-std::string HexLower(const unsigned char* bytes, size_t count) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(count * 2);
-    for (size_t i = 0; i < count; ++i) {
-        hex += kDigits[bytes[i] >> 4];
-        hex += kDigits[bytes[i] & 0x0f];
-    }
-    return hex;
+std::string HexOf(const unsigned char* bytes, size_t count) {
+    return HexLower(std::string_view(reinterpret_cast<const char*>(bytes), count));
 }
 
 }  // namespace
@@ -34,7 +28,7 @@ std::string HexLower(const unsigned char* bytes, size_t count) {
 std::string Md5Hex(std::string_view bytes) {
     std::array<unsigned char, 16> digest{};
     Digest(EVP_md5(), bytes, digest.data(), digest.size());
-    return HexLower(digest.data(), digest.size());
+    return HexOf(digest.data(), digest.size());
 }
 
 std::array<uint8_t, 32> Sha256(std::string_view bytes) {
@@ -45,7 +39,7 @@ std::array<uint8_t, 32> Sha256(std::string_view bytes) {
 
 std::string Sha256Hex(std::string_view bytes) {
     const auto digest = Sha256(bytes);
-    return HexLower(digest.data(), digest.size());
+    return HexOf(digest.data(), digest.size());
 }
 
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
@@ -57,11 +51,11 @@ std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
             nullptr ||
         length != mac.size())
         throw std::runtime_error("HMAC computation failed");
-    return HexLower(mac.data(), mac.size());
+    return HexOf(mac.data(), mac.size());
 }
 
-std::string HexLower(std::string_view bytes) {
-    return HexLower(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+void SecureRandomBytes(uint8_t* bytes, size_t count) {
+    if (RAND_bytes(bytes, static_cast<int>(count)) != 1) throw std::runtime_error("no secure random bytes");
 }
 
 }  // namespace tq::platform
