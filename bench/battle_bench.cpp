@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "headless_session.h"
+#include "session/session.h"
 #include "persistence/save_codec.h"
 #include "support/test_platform.h"
 
@@ -33,13 +33,13 @@ constexpr const char* kLateHardRecord =
 
 struct Run {
     testing::TestPlatform env;
-    std::unique_ptr<replay::HeadlessSession> session;
+    std::unique_ptr<session::Session> session;
 
     explicit Run(bool lateGame, bool autoSaves = false) {
-        replay::HeadlessSession::Options o;
+        session::Session::Options o;
         o.autoSavesToDisk = autoSaves;
         o.closeTutorials = true;
-        session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, 7, o);
+        session = std::make_unique<session::Session>(env.platform, env.clock, 7, o);
         Game& g = session->game();
         if (lateGame) {
             GameData fresh = g.gameData;

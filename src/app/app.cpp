@@ -103,44 +103,42 @@ App::App(platform::FileSystem& files, platform::Log& log, platform::Clock& devic
         refusal_ = services_.refusal;
         return;
     }
-    game_ = std::make_unique<Game>(platform_, engineSeed);
-    game_->save.RemoveStaleTemporaryFiles();
+    session::Session::Options options;
+    options.dt = kStep;
+    // The window holds the data directory while it shows a game (DesktopServices' lock, the
+    // browser's tab lock).
+    options.ownsDataDirectory = true;
+    options.beforeReload = [this](const Game& old) { BeforeReload(old); };
+    session_ = std::make_unique<session::Session>(platform_, gameClock_, engineSeed, options);
 }
 
 bool App::Record(const std::string& path) {
-    replay::RecordingHeader header;
+    session::RecordingHeader header;
     header.seed = seed_;
     header.clock = ClockReading{gameClock_.LocalTicks(), gameClock_.UtcTicks()};
     header.start = "title";
     header.step = kStep;
     std::string error;
-    recorder_ = replay::Recorder::Open(path, header, error);
+    recorder_ = session::Recorder::Open(path, header, error);
     if (!recorder_) platform_.log.Error("无法写入录像: " + error);
+    if (session_) session_->RecordTo(recorder_.get());
     return recorder_ != nullptr;
 }
 
 ClockReading App::DeviceReading() { return {deviceClock_.LocalTicks(), deviceClock_.UtcTicks()}; }
 
 void App::Submit(const Command& command) {
-    if (!game_) {
+    if (!session_) {
         if (std::holds_alternative<cmd::Quit>(command)) refusedQuit_ = true;
         return;
     }
-    if (const auto* r = std::get_if<cmd::Resume>(&command); r && r->clock)
-        gameClock_.Set(r->clock->local, r->clock->utc);
-    if (const auto* c = std::get_if<cmd::Clock>(&command)) gameClock_.Set(c->reading.local, c->reading.utc);
-    const bool accepted = game_->Apply(command);
-    if (accepted && recorder_) recorder_->Write(steps_, command);
-    ReloadIfRequested();
+    session_->Apply(command);
 }
 
-void App::ReloadIfRequested() {
-    if (!game_->ReloadRequested()) return;
+void App::BeforeReload(const Game& old) {
     saveTextBox_.clear();  // an imported text has done its work
-    titleNotice_ = game_->save.screen.reloadNotice;
+    titleNotice_ = old.save.screen.reloadNotice;
     capture_.Clear();  // its requests were the old scene's
-    game_.reset();  // the old scene is gone before the next one reads the save
-    game_ = std::make_unique<Game>(platform_, seed_);
 }
 
 App::OpenPanels App::OpenPanelsOf(const Game& g) {
@@ -179,13 +177,9 @@ void App::RunSteps(double dt) {
         Submit(cmd::Resume{DeviceReading()});
         return;
     }
-    const int64_t kStepTicks = std::llround(kStep * 10'000'000);  // as the headless runner steps
     while (debt_ >= kStep && !Done()) {
         debt_ -= kStep;
-        gameClock_.Advance(kStepTicks);
-        game_->Frame(kStep);
-        ++steps_;
-        ReloadIfRequested();
+        session_->Step();
     }
 }
 
@@ -270,7 +264,7 @@ bool App::Open(const WindowOptions& options) {
     return true;
 }
 
-bool App::Done() const { return game_ ? game_->QuitRequested() : refusedQuit_; }
+bool App::Done() const { return session_ ? session_->QuitRequested() : refusedQuit_; }
 
 void App::SetBackground(bool background) {
     if (background == background_) return;
@@ -295,7 +289,7 @@ void App::HandleEvents() {
         // Escape is the phone's back key: it closes the topmost panel.
         if (e.type == SDL_KEYDOWN && e.key.repeat == 0 &&
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-            if (const auto back = game_ ? game_->BackCommand() : std::nullopt) Submit(*back);
+            if (const auto back = session_ ? session_->game().BackCommand() : std::nullopt) Submit(*back);
         if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window_)) continue;
         // The background of a desktop is a window that cannot be seen: minimised or hidden. An
         // unfocused window in plain sight keeps playing and takes clicks.
@@ -326,7 +320,7 @@ void App::ScrollByFinger(float normalisedDy) {
 }
 
 void App::ApplyScreenSleep() {
-    const bool never = game_ && game_->setting.screen.neverSleep;
+    const bool never = session_ && session_->game().setting.screen.neverSleep;
     if (sleepApplied_ && never == neverSleep_) return;
     // SDL keeps the screen awake by default; "off" hands the decision back to the system.
     never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
@@ -338,7 +332,7 @@ void App::Frame(double dt) {
     clock_.dt = static_cast<float>(dt);
     clock_.now += clock_.dt;
     HandleEvents();
-    if (game_ && !background_ && !Done()) {
+    if (session_ && !background_ && !Done()) {
         RunSteps(dt);
         KeepClockNearTheDevice();
     }
@@ -376,25 +370,26 @@ void App::Draw() {
     ImGui::NewFrame();
 
     fills_.BeginFrame(renderer_, layout_);
-    if (!game_) {
+    if (!session_) {
         if (DrawDirectoryRefusal(*fonts_, fills_, refusalTitle_, refusal_)) refusedQuit_ = true;
         ImGui::Render();
         return;
     }
     // Clicks are applied after the screens are drawn: a command may rebuild the game, which the
     // screens still drawing this frame refer to.
-    ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
+    const Game& game = session_->game();
+    ViewContext view{game, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,
                      presses_, [this](const Command& c) { clicked_.push_back(c); }};
     view.saveTextBox = &saveTextBox_;
-    if (!game_->main.screen.开始界面Visible) titleNotice_.clear();
+    if (!game.main.screen.开始界面Visible) titleNotice_.clear();
     view.titleNotice = &titleNotice_;
     view.inputs = &inputs_;
     view.captured = captured_.get();
     view.windowOffset = layout_.Offset();
-    const OpenPanels open = OpenPanelsOf(*game_);
+    const OpenPanels open = OpenPanelsOf(game);
     view.restackPanels = open != openPanels_;
     openPanels_ = open;
-    if (game_->main.screen.开始界面Visible) {
+    if (game.main.screen.开始界面Visible) {
         DrawTitleScreen(view);
     } else {
         DrawMainScreen(view);
@@ -403,7 +398,7 @@ void App::Draw() {
         DrawHeroSkillPanel(view);
     }
     DrawTreasurePanels(view);
-    if (!game_->main.screen.开始界面Visible) DrawReStartPanels(view);
+    if (!game.main.screen.开始界面Visible) DrawReStartPanels(view);
     presses_.EndFrame();
     DrawSettingsPanel(view);
     DrawADMenus(view);

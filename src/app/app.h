@@ -16,7 +16,8 @@
 #include "platform/desktop/sdl/sdl_frame_capture.h"
 #include "platform/platform.h"
 #include "app/screens.h"
-#include "recorder.h"
+#include "session/recorder.h"
+#include "session/session.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -93,8 +94,8 @@ public:
     void Run();
 
     // The game; only valid when the data directory could be had (HasGame()).
-    Game& game() { return *game_; }
-    bool HasGame() const { return game_ != nullptr; }
+    Game& game() { return session_->game(); }
+    bool HasGame() const { return session_ != nullptr; }
     SDL_Window* Window() const { return window_; }
 
 private:
@@ -104,7 +105,8 @@ private:
     void RunSteps(double dt);
     void KeepClockNearTheDevice();
     ClockReading DeviceReading();
-    void ReloadIfRequested();
+    // A reload is due: what the window held of the old game goes with it.
+    void BeforeReload(const Game& old);
     void HandleEvents();
     void ScrollByFinger(float normalisedDy);
     void SetBackground(bool background);
@@ -121,13 +123,13 @@ private:
     platform::Platform platform_;
     platform::DesktopAdSdk ads_;
     uint32_t seed_;
-    std::unique_ptr<Game> game_;  // none when the data directory could not be had
+    // The game and its driver; none when the data directory could not be had.
+    std::unique_ptr<session::Session> session_;
     std::string_view refusalTitle_;  // then: what and why, for the only screen shown
     std::string refusal_;
     bool refusedQuit_ = false;
-    std::unique_ptr<replay::Recorder> recorder_;
-    double debt_ = 0;     // real time not yet run as steps
-    uint64_t steps_ = 0;  // fixed steps run since the window opened, in the foreground or not
+    std::unique_ptr<session::Recorder> recorder_;
+    double debt_ = 0;  // real time not yet run as steps
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool imguiReady_ = false;

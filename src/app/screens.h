@@ -34,7 +34,7 @@ struct TextInputs {
 // What the screens draw from and with. The game's managers own all screen state; the front end
 // keeps only what a window needs beyond it (fonts, pictures, the input clock).
 struct ViewContext {
-    Game& game;
+    const Game& game;
     Fonts& fonts;
     PictureCache& pictures;
     PlaceholderTextures& placeholders;

@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "game/screen_dump.h"
-#include "headless_session.h"
+#include "session/session.h"
 #include "persistence/save_codec.h"
 #include "platform/desktop/desktop_ad_sdk.h"
 #include "script_file.h"
@@ -101,7 +101,7 @@ void RegenerateExportedText() {
     const double seconds = import->seconds;
     lines.erase(import, lines.end());
     testing::TestPlatform env;
-    replay::HeadlessSession session(env.platform, env.clock, kSeed, {});
+    session::Session session(env.platform, env.clock, kSeed, {});
     session.Run(lines, seconds);
     const auto exported = env.clipboard.GetText();
     if (!exported) throw std::runtime_error("the script exports nothing before its import");
@@ -110,9 +110,9 @@ void RegenerateExportedText() {
 
 // The record as it stood at a moment of the run: a section's game, before the next one
 // is pasted in over it.
-struct RecordAt : replay::StepObserver {
+struct RecordAt : session::StepObserver {
     explicit RecordAt(double seconds) : seconds(seconds) {}
-    void AfterStep(replay::HeadlessSession& session) override {
+    void AfterStep(session::Session& session) override {
         if (record || session.Seconds() < seconds) return;
         record = session.game().gameData;
         reloads = session.Reloads();
@@ -128,7 +128,7 @@ struct WholeRun {
     testing::TestPlatform env;
     // The desktop's ad provider on the run's clock; no web host, so the account is off.
     platform::DesktopAdSdk ads{env.clock};
-    std::unique_ptr<replay::HeadlessSession> session;
+    std::unique_ptr<session::Session> session;
     RecordAt firstSession{959};
     // The battle section's later game, before the time-sand section pastes its own in.
     RecordAt battleSection{999};
@@ -144,8 +144,8 @@ struct WholeRun {
         env.platform.online.ads = &ads;
         if (std::getenv("TOMEQUEST_REGENERATE_GOLDEN")) RegenerateExportedText();
         const auto script = LoadGoldenScript();
-        session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, kSeed,
-                                                            replay::HeadlessSession::Options{});
+        session = std::make_unique<session::Session>(env.platform, env.clock, kSeed,
+                                                            session::Session::Options{});
         session->Run(script.lines, kRunSeconds,
                      {&firstSession, &battleSection, &beforeReset, &afterReset, &prestigeSection, &summonSection});
     }

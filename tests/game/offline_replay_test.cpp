@@ -3,7 +3,7 @@
 #include <regex>
 #include <string>
 
-#include "headless_session.h"
+#include "session/session.h"
 #include "support/test_platform.h"
 
 namespace tq {
@@ -24,7 +24,7 @@ std::vector<ScriptLine> Lines(std::initializer_list<std::pair<double, Command>> 
 
 TEST(OfflineReplay, TwoReturnsWithinOneSecondCreditEachAbsenceOnce) {
     testing::TestPlatform env;
-    replay::HeadlessSession session(env.platform, env.clock, 1, {});
+    session::Session session(env.platform, env.clock, 1, {});
     Game& g = session.game();
     ASSERT_TRUE(session.Apply(cmd::CloseAllowMenu{}));
     ASSERT_TRUE(session.Apply(cmd::NewGame{}));

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "headless_session.h"
+#include "session/session.h"
 #include "persistence/save_codec.h"
-#include "recorder.h"
+#include "session/recorder.h"
 #include "script_file.h"
 #include "support/test_platform.h"
 
@@ -56,18 +56,18 @@ TEST(SaveTextReplay, AnImportInAScriptReloadsAndTheScriptContinuesFromTheTitle) 
     testing::TestPlatform env;
     testing::TempDir recordingDir;
     const std::string recording = recordingDir.path() + "/session.rec";
-    replay::RecordingHeader header;
+    session::RecordingHeader header;
     header.seed = kSeed;
     header.clock = ClockReading{env.clock.LocalTicks(), env.clock.UtcTicks()};
     header.start = "title";
     header.step = 1.0 / 60;
     std::string error;
-    auto recorder = replay::Recorder::Open(recording, header, error);
+    auto recorder = session::Recorder::Open(recording, header, error);
     ASSERT_TRUE(recorder) << error;
 
-    replay::HeadlessSession::Options options;
+    session::Session::Options options;
     options.recorder = recorder.get();
-    replay::HeadlessSession session(env.platform, env.clock, kSeed, options);
+    session::Session session(env.platform, env.clock, kSeed, options);
     session.Run(Load(folder / "run.script"), 15);
 
     EXPECT_EQ(session.Reloads(), 1);
@@ -82,7 +82,7 @@ TEST(SaveTextReplay, AnImportInAScriptReloadsAndTheScriptContinuesFromTheTitle) 
     recorder.reset();
     EXPECT_TRUE(std::filesystem::exists(recording + ".1.txt"));
     testing::TestPlatform again;
-    replay::HeadlessSession replayed(again.platform, again.clock, kSeed, {});
+    session::Session replayed(again.platform, again.clock, kSeed, {});
     replayed.Run(Load(recording), 15);
     EXPECT_EQ(replayed.Reloads(), 1);
     EXPECT_EQ(replayed.game().gameData, played);

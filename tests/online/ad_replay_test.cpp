@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "headless_session.h"
+#include "session/session.h"
 #include "persistence/save_codec.h"
 #include "platform/desktop/desktop_ad_sdk.h"
-#include "recorder.h"
+#include "session/recorder.h"
 #include "script_file.h"
 #include "support/test_platform.h"
 
@@ -15,11 +15,11 @@ namespace tq {
 namespace {
 
 struct AdSession {
-    explicit AdSession(replay::Recorder* recorder = nullptr) {
+    explicit AdSession(session::Recorder* recorder = nullptr) {
         env.platform.online.ads = &ads;
-        replay::HeadlessSession::Options o;
+        session::Session::Options o;
         o.recorder = recorder;
-        session = std::make_unique<replay::HeadlessSession>(env.platform, env.clock, 7, o);
+        session = std::make_unique<session::Session>(env.platform, env.clock, 7, o);
     }
     Game& g() { return session->game(); }
     // Steps until the condition holds (at most `limit` frames).
@@ -30,7 +30,7 @@ struct AdSession {
 
     testing::TestPlatform env;
     platform::DesktopAdSdk ads{env.clock};
-    std::unique_ptr<replay::HeadlessSession> session;
+    std::unique_ptr<session::Session> session;
 };
 
 TEST(AdReplay, ARecordedSessionReplaysToTheSameGrant) {
@@ -38,13 +38,13 @@ TEST(AdReplay, ARecordedSessionReplaysToTheSameGrant) {
     const std::string path = dir.path() + "/session.rec";
     std::string recorded;
     {
-        replay::RecordingHeader header;
+        session::RecordingHeader header;
         header.seed = 7;
         header.clock = ClockReading{testing::kTestClockTicks, testing::kTestClockTicks};
         header.start = "title";
         header.step = 1.0 / 60;
         std::string error;
-        auto recorder = replay::Recorder::Open(path, header, error);
+        auto recorder = session::Recorder::Open(path, header, error);
         ASSERT_TRUE(recorder) << error;
         AdSession a(recorder.get());
         auto apply = [&a](const Command& c) { ASSERT_TRUE(a.session->Apply(c)) << CommandName(c); };

@@ -5,7 +5,7 @@
 
 #include "autoplay.h"
 #include "balance_report.h"
-#include "headless_session.h"
+#include "session/session.h"
 #include "support/test_platform.h"
 
 namespace tq::sim {
@@ -15,11 +15,11 @@ namespace {
 struct AutoplayRun {
     explicit AutoplayRun(double resetAfterStall = 0) : player(resetAfterStall) { Begin(); }
     testing::TestPlatform env;
-    replay::HeadlessSession session{env.platform, env.clock, 7, Options()};
+    session::Session session{env.platform, env.clock, 7, Options()};
     Autoplay player;
 
-    static replay::HeadlessSession::Options Options() {
-        replay::HeadlessSession::Options o;
+    static session::Session::Options Options() {
+        session::Session::Options o;
         o.autoSavesToDisk = false;
         o.closeTutorials = true;
         return o;

@@ -97,6 +97,19 @@ TEST(SimRunTest, ContinueAndStateStartWhereTheRecordLeftOff) {
     EXPECT_EQ(screen["Setting"]["versionText"], "V0.34 VersionCode 34");
 }
 
+TEST(SimRunTest, NewAndContinueStartOnlyWhereTheTitleScreenOffersThem) {
+    testing::TempDir dir;
+    auto r = RunSim("--data-dir " + dir.path() + " --continue --no-autosave --dump -", true);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("--continue: no save to continue in " + dir.path()), std::string::npos) << r.out;
+    ASSERT_EQ(RunSim("--data-dir " + dir.path() + " --new --seconds 1 --save").exitCode, 0);
+    // A save is there: the title screen offers to continue it, and no new game over it.
+    r = RunSim("--data-dir " + dir.path() + " --new --no-autosave --dump -", true);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("--new: the title screen offers no new game"), std::string::npos) << r.out;
+    EXPECT_EQ(RunSim("--data-dir " + dir.path() + " --continue --no-autosave --dump -").exitCode, 0);
+}
+
 TEST(SimRunTest, AScriptedRunRecordsWhatItAppliedAndTheRecordingReplaysToTheSameRecord) {
     testing::TempDir first, replay;
     const std::string script = first.path() + "/run.txt";

@@ -1,44 +1,75 @@
 #!/usr/bin/env python3
-"""Checks the includes between the source folders against the allowed dependencies.
+"""Checks every include under src/ against the declared order of the source folders.
 
-The engine and the platform layer know nothing of the game; the game's core (src/core) stands
-on them alone; the subsystem folders stand on the core and on each other; the scene (src/game)
-stands on all of them; nothing of the game reaches the front end. The front end, the tools, the
-tests, the benchmarks and the fuzzer may include anything.
+ORDER lists the folders of src/ from the bottom up. A file may include the files of its own
+folder and of every folder on a lower row; the folders of one row stand side by side and include
+none of each other. An include that names no folder of src/ (a bare "name.h", or a folder that
+is not in the table) is refused too, so that nothing under src/ reaches into tools/.
+
+Nothing here grows an exception: where a lower folder needs something of a higher one, the
+higher one hands it down (an interface or a callback it installs, a value passed down, or an
+event it reads). CONTRIBUTING.md describes the order and where those inversions live. The tools,
+the tests, the benchmarks and the fuzzer stand above all of src/ and may include anything.
 """
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-SUBSYSTEMS = {"clock", "stats", "combat", "party", "upgrades", "summons", "treasure",
-              "prestige", "persistence", "online", "side"}
-BASE = {"engine", "platform"}
-ALLOWED = {
-    "engine": {"engine"},
-    "platform": {"platform"},
-    "core": BASE | {"core"},
-    "game": BASE | {"core", "game"} | SUBSYSTEMS,
-    **{s: BASE | {"core"} | SUBSYSTEMS for s in SUBSYSTEMS},
-}
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/')
+
+ORDER = [
+    ("engine", "platform"),  # know nothing of the game
+    ("core",),               # the record, the registry, the shared rules, types and screen state
+    ("stats",),              # the party-wide values and the per-hero computation
+    ("treasure",),           # the treasure catalogue, its levels and values, the boxes
+    ("combat",),             # the battle
+    ("party",),              # the heroes, the formation and saved teams, hero skills
+    ("upgrades", "summons"),  # party skills, trees, artifacts, tome stones; summons, blue magic
+    ("prestige",),           # the time-sand reset
+    ("side",),               # the quiz and the settings
+    ("persistence",),        # the save file, the first format, the save text
+    ("online",),             # the account and the ads
+    ("clock",),              # the tick and the game start, which drive every subsystem
+    ("game",),               # the scene: every manager, the commands' rules, the screen dump
+    ("session",),            # the session driver and the recordings
+    ("app",),                # the window (desktop and browser)
+    ("web",),                # the browser's entry
+]
+RANK = {folder: row for row, folders in enumerate(ORDER) for folder in folders}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def problems_of(path: pathlib.Path, folder: str) -> list[str]:
+    found = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        target = match.group(1).split("/")[0] if "/" in match.group(1) else None
+        where = f"{path.relative_to(ROOT)}:{number}: "
+        if target is None or target not in RANK:
+            found.append(where + f"src/{folder} may include only the folders of src/ ({line.strip()})")
+        elif target != folder and RANK[target] >= RANK[folder]:
+            side = "beside" if RANK[target] == RANK[folder] else "above"
+            found.append(where + f"src/{folder} may not include {target}/, which stands {side} it "
+                                 f"({line.strip()})")
+    return found
 
 
 def main() -> int:
     problems = []
-    for folder, allowed in ALLOWED.items():
+    folders = sorted(p.name for p in (ROOT / "src").iterdir() if p.is_dir())
+    for folder in folders:
+        if folder not in RANK:
+            problems.append(f"src/{folder}: not in the declared order (tools/checks/layering.py)")
+            continue
         for path in sorted((ROOT / "src" / folder).rglob("*")):
-            if path.suffix not in {".h", ".cpp"}:
-                continue
-            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-                match = INCLUDE.match(line)
-                if match and match.group(1) not in allowed:
-                    problems.append(f"{path.relative_to(ROOT)}:{number}: src/{folder} may not "
-                                    f"include {match.group(1)}/ ({line.strip()})")
+            if path.suffix in {".h", ".cpp"}:
+                problems += problems_of(path, folder)
     for problem in problems:
         print(problem)
     if problems:
-        print(f"layering: {len(problems)} include(s) cross the allowed dependencies")
+        print(f"layering: {len(problems)} include(s) against the declared order")
         return 1
     print("layering: ok")
     return 0

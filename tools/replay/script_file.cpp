@@ -14,7 +14,7 @@ std::optional<LoadedScript> LoadScriptFile(const std::string& path, std::string&
         return std::nullopt;
     }
     LoadedScript script;
-    auto header = ParseRecordingHeader(*text, why);
+    auto header = session::ParseRecordingHeader(*text, why);
     if (!header) {
         error = path + ": " + why;
         return std::nullopt;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/command_text.h"
-#include "recording_header.h"
+#include "session/recording_header.h"
 
 namespace tq::replay {
 
 struct LoadedScript {
-    RecordingHeader header;
+    session::RecordingHeader header;
     std::vector<ScriptLine> lines;
 };
 

@@ -1,6 +1,6 @@
 #include "autoplay.h"
 
-#include "headless_session.h"
+#include "session/session.h"
 
 namespace tq::sim {
 
@@ -39,7 +39,7 @@ std::optional<Purchase> CheapestPurchase(const Game& g, const std::set<int32_t>&
     return best;
 }
 
-void Autoplay::BeforeStep(replay::HeadlessSession& session) {
+void Autoplay::BeforeStep(session::Session& session) {
     if (session.Seconds() + 1e-9 >= nextSecond_) {
         nextSecond_ += 1;
         StartSecond(session);
@@ -47,7 +47,7 @@ void Autoplay::BeforeStep(replay::HeadlessSession& session) {
     TapWhenItCounts(session);
 }
 
-void Autoplay::StartSecond(replay::HeadlessSession& session) {
+void Autoplay::StartSecond(session::Session& session) {
     tapsThisSecond_ = 0;
     if (session.game().reStart.ResetRunning()) return;  // its screen takes no input meanwhile
     const int64_t level = session.game().gameData.BossLv;
@@ -66,7 +66,7 @@ void Autoplay::StartSecond(replay::HeadlessSession& session) {
     ResetWhenStalled(session);
 }
 
-void Autoplay::AnswerQuiz(replay::HeadlessSession& session) {
+void Autoplay::AnswerQuiz(session::Session& session) {
     const QuizScreen& q = session.game().quiz.screen;
     if (!q.QuizMenu) return;
     for (int32_t k = 0; k < 4; ++k)
@@ -76,7 +76,7 @@ void Autoplay::AnswerQuiz(replay::HeadlessSession& session) {
         }
 }
 
-void Autoplay::ResetWhenStalled(replay::HeadlessSession& session) {
+void Autoplay::ResetWhenStalled(session::Session& session) {
     Game& g = session.game();
     if (session.Seconds() - lastRiseAt_ < resetAfterStall_) return;
     if (!g.skillData.screen.timeSandButton || g.reStart.YabouGetVal() <= 0) return;
@@ -111,7 +111,7 @@ std::optional<int32_t> CheapestAmbitionItem(const Game& g) {
     return best;
 }
 
-void Autoplay::BuyWhatAmbitionPays(replay::HeadlessSession& session) {
+void Autoplay::BuyWhatAmbitionPays(session::Session& session) {
     Game& g = session.game();
     if (!CheapestAmbitionItem(g) || !g.main.screen.TabVisible(5)) return;
     if (g.main.screen.openPage != 5 && !session.Apply(cmd::MainMenuSelect{5})) return;
@@ -124,7 +124,7 @@ void Autoplay::BuyWhatAmbitionPays(replay::HeadlessSession& session) {
     }
 }
 
-void Autoplay::OpenBoxes(replay::HeadlessSession& session) {
+void Autoplay::OpenBoxes(session::Session& session) {
     for (int opened = 0; opened < kBoxesPerSecond; ++opened) {
         Game& g = session.game();
         const auto& boxes = g.main.screen.boxes;
@@ -138,7 +138,7 @@ void Autoplay::OpenBoxes(replay::HeadlessSession& session) {
     }
 }
 
-bool Autoplay::TakeRarestOffer(replay::HeadlessSession& session) {
+bool Autoplay::TakeRarestOffer(session::Session& session) {
     const auto& slots = session.game().treasure.box.slots;
     int32_t best = -1;
     for (int32_t i = 0; i < 3; ++i) {
@@ -151,7 +151,7 @@ bool Autoplay::TakeRarestOffer(replay::HeadlessSession& session) {
     return false;
 }
 
-void Autoplay::CloseWhatLiesOver(replay::HeadlessSession& session, InputSurface keep) {
+void Autoplay::CloseWhatLiesOver(session::Session& session, InputSurface keep) {
     // Each back press closes the top panel; a few suffice for any stack the game builds.
     for (int i = 0; i < 8 && session.game().TopSurface() != keep &&
                     session.game().TopSurface() != InputSurface::Main;
@@ -161,7 +161,7 @@ void Autoplay::CloseWhatLiesOver(replay::HeadlessSession& session, InputSurface 
     }
 }
 
-void Autoplay::FireReadyActives(replay::HeadlessSession& session) {
+void Autoplay::FireReadyActives(session::Session& session) {
     for (int32_t id = 1; id <= 5; ++id) {
         if (!Ready(session.game(), id)) continue;
         if (session.Apply(cmd::UseActiveSkill{id})) ++actives_;
@@ -169,7 +169,7 @@ void Autoplay::FireReadyActives(replay::HeadlessSession& session) {
     assaultWaiting_ = Ready(session.game(), 0);
 }
 
-void Autoplay::TapWhenItCounts(replay::HeadlessSession& session) {
+void Autoplay::TapWhenItCounts(session::Session& session) {
     Game& g = session.game();
     if (g.TopSurface() != InputSurface::Main || g.gameData.BossHP <= 0) return;
     if (assaultWaiting_) {
@@ -185,7 +185,7 @@ void Autoplay::TapWhenItCounts(replay::HeadlessSession& session) {
     }
 }
 
-bool Autoplay::Open(replay::HeadlessSession& session, const Purchase& p) {
+bool Autoplay::Open(session::Session& session, const Purchase& p) {
     Game& g = session.game();
     if (p.kind == Purchase::Kind::Hero) {
         if (g.main.screen.openPage != 0 && !session.Apply(cmd::MainMenuSelect{0})) return false;
@@ -198,7 +198,7 @@ bool Autoplay::Open(replay::HeadlessSession& session, const Purchase& p) {
     return g.skillData.RowOnScreen(p.id);
 }
 
-void Autoplay::BuyWhatExpPays(replay::HeadlessSession& session) {
+void Autoplay::BuyWhatExpPays(session::Session& session) {
     std::set<int32_t> skip;  // skills whose row did not come up on their tab this second
     for (int bought = 0; bought < kPurchasesPerSecond;) {
         if (session.game().TopSurface() != InputSurface::Main) return;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "game/game.h"
-#include "step_observer.h"
+#include "session/step_observer.h"
 
 namespace tq::sim {
 
@@ -53,7 +53,7 @@ std::optional<Purchase> CheapestPurchase(const Game& game, const std::set<int32_
 //     again (at most 100 in one second), on the prestige page's Ambition tab.
 // Without a reset nothing is bought with anything but Exp (and the boxes' picks); the player
 // never rearranges the party.
-class Autoplay : public replay::StepObserver {
+class Autoplay : public session::StepObserver {
 public:
     static constexpr int kTapsPerSecond = 5;
     static constexpr int kPurchasesPerSecond = 100;
@@ -63,7 +63,7 @@ public:
     // reset (rule 7); 0 never resets and buys no Ambition items.
     explicit Autoplay(double resetAfterStall = 0) : resetAfterStall_(resetAfterStall) {}
 
-    void BeforeStep(replay::HeadlessSession& session) override;
+    void BeforeStep(session::Session& session) override;
 
     // What the player has done so far.
     int64_t Taps() const { return taps_; }
@@ -74,18 +74,18 @@ public:
     int64_t AmbitionPurchases() const { return ambitionPurchases_; }
 
 private:
-    void StartSecond(replay::HeadlessSession& session);
+    void StartSecond(session::Session& session);
     // Back presses until the main screen (or the `keep` panel) is on top.
-    void CloseWhatLiesOver(replay::HeadlessSession& session, InputSurface keep = InputSurface::Main);
-    void FireReadyActives(replay::HeadlessSession& session);
-    void TapWhenItCounts(replay::HeadlessSession& session);
-    void OpenBoxes(replay::HeadlessSession& session);
-    bool TakeRarestOffer(replay::HeadlessSession& session);
-    void BuyWhatExpPays(replay::HeadlessSession& session);
-    bool Open(replay::HeadlessSession& session, const Purchase& p);
-    void AnswerQuiz(replay::HeadlessSession& session);
-    void ResetWhenStalled(replay::HeadlessSession& session);
-    void BuyWhatAmbitionPays(replay::HeadlessSession& session);
+    void CloseWhatLiesOver(session::Session& session, InputSurface keep = InputSurface::Main);
+    void FireReadyActives(session::Session& session);
+    void TapWhenItCounts(session::Session& session);
+    void OpenBoxes(session::Session& session);
+    bool TakeRarestOffer(session::Session& session);
+    void BuyWhatExpPays(session::Session& session);
+    bool Open(session::Session& session, const Purchase& p);
+    void AnswerQuiz(session::Session& session);
+    void ResetWhenStalled(session::Session& session);
+    void BuyWhatAmbitionPays(session::Session& session);
 
     double nextSecond_ = 0;
     int tapsThisSecond_ = 0;

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "headless_session.h"
+#include "session/session.h"
 
 namespace tq::sim {
 
@@ -11,7 +11,7 @@ BalanceReport::BalanceReport(std::ostream& out) : out_(out) {
             "damage_per_second\n";
 }
 
-void BalanceReport::AfterStep(replay::HeadlessSession& session) {
+void BalanceReport::AfterStep(session::Session& session) {
     if (session.Seconds() + 1e-9 < nextMinute_) return;
     const Game& g = session.game();
     const GameData& d = g.gameData;

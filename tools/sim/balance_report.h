@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "step_observer.h"
+#include "session/step_observer.h"
 
 namespace tq::sim {
 
@@ -14,10 +14,10 @@ namespace tq::sim {
 //   exp           the Exp held
 //   hero_levels   the sum of all hero levels; skill_levels the sum of all skill levels
 //   damage_per_second   damage the bosses took over the minute (strikes and taps), per second
-class BalanceReport : public replay::StepObserver {
+class BalanceReport : public session::StepObserver {
 public:
     explicit BalanceReport(std::ostream& out);
-    void AfterStep(replay::HeadlessSession& session) override;
+    void AfterStep(session::Session& session) override;
 
 private:
     std::ostream& out_;

@@ -8,19 +8,18 @@
 #include "autoplay.h"
 #include "balance_report.h"
 #include "bounded_file.h"
-#include "game/game.h"
-#include "headless_session.h"
+#include "game/screen_dump.h"
 #include "persistence/save_codec.h"
 #include "platform/desktop/data_directory_lock.h"
 #include "platform/desktop/desktop_ad_sdk.h"
-#include "platform/desktop/machine_device_identity.h"
 #include "platform/desktop/desktop_file_system.h"
+#include "platform/desktop/machine_device_identity.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/desktop/system_clock.h"
-#include "recorder.h"
-#include "sim_https.h"
-#include "game/screen_dump.h"
 #include "script_file.h"
+#include "session/recorder.h"
+#include "session/session.h"
+#include "sim_https.h"
 
 namespace tq::sim {
 
@@ -38,20 +37,6 @@ bool WriteOutput(const std::string& target, const std::string& text, std::ostrea
         log.Error("无法写入: " + target);
         return false;
     }
-    return true;
-}
-
-bool StartFromState(Game& game, const std::string& text, platform::Log& log) {
-    GameData fresh = game.gameData;
-    try {
-        PopulateFromBody(StripBom(text), fresh);
-        NormalizeLoadedRecord(fresh, [&log](const std::string& line) { log.Warning(line); });
-    } catch (const std::exception& e) {
-        log.Error(std::string("状态文件无效: ") + e.what());
-        return false;
-    }
-    game.gameData = std::move(fresh);
-    game.main.StartLoadedGame();
     return true;
 }
 
@@ -138,6 +123,36 @@ int Plan(const SimOptions& o, RunPlan& plan) {
     return 0;
 }
 
+// Starts the run where the plan says: at the title screen, through the presses a player makes
+// there, or from the --state record through the session's start from a record.
+int Start(session::Session& session, const RunPlan& plan, const std::string& dataDir, platform::Log& log) {
+    switch (plan.start) {
+        case StartMode::Title: return 0;
+        case StartMode::New:
+            if (!session.StartNewGame()) {
+                std::cerr << "tomequest-sim: --new: the title screen offers no new game, since " << dataDir
+                          << " holds a save; --continue it, or give another --data-dir\n";
+                return 1;
+            }
+            if (plan.lines.empty()) session.Apply(cmd::CloseTeach{});  // the opening tutorial
+            return 0;
+        case StartMode::Continue:
+            if (!session.StartContinuedGame()) {
+                std::cerr << "tomequest-sim: --continue: no save to continue in " << dataDir << "\n";
+                return 1;
+            }
+            return 0;
+        case StartMode::State: {
+            std::string error;
+            if (session.StartFromRecord(plan.stateText, error)) return 0;
+            log.Error("状态文件无效: " + error);
+            return 1;
+        }
+        case StartMode::None: break;
+    }
+    return kExitUsage;
+}
+
 }  // namespace
 
 int RunSim(const SimOptions& options, std::ostream& out) {
@@ -179,44 +194,32 @@ int RunSim(const SimOptions& options, std::ostream& out) {
         }
     }
 
-    std::unique_ptr<replay::Recorder> recorder;
+    std::unique_ptr<session::Recorder> recorder;
     if (!options.recordFile.empty()) {
-        replay::RecordingHeader header;
+        session::RecordingHeader header;
         header.seed = plan.seed;
         header.clock = plan.clock;
         header.start = StartModeName(plan.start);
         header.step = plan.dt;
         std::string error;
-        recorder = replay::Recorder::Open(options.recordFile, header, error);
+        recorder = session::Recorder::Open(options.recordFile, header, error);
         if (!recorder) {
             log.Error("无法写入: " + error);
             return 1;
         }
     }
 
-    replay::HeadlessSession::Options sessionOptions;
+    session::Session::Options sessionOptions;
     sessionOptions.dt = plan.dt;
     sessionOptions.recorder = recorder.get();
     sessionOptions.autoSavesToDisk = !options.noAutosave;
     sessionOptions.closeTutorials = plan.lines.empty();
     if (https) sessionOptions.beforeStep = [&https] { https->Settle(10'000); };
-    replay::HeadlessSession session(platform, clock, plan.seed, sessionOptions);
-    Game& game = session.game();
-    if (lock) game.save.RemoveStaleTemporaryFiles();
-    switch (plan.start) {
-        case StartMode::Title: break;
-        case StartMode::New:
-            game.main.NewGame();
-            if (plan.lines.empty()) session.Apply(cmd::CloseTeach{});  // the opening tutorial
-            break;
-        case StartMode::Continue: game.main.ContinueGame(); break;
-        case StartMode::State:
-            if (!StartFromState(game, plan.stateText, log)) return 1;
-            break;
-        case StartMode::None: return kExitUsage;
-    }
+    sessionOptions.ownsDataDirectory = lock.has_value();
+    session::Session session(platform, clock, plan.seed, sessionOptions);
+    if (const int code = Start(session, plan, files.DataDirectory(), log); code != 0) return code;
 
-    std::vector<replay::StepObserver*> observers;
+    std::vector<session::StepObserver*> observers;
     Autoplay player(options.resetAfter);
     if (options.autoplay) observers.push_back(&player);
     std::ofstream reportFile;

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace tq::replay {
+namespace tq::session {
 
-class HeadlessSession;
+class Session;
 
 // Something that takes part in a headless run frame by frame: a player that presses buttons
 // before a step, a report that reads the game after it.
@@ -10,8 +10,8 @@ class StepObserver {
 public:
     virtual ~StepObserver() = default;
     // Before each step, after the script lines due at this time.
-    virtual void BeforeStep(HeadlessSession&) {}
-    virtual void AfterStep(HeadlessSession&) {}
+    virtual void BeforeStep(Session&) {}
+    virtual void AfterStep(Session&) {}
 };
 
-}  // namespace tq::replay
+}  // namespace tq::session

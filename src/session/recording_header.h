@@ -13,7 +13,7 @@
 
 #include "core/command.h"
 
-namespace tq::replay {
+namespace tq::session {
 
 struct RecordingHeader {
     std::optional<uint32_t> seed;        // the engine's seed
@@ -28,4 +28,4 @@ struct RecordingHeader {
 // and returns nullopt on a malformed header line.
 std::optional<RecordingHeader> ParseRecordingHeader(std::string_view text, std::string& error);
 
-}  // namespace tq::replay
+}  // namespace tq::session

@@ -1,7 +1,8 @@
-// The browser build's entry: the desktop's window (App) driven by the browser's frame callback
+// The browser build's window: the desktop's window (App) driven by the browser's frame callback
 // instead of a blocking loop, over the browser's services. The page (shell/) has mounted the
-// save directory from IndexedDB and asked for the tab lock before this runs. With ?sim=ARGS
-// it runs the headless runner instead, for tests that compare the two builds.
+// save directory from IndexedDB and asked for the tab lock before this runs.
+#include "web/web_window.h"
+
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -9,7 +10,6 @@
 
 #include <memory>
 #include <random>
-#include <sstream>
 
 #include "app/app.h"
 #include "app/authored_texts.h"
@@ -19,9 +19,6 @@
 #include "platform/web/fetch_https_client.h"
 #include "platform/web/web_clipboard.h"
 #include "platform/web/web_file_system.h"
-#include "sim_options.h"
-#include "sim_runner.h"
-#include "web/page_options.h"
 #include "web/test_hook.h"
 #include "web/text_entry.h"
 #include "web/web_texts.h"
@@ -89,6 +86,8 @@ void Frame(void* data) {
     tq_page_quit();
 }
 
+}  // namespace
+
 int RunWindow(const PageOptions& page) {
     // The browser's WebGL draws at the device's pixels; the desktop's choice of the software
     // renderer (for machines without a GPU device) does not apply to a page.
@@ -104,24 +103,4 @@ int RunWindow(const PageOptions& page) {
     return 0;
 }
 
-int RunSim(const std::vector<std::string>& args) {
-    std::string error;
-    const auto options = sim::ParseSimOptions(args, error);
-    if (!options) {
-        SetSimResult(sim::kExitUsage, error);
-        return sim::kExitUsage;
-    }
-    std::ostringstream out;
-    const int code = sim::RunSim(*options, out);
-    SetSimResult(code, out.str());
-    return code;
-}
-
-}  // namespace
 }  // namespace tq::web
-
-int main() {
-    const tq::web::PageOptions page = tq::web::ReadPageOptions();
-    if (page.simArguments) return tq::web::RunSim(*page.simArguments);
-    return tq::web::RunWindow(page);
-}

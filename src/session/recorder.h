@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/command.h"
-#include "recording_header.h"
+#include "session/recording_header.h"
 
-namespace tq::replay {
+namespace tq::session {
 
 // Writes the commands a run applied, one a line in the script form with its frame number, each
 // line flushed as it is written so that a recording survives a crash. Texts longer than a line
@@ -32,4 +32,4 @@ private:
     int sideFiles_ = 0;
 };
 
-}  // namespace tq::replay
+}  // namespace tq::session

@@ -1,4 +1,4 @@
-#include "recording_header.h"
+#include "session/recording_header.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "core/command_text.h"
 #include "core/double_text.h"
 
-namespace tq::replay {
+namespace tq::session {
 
 std::string RecordingHeader::Format() const {
     std::string out = "# tomequest recording: replay with tomequest-sim --script <this file>\n";
@@ -76,4 +76,4 @@ std::optional<RecordingHeader> ParseRecordingHeader(std::string_view text, std::
     return header;
 }
 
-}  // namespace tq::replay
+}  // namespace tq::session

@@ -1,10 +1,10 @@
-#include "recorder.h"
+#include "session/recorder.h"
 
 #include <filesystem>
 
 #include "core/command_text.h"
 
-namespace tq::replay {
+namespace tq::session {
 
 namespace {
 // Texts up to this length without a line break stay on the command's line.
@@ -42,4 +42,4 @@ std::optional<std::string> Recorder::WriteSideFile(const std::string& text) {
     return "@" + name;
 }
 
-}  // namespace tq::replay
+}  // namespace tq::session
