@@ -18,15 +18,23 @@ constexpr int32_t kCooldownReset = 43200;
 
 }  // namespace
 
-void War::UseActiveSkill(int32_t ID) {
+Refusal War::UseActiveSkillCheck(int32_t ID) const {
+    const GameData& d = *ui.gameData;
+    if (ID < 0 || ID > 5) return RefusalCode::OutOfRange;
+    const size_t i = static_cast<size_t>(ID);
+    if (d.ActiveSkillCD[i] > 0) return RefusalCode::OnCooldown;
+    if (d.SkillLv0[i] < 1) return RefusalCode::NotLearned;
+    return {};
+}
+
+Refusal War::UseActiveSkill(int32_t ID) {
+    if (auto r = UseActiveSkillCheck(ID); !r.empty()) {
+        if (r.code != RefusalCode::OutOfRange) 无效点击检测();
+        return r;
+    }
     GameData& d = *ui.gameData;
     const MainCounters& counters = *ui.mainCounters;
-    if (ID < 0 || ID > 5) return;
     const size_t i = static_cast<size_t>(ID);
-    if (d.ActiveSkillCD[i] > 0 || d.SkillLv0[i] < 1) {
-        无效点击检测();
-        return;
-    }
     const int32_t y = d.YabouLv[7];  // 阵型精通
     const int32_t t = ui.useTreasure->ItemLv(12);  // 兵法书
     switch (ID) {
@@ -60,20 +68,29 @@ void War::UseActiveSkill(int32_t ID) {
         if (ID == 3) 全回复();
     }
     if (无效技能点击 > 0) --无效技能点击;
+    return {};
 }
 
-void War::UseSummonSkill(int32_t ActID) {
+Refusal War::UseSummonSkillCheck(int32_t ActID) const {
+    const GameData& d = *ui.gameData;
+    if (ActID < 0 || ActID > 14) return RefusalCode::OutOfRange;
+    if (ui.quizGate->SummonPressNeedsQuiz()) return {};  // the quiz comes up instead
+    const double price = SummonActiveAetherCost(ActID, d.Hard);
+    if (price < 1 || d.Aether < price) return RefusalCode::NotAffordable;
+    return {};
+}
+
+Refusal War::UseSummonSkill(int32_t ActID) {
+    if (auto r = UseSummonSkillCheck(ActID); !r.empty()) {
+        if (r.code != RefusalCode::OutOfRange) 无效点击检测();
+        return r;
+    }
     GameData& d = *ui.gameData;
-    if (ActID < 0 || ActID > 14) return;
     double price = SummonActiveAetherCost(ActID, d.Hard);
     // After half an hour, a meter at 0 or below asks whether someone is there.
     if (ui.quizGate->SummonPressNeedsQuiz()) {
         ui.quizGate->LoadRandomQuestion();
-        return;
-    }
-    if (price < 1 || d.Aether < price) {
-        无效点击检测();
-        return;
+        return {};
     }
     if (无效技能点击 > 0) --无效技能点击;
     if (d.UrsaMajorLv[13] >= 7) {  // 星武天狼: now and then half the price
@@ -90,7 +107,7 @@ void War::UseSummonSkill(int32_t ActID) {
             break;
         case 1: {
             const double exp = 60 * ui.useMainStats->每秒离线经验();
-            if (exp <= 0) return;  // nothing happens and nothing is paid
+            if (exp <= 0) return {};  // nothing is paid; the press still counted as a valid one
             d.Exp += exp;
             pay();
             break;
@@ -111,6 +128,7 @@ void War::UseSummonSkill(int32_t ActID) {
         }
     }
     SkillCutInAnimation({"BossImg", active.cutIn});
+    return {};
 }
 
 void War::无效点击检测() {

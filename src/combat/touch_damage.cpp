@@ -94,16 +94,22 @@ double War::SummonStrikeFactor() const {
     return 80.0 + 20.0 * d.SummonLv[1] + 10.0 * d.ArtifactsLv[57] + 20.0 * d.ArtifactsLv[118] + 20.0 * ui.useTreasure->ItemLv(23);
 }
 
-void War::TouchDmg(int32_t Type) {
+Refusal War::TouchDmgCheck(int32_t Type) const {
+    if (ui.gameData->BossHP <= 0) return RefusalCode::NoTarget;
+    // Five counted taps a second at most.
+    if (Type == 1 && ui.mainCounters->ClickCheck < kTapInterval) return RefusalCode::OnCooldown;
+    return {};
+}
+
+Refusal War::TouchDmg(int32_t Type) {
+    if (auto r = TouchDmgCheck(Type); !r.empty()) return r;
     GameData& d = *ui.gameData;
     const MainStats& main = *ui.useMainStats;
     MainCounters& counters = *ui.mainCounters;
-    if (d.BossHP <= 0) return;
     if (Type == 1) {
-        if (counters.ClickCheck < kTapInterval) return;  // five counted taps a second at most
         ++d.ClickTimes;
         counters.ClickCheck = 0;
-        if (d.ClickTimes > kTapLimitPerBoss) return;
+        if (d.ClickTimes > kTapLimitPerBoss) return {};  // counted, and no damage
     }
     if (OnceTouchDmg <= 0) OnceTouchDmg = OneTapDamage();
     double damage = OnceTouchDmg;
@@ -119,6 +125,7 @@ void War::TouchDmg(int32_t Type) {
     damage = std::max(damage - defence, 0.0);
     GetDmg(damage, 0);
     ShowDamageTxt(damage, 0, Type == 1 ? 3 : 2, "");
+    return {};
 }
 
 }  // namespace tq

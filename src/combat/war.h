@@ -11,6 +11,7 @@
 #include "combat/battle_records.h"
 #include "combat/boss_tuple.h"
 #include "combat/war_screen.h"
+#include "core/refusal.h"
 #include "core/registry.h"
 #include "engine/node.h"
 
@@ -119,9 +120,17 @@ public:
 
     // Taps and active skills (touch_damage.cpp, active_skills.cpp).
     // Type 1 a tap, 2 the assault of active skill 0, 3 the giant bird's charge.
-    void TouchDmg(int32_t Type);
-    void UseActiveSkill(int32_t ID);
-    void UseSummonSkill(int32_t ActID);
+    // A tap is refused while no boss stands and sooner than 0.2 s after the last counted one.
+    Refusal TouchDmg(int32_t Type);
+    Refusal TouchDmgCheck(int32_t Type) const;
+    // Refused, and still counted as an invalid press (无效点击检测), while the skill cools down
+    // or is not learned.
+    Refusal UseActiveSkill(int32_t ID);
+    Refusal UseActiveSkillCheck(int32_t ID) const;
+    // Refused, and counted as an invalid press, when the Aether held does not pay the active;
+    // accepted when it asks the quiz instead.
+    Refusal UseSummonSkill(int32_t ActID);
+    Refusal UseSummonSkillCheck(int32_t ActID) const;
     void 无效点击检测();
     void SkillCutInAnimation(const engine::Picture& SkillImg);
     // The damage of one tap before the boss's defence (cached as OnceTouchDmg), and the multiples

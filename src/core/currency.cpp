@@ -46,18 +46,24 @@ double Held(const GameData& d, int32_t code) {
     return held ? static_cast<double>(*held) : 0;
 }
 
-bool Pay(GameData& d, CurrencyPrice price, Accepts accepts) {
-    if (price.amount < 1) return false;
+Refusal PayRefusal(const GameData& d, CurrencyPrice price, Accepts accepts, int64_t level) {
+    if (price.amount < 1) return PriceRefusal(0, 0, level);
     if (price.code == kYabou) {
-        if (accepts != Accepts::AnyCurrency) return false;
-        const double amount = static_cast<double>(price.amount);
-        if (d.Yabou < amount) return false;
-        d.Yabou -= amount;
+        if (accepts != Accepts::AnyCurrency) return RefusalCode::OutOfRange;
+        return d.Yabou < static_cast<double>(price.amount) ? Refusal(RefusalCode::NotAffordable) : Refusal();
+    }
+    const int64_t* held = Entry(d, price.code);
+    if (!held) return RefusalCode::OutOfRange;
+    return *held < price.amount ? Refusal(RefusalCode::NotAffordable) : Refusal();
+}
+
+bool Pay(GameData& d, CurrencyPrice price, Accepts accepts) {
+    if (!PayRefusal(d, price, accepts, 0).empty()) return false;
+    if (price.code == kYabou) {
+        d.Yabou -= static_cast<double>(price.amount);
         return true;
     }
-    int64_t* held = Entry(d, price.code);
-    if (!held || *held < price.amount) return false;
-    *held -= price.amount;
+    *Entry(d, price.code) -= price.amount;
     return true;
 }
 

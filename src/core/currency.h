@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game_data.h"
+#include "core/refusal.h"
 
 namespace tq {
 
@@ -39,6 +40,9 @@ double Held(const GameData& d, int32_t code);
 // Pays `price` when it names an accepted currency and enough of it is held, and says whether it
 // did; otherwise nothing changes.
 bool Pay(GameData& d, CurrencyPrice price, Accepts accepts);
+// Why Pay would not pay: no price at this `level` (locked at 0, maximal above), a currency the
+// purchase does not take, or not enough held. Empty when it would.
+Refusal PayRefusal(const GameData& d, CurrencyPrice price, Accepts accepts, int64_t level);
 // The price as a list row shows it: "<sprite index=N>" (codes up to 10) or "<sprite name=SpN>"
 // (rare item N, codes above 1000) followed by the formatted amount.
 std::string PriceText(const Help& help, CurrencyPrice price);

@@ -9,6 +9,7 @@
 #include "core/command.h"
 #include "core/game_data.h"
 #include "core/help.h"
+#include "core/refusal.h"
 #include "core/registry.h"
 #include "engine/engine.h"
 #include "game/input_surface.h"
@@ -52,10 +53,13 @@ public:
 
     // Carries out one player input or system event (game_apply.cpp). A command that the screens
     // as they stand could not have produced (a button that is not shown or lies under an open
-    // panel, an argument out of range) is refused with a warning line and changes nothing;
-    // everything else goes to the function it names, which applies its own rules. Returns
-    // whether the command was accepted.
-    bool Apply(const Command& command);
+    // panel, an argument out of range) is refused; so is one whose function finds that it has
+    // nothing to do (a price not held, a skill cooling down). A refusal writes a warning line
+    // and changes nothing, except that a press the battle counts as invalid (an active skill
+    // cooling down, a summon active not paid for) still counts as one. Accepted: it did something.
+    Outcome Apply(const Command& command);
+    // What Apply would answer now, changing nothing at all.
+    Outcome Query(const Command& command) const;
     // The surface that takes input now (the topmost open panel, or the screen under them).
     InputSurface TopSurface() const;
     // The surface that would take input without the tutorial panel.

@@ -23,16 +23,20 @@
 
 namespace tq {
 
-bool Game::Apply(const Command& command) {
-    const rules::Refusal refusal = std::visit([this](const auto& c) { return rules::Apply(*this, c); }, command);
+Outcome Game::Apply(const Command& command) {
+    const Refusal refusal = std::visit([this](const auto& c) { return rules::Rule(*this, this, c); }, command);
     // What the command's rules marked is redrawn before anything reads the screens again.
     main.RefreshScreens();
     if (refusal.empty()) {
         ShowWaitingTeachOnMain();  // the press may have closed the last panel
-        return true;
+        return {};
     }
-    platform.log.Warning("拒绝命令 " + FormatCommand(command) + "：" + refusal);
-    return false;
+    platform.log.Warning("拒绝命令 " + FormatCommand(command) + "：" + refusal.text);
+    return {refusal};
+}
+
+Outcome Game::Query(const Command& command) const {
+    return {std::visit([this](const auto& c) { return rules::Rule(*this, nullptr, c); }, command)};
 }
 
 }  // namespace tq

@@ -4,6 +4,7 @@
 
 #include "combat/boss_tuple.h"
 #include "core/currency.h"
+#include "core/refusal.h"
 #include "core/registry.h"
 #include "party/formation_screen.h"
 #include "party/hero_list_screen.h"
@@ -29,8 +30,10 @@ public:
 
     // Exp price of hero ID's next level; 0: no further level (locked, or at level 1000).
     double HeroLvUpCost(int32_t ID) const;
-    // The row's level-up button: its click and each repeat of its press-and-hold.
-    void HeroLvUp(int32_t ID);
+    // The row's level-up button: its click and each repeat of its press-and-hold. Refused when
+    // the level has no price or the Exp held does not pay it (HeroLvUpCheck answers which).
+    Refusal HeroLvUp(int32_t ID);
+    Refusal HeroLvUpCheck(int32_t ID) const;
     // One automatic attempt, within HeroAutoMaxCost and above the reserve ExpAutoKeep.
     void HeroLvUpAuto(int32_t ID);
     // Once per tick (Main::Grow): each party hero whose switch is on and whose skill "升级费用"
@@ -98,7 +101,8 @@ public:
     CurrencyPrice HeroSkillLvUpCost(int32_t HeroID, int32_t SkillID) const;
     // A row's level-up button (its click and each repeat of its press-and-hold): the next level
     // of skill SkillID for ShowHeroID, when enough of its currency is held.
-    void HeroSkillLvUp(int32_t SkillID);
+    Refusal HeroSkillLvUp(int32_t SkillID);
+    Refusal HeroSkillLvUpCheck(int32_t SkillID) const;
     // "升级费用" .. "额外强化"; "未定义" above 8.
     static std::string_view HeroSkillName(int32_t ID);
     // Opens the panel for ShowHeroID and refreshes the rows offered at this stage.

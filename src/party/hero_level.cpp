@@ -60,16 +60,22 @@ int32_t HeroData::AreaOf(int32_t ID) const {
     return 0;
 }
 
-void HeroData::HeroLvUp(int32_t ID) {
+Refusal HeroData::HeroLvUpCheck(int32_t ID) const {
+    const GameData& d = *ui.gameData;
+    return PriceRefusal(HeroLvUpCost(ID), d.Exp, d.HeroLv[static_cast<size_t>(ID)]);
+}
+
+Refusal HeroData::HeroLvUp(int32_t ID) {
+    if (auto r = HeroLvUpCheck(ID); !r.empty()) return r;
     const double cost = HeroLvUpCost(ID);
     GameData& d = *ui.gameData;
-    if (!(cost > 0 && cost <= d.Exp)) return;
     d.Exp -= cost;
     ++d.HeroLv[static_cast<size_t>(ID)];
     if (const int32_t area = AreaOf(ID); area > 0) ui.useMainStats->刷新单体角色能力(area);
     ShowOneHeroList(ID);
     ui.mainScreen->ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
     ui.mainCounters->手动升级含人量();
+    return {};
 }
 
 void HeroData::HeroLvUpAuto(int32_t ID) {

@@ -42,11 +42,19 @@ CurrencyPrice HeroData::HeroSkillLvUpCost(int32_t HeroID, int32_t SkillID) const
     return {};
 }
 
-void HeroData::HeroSkillLvUp(int32_t SkillID) {
+Refusal HeroData::HeroSkillLvUpCheck(int32_t SkillID) const {
+    const int32_t H = ShowHeroID;
+    const GameData& d = *ui.gameData;
+    return currency::PayRefusal(d, HeroSkillLvUpCost(H, SkillID), currency::Accepts::AnyCurrency,
+                                d.HeroSkill[static_cast<size_t>(H)][static_cast<size_t>(SkillID)]);
+}
+
+Refusal HeroData::HeroSkillLvUp(int32_t SkillID) {
+    if (auto r = HeroSkillLvUpCheck(SkillID); !r.empty()) return r;
     const int32_t H = ShowHeroID;
     const CurrencyPrice price = HeroSkillLvUpCost(H, SkillID);
     GameData& d = *ui.gameData;
-    if (!currency::Pay(d, price, currency::Accepts::AnyCurrency)) return;
+    currency::Pay(d, price, currency::Accepts::AnyCurrency);
     ++d.HeroSkill[static_cast<size_t>(H)][static_cast<size_t>(SkillID)];
     MainStats& main = *ui.useMainStats;
     main.HeroNeedRefresh = true;
@@ -56,6 +64,7 @@ void HeroData::HeroSkillLvUp(int32_t SkillID) {
     // The hero's row: skill 0 changes its price and brings the auto switch.
     if (d.HeroLv[static_cast<size_t>(H)] > 0) ShowOneHeroList(H);
     ui.mainCounters->英雄技能含人量();
+    return {};
 }
 
 void HeroData::BuildAllHeroSkillList() {

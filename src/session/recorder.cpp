@@ -23,11 +23,13 @@ std::unique_ptr<Recorder> Recorder::Open(const std::string& path, const Recordin
     return r;
 }
 
-void Recorder::Write(uint64_t frame, const Command& command) {
+void Recorder::Write(uint64_t frame, const Command& command, const Outcome& outcome) {
     const double seconds = static_cast<double>(frame) * step_;
     const std::string text =
         FormatCommand(command, [this](const std::string& t) { return WriteSideFile(t); });
-    out_ << FormatSeconds(seconds) << ' ' << text << "  # frame " << frame << '\n' << std::flush;
+    out_ << FormatSeconds(seconds) << ' ' << text << "  # frame " << frame;
+    if (!outcome.accepted()) out_ << " refused " << RefusalCodeName(outcome.code());
+    out_ << '\n' << std::flush;
 }
 
 std::optional<std::string> Recorder::WriteSideFile(const std::string& text) {

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "core/command.h"
+#include "core/refusal.h"
 #include "session/recording_header.h"
 
 namespace tq::session {
 
-// Writes the commands a run applied, one a line in the script form with its frame number, each
-// line flushed as it is written so that a recording survives a crash. Texts longer than a line
+// Writes the commands a run was given, one a line in the script form with its frame number and,
+// for a refused one, its refusal code in the line's comment ("# frame 60 refused NotAffordable":
+// replayed, it is refused again, and a press the battle counts as invalid counts again). Each
+// line is flushed as it is written so that a recording survives a crash. Texts longer than a line
 // (a pasted save text) go to side files next to the recording, "<name>.1.txt" and so on.
 class Recorder {
 public:
@@ -20,7 +23,7 @@ public:
                                           std::string& error);
 
     // `frame`: fixed steps run so far; the line's time is frame x step.
-    void Write(uint64_t frame, const Command& command);
+    void Write(uint64_t frame, const Command& command, const Outcome& outcome = {});
 
 private:
     Recorder(std::string path, double step) : path_(std::move(path)), step_(step) {}

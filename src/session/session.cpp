@@ -29,18 +29,18 @@ std::unique_ptr<Game> Session::NewGame() {
     return game;
 }
 
-bool Session::ApplyUnrecorded(const Command& command) {
+Outcome Session::ApplyUnrecorded(const Command& command) {
     if (const auto* r = std::get_if<cmd::Resume>(&command); r && r->clock)
         clock_.Set(r->clock->local, r->clock->utc);
     if (const auto* c = std::get_if<cmd::Clock>(&command)) clock_.Set(c->reading.local, c->reading.utc);
     return game_->Apply(command);
 }
 
-bool Session::Apply(const Command& command) {
-    const bool accepted = ApplyUnrecorded(command);
-    if (accepted && recorder_) recorder_->Write(frames_, command);
+Outcome Session::Apply(const Command& command) {
+    Outcome outcome = ApplyUnrecorded(command);
+    if (recorder_) recorder_->Write(frames_, command, outcome);
     ReloadIfRequested();
-    return accepted;
+    return outcome;
 }
 
 void Session::Step() {
@@ -59,7 +59,11 @@ void Session::Run(const std::vector<ScriptLine>& lines, double seconds, const st
     size_t next = 0;
     for (;;) {
         const double now = static_cast<double>(frames_) * dt_ + 1e-9;
-        while (next < lines.size() && lines[next].seconds <= now && !QuitRequested()) Apply(lines[next++].command);
+        while (next < lines.size() && lines[next].seconds <= now && !QuitRequested()) {
+            const Command& command = lines[next++].command;
+            const Outcome outcome = Apply(command);
+            for (StepObserver* o : observers) o->AfterScriptLine(*this, command, outcome);
+        }
         if (QuitRequested() || frames_ >= last) break;
         for (StepObserver* o : observers) o->BeforeStep(*this);
         if (QuitRequested()) break;
@@ -70,13 +74,13 @@ void Session::Run(const std::vector<ScriptLine>& lines, double seconds, const st
 
 bool Session::StartNewGame() {
     if (game_->save.screen.AllowMenuVisible && !ApplyUnrecorded(cmd::CloseAllowMenu{})) return false;
-    const bool started = ApplyUnrecorded(cmd::NewGame{});
+    const bool started = ApplyUnrecorded(cmd::NewGame{}).accepted();
     ReloadIfRequested();
     return started;
 }
 
 bool Session::StartContinuedGame() {
-    const bool started = ApplyUnrecorded(cmd::ContinueGame{});
+    const bool started = ApplyUnrecorded(cmd::ContinueGame{}).accepted();
     // A first-format save is converted and the scene rebuilt: the next game is at its title.
     ReloadIfRequested();
     return started;

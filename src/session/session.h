@@ -17,8 +17,8 @@ namespace tq::session {
 
 // Drives one game at a time at a fixed frame time over a clock of its own, as the window, the
 // browser's page, the headless runner and the tests all do: a command that carries a clock
-// reading sets the clock first, an accepted command is recorded, each step advances the clock by
-// the frame time and runs a frame, and a reload that the game asks for is carried out after the
+// reading sets the clock first, every command is recorded with its outcome, each step advances
+// the clock by the frame time and runs a frame, and a reload that the game asks for is carried out after the
 // command or step that asked, with the same engine seed (the next game starts at its title
 // screen). Time goes on while the game is in the background (the clock advances, the engine runs
 // no frames), so that an absence can be scripted.
@@ -26,7 +26,7 @@ class Session {
 public:
     struct Options {
         double dt = 1.0 / 60;
-        // Where the accepted commands are written; none: not recorded.
+        // Where the commands are written, refused ones too; none: not recorded.
         Recorder* recorder = nullptr;
         // Off: the auto-save runs its steps on the record but writes nothing (balance runs).
         bool autoSavesToDisk = true;
@@ -53,17 +53,17 @@ public:
     // Some game of the session found save files and could use none of them, so it started a new
     // game over them.
     bool StartedOverDamagedSave() const { return overDamagedSave_ || game_->save.startedOverDamagedSave; }
-    // Writes the accepted commands from now on to `recorder` (none: stops recording).
+    // Writes the commands from now on to `recorder` (none: stops recording).
     void RecordTo(Recorder* recorder) { recorder_ = recorder; }
 
     // Applies one command as the window does: a clock reading it carries sets the clock first,
-    // then the game takes it; it is recorded when accepted. Returns whether it was accepted.
-    bool Apply(const Command& command);
+    // then the game takes it, and it is recorded with its outcome. Returns the outcome.
+    Outcome Apply(const Command& command);
     // One fixed step: the clock advances by dt and the game runs a frame.
     void Step();
     // Applies each script line at its time and steps until `seconds` have passed since the
     // session began, or until the game quits. Lines due at the end are still applied. The
-    // observers, in their order, take part before and after every step.
+    // observers, in their order, take part before and after every step and after every line.
     void Run(const std::vector<ScriptLine>& lines, double seconds, const std::vector<StepObserver*>& observers = {});
     // Seconds of frames stepped since the session began.
     double Seconds() const { return static_cast<double>(frames_) * dt_; }
@@ -82,7 +82,7 @@ public:
     bool StartFromRecord(std::string_view body, std::string& error);
 
 private:
-    bool ApplyUnrecorded(const Command& command);
+    Outcome ApplyUnrecorded(const Command& command);
     void ReloadIfRequested();
     std::unique_ptr<Game> NewGame();
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/command.h"
+#include "core/refusal.h"
 
 namespace tq::session {
 
@@ -12,6 +14,8 @@ public:
     // Before each step, after the script lines due at this time.
     virtual void BeforeStep(Session&) {}
     virtual void AfterStep(Session&) {}
+    // After each script line the run applied, with what it did.
+    virtual void AfterScriptLine(Session&, const Command&, const Outcome&) {}
 };
 
 }  // namespace tq::session

@@ -79,16 +79,22 @@ void Summon::ShowOneBlueMagicList(int32_t ID) {
     row.AutoOn = d.BlueMagicAuto[static_cast<size_t>(ID)] >= 1;
 }
 
-void Summon::BlueMagicLvUp(int32_t ID) {
-    if (!Valid(ID)) return;
+Refusal Summon::BlueMagicLvUpCheck(int32_t ID) const {
+    if (!Valid(ID)) return RefusalCode::OutOfRange;
+    const GameData& d = *ui.gameData;
+    return PriceRefusal(BlueMagicLvUpCost(ID), d.Exp, d.BlueMagicLv[static_cast<size_t>(ID)]);
+}
+
+Refusal Summon::BlueMagicLvUp(int32_t ID) {
+    if (auto r = BlueMagicLvUpCheck(ID); !r.empty()) return r;
     GameData& d = *ui.gameData;
     const double cost = BlueMagicLvUpCost(ID);
-    if (!(cost > 0 && cost <= d.Exp)) return;
     d.Exp -= cost;
     ++d.BlueMagicLv[static_cast<size_t>(ID)];
     ui.useMainStats->HeroNeedRefresh = true;
     ShowOneBlueMagicList(ID);
     ui.mainScreen->ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
+    return {};
 }
 
 void Summon::BlueMagicAutoSet(int32_t ID) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/refusal.h"
 #include "core/registry.h"
 #include "summons/summon_prices.h"
 #include "summons/summon_screen.h"
@@ -52,7 +53,9 @@ public:
     void BuildAllSummonList();
     void ShowAllSummonList();
     void ShowOneSummonList(int32_t ID);
-    void SummonLvUp(int32_t ID);
+    // Refused when the level has no price or its currency held does not pay it.
+    Refusal SummonLvUp(int32_t ID);
+    Refusal SummonLvUpCheck(int32_t ID) const;
 
     // The actives (summon_actives_page.cpp).
     // The Aether price of summon active ActID on the current difficulty; 0 for an unknown id or
@@ -75,7 +78,8 @@ public:
     void BuildOneBlueMagicList(int32_t ID);
     void ShowAllBlueMagicList();
     void ShowOneBlueMagicList(int32_t ID);
-    void BlueMagicLvUp(int32_t ID);
+    Refusal BlueMagicLvUp(int32_t ID);
+    Refusal BlueMagicLvUpCheck(int32_t ID) const;
     void BlueMagicAutoSet(int32_t ID);
     void BlueMagicLvUpAuto(int32_t ID);
     // Once per tick in the growth step while `自动化` is above 12.

@@ -2,6 +2,7 @@
 // and buying a level with Ambition, tome stones or rare items.
 #include <string>
 
+#include "core/currency.h"
 #include "core/help.h"
 #include "stats/main_stats.h"
 #include "summons/summon.h"
@@ -116,30 +117,24 @@ void Summon::ShowHeldCurrencies() {
     screen.持有Txt = std::move(t);
 }
 
-void Summon::SummonLvUp(int32_t ID) {
-    if (!Valid(ID)) return;
+Refusal Summon::SummonLvUpCheck(int32_t ID) const {
+    if (!Valid(ID)) return RefusalCode::OutOfRange;
     const SummonPrice p = SummonLvUpCost(ID);
-    if (p.price <= 0) return;
+    const GameData& d = *ui.gameData;
+    return currency::PayRefusal(d, {p.price, p.currency}, currency::Accepts::AnyCurrency,
+                                d.SummonLv[static_cast<size_t>(ID)]);
+}
+
+Refusal Summon::SummonLvUp(int32_t ID) {
+    if (auto r = SummonLvUpCheck(ID); !r.empty()) return r;
+    const SummonPrice p = SummonLvUpCost(ID);
     GameData& d = *ui.gameData;
-    const int32_t code = p.currency;
-    if (code >= 1 && code <= 10) {
-        int64_t& stones = d.TomeStone[static_cast<size_t>(code)];
-        if (stones < p.price) return;
-        stones -= p.price;
-    } else if (code == 0) {
-        if (d.Yabou < static_cast<double>(p.price)) return;
-        d.Yabou -= static_cast<double>(p.price);
-    } else if (code > 1000) {
-        int64_t& items = d.RareItem[static_cast<size_t>(code - 1000)];
-        if (items < p.price) return;
-        items -= p.price;
-    } else {
-        return;
-    }
+    currency::Pay(d, {p.price, p.currency}, currency::Accepts::AnyCurrency);
     ++d.SummonLv[static_cast<size_t>(ID)];
     ui.useMainStats->HeroNeedRefresh = true;
     ShowOneSummonList(ID);
     ShowHeldCurrencies();
+    return {};
 }
 
 }  // namespace tq

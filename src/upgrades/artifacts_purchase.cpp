@@ -45,21 +45,36 @@ CurrencyPrice Tactics::ArtifactsSPLvUpCost(int32_t ID, int32_t SPType) const {
     return ArtifactSPPrice(ID, SPType, SpecialLevels(d, SPType)[static_cast<size_t>(ID)], d.YabouLv[0]);
 }
 
-void Tactics::ArtifactsLvUp(int32_t ID) {
-    const CurrencyPrice price = ArtifactsLvUpCost(ID);
+Refusal Tactics::ArtifactsLvUpCheck(int32_t ID) const {
+    if (ID < 0 || ID >= kArtifactCount) return RefusalCode::OutOfRange;
+    const GameData& d = *ui.gameData;
+    return currency::PayRefusal(d, ArtifactsLvUpCost(ID), currency::Accepts::StonesAndRareItems,
+                                d.ArtifactsLv[static_cast<size_t>(ID)]);
+}
+
+Refusal Tactics::ArtifactsSPLvUpCheck(int32_t ID, int32_t SPType) const {
+    if (!SpecialRowExists(ID, SPType)) return RefusalCode::OutOfRange;
+    const GameData& d = *ui.gameData;
+    return currency::PayRefusal(d, ArtifactsSPLvUpCost(ID, SPType), currency::Accepts::AnyCurrency,
+                                SpecialLevels(d, SPType)[static_cast<size_t>(ID)]);
+}
+
+Refusal Tactics::ArtifactsLvUp(int32_t ID) {
+    if (auto r = ArtifactsLvUpCheck(ID); !r.empty()) return r;
     GameData& d = *ui.gameData;
-    if (!currency::Pay(d, price, currency::Accepts::StonesAndRareItems)) return;
+    currency::Pay(d, ArtifactsLvUpCost(ID), currency::Accepts::StonesAndRareItems);
     ++d.ArtifactsLv[static_cast<size_t>(ID)];
     ui.useMainStats->HeroNeedRefresh = true;
     ShowOneArtifactsList(ID);
     ShowTomeStone();
     ui.mainCounters->手动购买含人量();
+    return {};
 }
 
-void Tactics::ArtifactsSPLvUp(int32_t ID, int32_t SPType) {
-    const CurrencyPrice price = ArtifactsSPLvUpCost(ID, SPType);
+Refusal Tactics::ArtifactsSPLvUp(int32_t ID, int32_t SPType) {
+    if (auto r = ArtifactsSPLvUpCheck(ID, SPType); !r.empty()) return r;
     GameData& d = *ui.gameData;
-    if (!currency::Pay(d, price, currency::Accepts::AnyCurrency)) return;
+    currency::Pay(d, ArtifactsSPLvUpCost(ID, SPType), currency::Accepts::AnyCurrency);
     const int32_t level = ++SpecialLevels(d, SPType)[static_cast<size_t>(ID)];
     ShowArtifactsSP(ID, SPType);
     ui.useMainStats->HeroNeedRefresh = true;
@@ -76,6 +91,7 @@ void Tactics::ArtifactsSPLvUp(int32_t ID, int32_t SPType) {
     if (SPType == 1 && ID < kHeroItems && level == kBeliefLevel)
         ui.useTreasure->treasureManager->RefreshItemWeight(kFirstBelief + ID, kBeliefWeight);
     ui.mainCounters->手动购买含人量();
+    return {};
 }
 
 }  // namespace tq

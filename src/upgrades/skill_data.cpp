@@ -37,11 +37,15 @@ double SkillData::SkillLvUpCost(int32_t ID) const {
     return SkillPrice(*ui.gameData, ID, ui.useMainStats->CreepSkill);
 }
 
-void SkillData::SkillLvUp(int32_t ID) {
-    if (!Valid(ID)) return;
+Refusal SkillData::SkillLvUpCheck(int32_t ID) const {
+    if (!Valid(ID)) return RefusalCode::OutOfRange;
+    return PriceRefusal(SkillLvUpCost(ID), ui.gameData->Exp, ui.SkillLv(ID));
+}
+
+Refusal SkillData::SkillLvUp(int32_t ID) {
+    if (auto r = SkillLvUpCheck(ID); !r.empty()) return r;
     const double cost = SkillLvUpCost(ID);
     GameData& d = *ui.gameData;
-    if (!(cost > 0 && cost <= d.Exp)) return;
     d.Exp -= cost;
     ++LevelOf(ID);
     ui.useMainStats->HeroNeedRefresh = true;
@@ -49,6 +53,7 @@ void SkillData::SkillLvUp(int32_t ID) {
     ui.mainScreen->ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
     技能习得后处理(ID);
     ui.mainCounters->手动升级含人量();
+    return {};
 }
 
 void SkillData::SkillLvUpAuto(int32_t ID) {

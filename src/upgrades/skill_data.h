@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/refusal.h"
 #include "core/registry.h"
 #include "upgrades/skill_screen.h"
 #include "upgrades/skill_table.h"
@@ -18,7 +19,9 @@ public:
     // Price of the next level of skill ID; 0: nothing to buy (skill_prices.h).
     double SkillLvUpCost(int32_t ID) const;
     // The row's level-up button (its click and each repeat of its press-and-hold).
-    void SkillLvUp(int32_t ID);
+    // Refused when the level has no price or the Exp held does not pay it (SkillLvUpCheck).
+    Refusal SkillLvUp(int32_t ID);
+    Refusal SkillLvUpCheck(int32_t ID) const;
     // One automatic attempt: an offered skill, a price within SkillAutoMaxCost and Exp above the
     // reserve ExpAutoKeep.
     void SkillLvUpAuto(int32_t ID);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/currency.h"
+#include "core/refusal.h"
 #include "core/registry.h"
 #include "upgrades/artifact_screen.h"
 #include "upgrades/tree_screen.h"
@@ -64,10 +65,14 @@ public:
     void ShowVisibleTreeList();
     void ShowTacticsPage();
 
-    // Purchases (a row's level button: a click or one repeat of its press-and-hold).
-    void YabouLvUp(int32_t ID);
-    void RoadLvUp(int32_t ID);
-    void LeaderLvUp(int32_t ID);
+    // Purchases (a row's level button: a click or one repeat of its press-and-hold), refused
+    // when the level has no price or the currency held does not pay it (the Check functions).
+    Refusal YabouLvUp(int32_t ID);
+    Refusal RoadLvUp(int32_t ID);
+    Refusal LeaderLvUp(int32_t ID);
+    Refusal YabouLvUpCheck(int32_t ID) const;
+    Refusal RoadLvUpCheck(int32_t ID) const;
+    Refusal LeaderLvUpCheck(int32_t ID) const;
 
     // The automation settings.
     void ShowAutoSetMenu();
@@ -94,8 +99,10 @@ public:
     CurrencyPrice ArtifactsSPLvUpCost(int32_t ID, int32_t SPType) const;
     // A row's level-up button (ordinary rows: its click and each repeat of its press-and-hold;
     // special rows: its click). Pays in the row's currency when enough is held, else nothing.
-    void ArtifactsLvUp(int32_t ID);
-    void ArtifactsSPLvUp(int32_t ID, int32_t SPType);
+    Refusal ArtifactsLvUp(int32_t ID);
+    Refusal ArtifactsSPLvUp(int32_t ID, int32_t SPType);
+    Refusal ArtifactsLvUpCheck(int32_t ID) const;
+    Refusal ArtifactsSPLvUpCheck(int32_t ID, int32_t SPType) const;
     static NameTag ArtifactsName(int32_t ID) { return ArtifactNameOf(ID); }
     static NameTag ArtifactsSPName(int32_t ID, int32_t Type) { return {ArtifactSPNameOf(ID, Type), ""}; }
 
@@ -126,7 +133,8 @@ public:
     // Opens (and refreshes) or closes the stock list.
     void StoneListMenuOpen();
     // 100 x Times stones of kind Type for Times stones of kind Type + 1, when that many are held.
-    void TomeStoneChange(int32_t Type, int32_t Times);
+    Refusal TomeStoneChange(int32_t Type, int32_t Times);
+    Refusal TomeStoneChangeCheck(int32_t Type, int32_t Times) const;
     // The stock list can be pressed: open and not under the kind drop-down.
     bool StoneListOnScreen() const;
 

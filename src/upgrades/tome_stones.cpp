@@ -111,21 +111,30 @@ bool Tactics::StoneListOnScreen() const {
     return ArtifactPageOpen() && artifactScreen.stoneListOpen && !artifactScreen.dropDownOpen;
 }
 
-void Tactics::TomeStoneChange(int32_t Type, int32_t Times) {
+Refusal Tactics::TomeStoneChangeCheck(int32_t Type, int32_t Times) const {
     // A kind whose next kind exists, and a positive count (a negative one would mint stones).
-    if (Type < 1 || Type >= kKinds || Times < 1) return;
+    if (Type < 1 || Type >= kKinds || Times < 1) return RefusalCode::OutOfRange;
+    const GameData& d = *ui.gameData;
+    if (d.TomeStone[static_cast<size_t>(Type)] < static_cast<int64_t>(kExchangeRate) * Times)
+        return RefusalCode::NotAffordable;
+    // The next kind stops at the largest count it can hold.
+    if (d.TomeStone[static_cast<size_t>(Type + 1)] == std::numeric_limits<int64_t>::max())
+        return RefusalCode::AtMaximum;
+    return {};
+}
+
+Refusal Tactics::TomeStoneChange(int32_t Type, int32_t Times) {
+    if (auto r = TomeStoneChangeCheck(Type, Times); !r.empty()) return r;
     GameData& d = *ui.gameData;
     int64_t& from = d.TomeStone[static_cast<size_t>(Type)];
     int64_t& to = d.TomeStone[static_cast<size_t>(Type + 1)];
-    if (from < static_cast<int64_t>(kExchangeRate) * Times) return;
-    // The next kind stops at the largest count it can hold; the stones that would have gone past
-    // it stay unexchanged.
+    // The stones that would have gone past the next kind's largest count stay unexchanged.
     const int64_t room = to >= 0 ? std::numeric_limits<int64_t>::max() - to : std::numeric_limits<int64_t>::max();
     const int64_t exchanged = std::min<int64_t>(Times, room);
-    if (exchanged < 1) return;
     from -= static_cast<int64_t>(kExchangeRate) * exchanged;
     to += exchanged;
     ShowTomeStone();
+    return {};
 }
 
 }  // namespace tq

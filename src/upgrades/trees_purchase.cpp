@@ -6,48 +6,60 @@
 
 namespace tq {
 
-namespace {
-
-// Pays `price` from `currency` for one more `level` when it is above 0 and affordable.
-bool Pay(double price, double& currency, int32_t& level) {
-    if (!(price > 0) || price > currency) return false;
-    currency -= price;
-    ++level;
-    return true;
+Refusal Tactics::YabouLvUpCheck(int32_t ID) const {
+    if (ID < 0 || ID > YabouMax) return RefusalCode::OutOfRange;
+    const GameData& d = *ui.gameData;
+    return PriceRefusal(YabouLvUpCost(ID), d.Yabou, d.YabouLv[static_cast<size_t>(ID)]);
 }
 
-}  // namespace
+Refusal Tactics::RoadLvUpCheck(int32_t ID) const {
+    if (ID < 0 || ID > RoadNumMax) return RefusalCode::OutOfRange;
+    const GameData& d = *ui.gameData;
+    return PriceRefusal(RoadLvUpCost(ID), d.Yabou, d.RoadLv[static_cast<size_t>(ID)]);
+}
 
-void Tactics::YabouLvUp(int32_t ID) {
-    if (ID < 0 || ID > YabouMax) return;
+Refusal Tactics::LeaderLvUpCheck(int32_t ID) const {
+    if (ID < 0 || ID > LeaderNumMax) return RefusalCode::OutOfRange;
+    const GameData& d = *ui.gameData;
+    return PriceRefusal(LeaderLvUpCost(ID), d.Leader, d.LeaderLv[static_cast<size_t>(ID)]);
+}
+
+Refusal Tactics::YabouLvUp(int32_t ID) {
+    if (auto r = YabouLvUpCheck(ID); !r.empty()) return r;
     GameData& d = *ui.gameData;
-    if (!Pay(YabouLvUpCost(ID), d.Yabou, d.YabouLv[static_cast<size_t>(ID)])) return;
+    d.Yabou -= YabouLvUpCost(ID);
+    ++d.YabouLv[static_cast<size_t>(ID)];
     ui.useMainStats->HeroNeedRefresh = true;
     ShowOneYabouList(ID);
     ShowYabouHeader();
     ui.mainCounters->手动购买含人量();
     // New screens open with the main Ambition item's level.
     if (ID == 0) ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
+    return {};
 }
 
-void Tactics::RoadLvUp(int32_t ID) {
-    if (ID < 0 || ID > RoadNumMax) return;
+Refusal Tactics::RoadLvUp(int32_t ID) {
+    if (auto r = RoadLvUpCheck(ID); !r.empty()) return r;
     GameData& d = *ui.gameData;
-    if (!Pay(RoadLvUpCost(ID), d.Yabou, d.RoadLv[static_cast<size_t>(ID)])) return;
+    d.Yabou -= RoadLvUpCost(ID);
+    ++d.RoadLv[static_cast<size_t>(ID)];
     ui.useMainStats->HeroNeedRefresh = true;
     ShowOneRoadList(ID);
     ShowYabouHeader();
     ui.mainCounters->手动购买含人量();
+    return {};
 }
 
-void Tactics::LeaderLvUp(int32_t ID) {
-    if (ID < 0 || ID > LeaderNumMax) return;
+Refusal Tactics::LeaderLvUp(int32_t ID) {
+    if (auto r = LeaderLvUpCheck(ID); !r.empty()) return r;
     GameData& d = *ui.gameData;
-    if (!Pay(LeaderLvUpCost(ID), d.Leader, d.LeaderLv[static_cast<size_t>(ID)])) return;
+    d.Leader -= LeaderLvUpCost(ID);
+    ++d.LeaderLv[static_cast<size_t>(ID)];
     ui.useMainStats->HeroNeedRefresh = true;
     ShowOneLeaderList(ID);
     ShowLeaderHeader(false);
     ui.mainCounters->手动购买含人量();
+    return {};
 }
 
 }  // namespace tq

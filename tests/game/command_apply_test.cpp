@@ -37,48 +37,48 @@ void WithASave(TestGame& t) {
 
 TEST(CommandApply, RefusesWhatTheScreensCouldNotHaveProducedAndChangesNothing) {
     const RefusalCase cases[] = {
-        {"new game under the first-start panel", [](TestGame&) {}, cmd::NewGame{}, "不在标题画面"},
-        {"new game with a save", WithASave, cmd::NewGame{}, "按钮未显示"},
+        {"new game under the first-start panel", [](TestGame&) {}, cmd::NewGame{}, RefusalCode::OtherSurface},
+        {"new game with a save", WithASave, cmd::NewGame{}, RefusalCode::NotShown},
         {"continue without a save", [](TestGame& t) { t.game->Apply(cmd::CloseAllowMenu{}); },
-         cmd::ContinueGame{}, "按钮未显示"},
-        {"first-start panel not shown", WithASave, cmd::CloseAllowMenu{}, "不在初次启动面板"},
-        {"page tab on the title screen", WithASave, cmd::MainMenuSelect{0}, "不在主画面"},
-        {"page tab above the six", OnMainScreen, cmd::MainMenuSelect{6}, "参数超出范围"},
-        {"page tab below the six", OnMainScreen, cmd::MainMenuSelect{-1}, "参数超出范围"},
-        {"page tab not unlocked", OnMainScreen, cmd::MainMenuSelect{3}, "按钮未显示"},
+         cmd::ContinueGame{}, RefusalCode::NotShown},
+        {"first-start panel not shown", WithASave, cmd::CloseAllowMenu{}, RefusalCode::OtherSurface},
+        {"page tab on the title screen", WithASave, cmd::MainMenuSelect{0}, RefusalCode::OtherSurface},
+        {"page tab above the six", OnMainScreen, cmd::MainMenuSelect{6}, RefusalCode::OutOfRange},
+        {"page tab below the six", OnMainScreen, cmd::MainMenuSelect{-1}, RefusalCode::OutOfRange},
+        {"page tab not unlocked", OnMainScreen, cmd::MainMenuSelect{3}, RefusalCode::NotShown},
         {"page tab under the tutorial",
          [](TestGame& t) {
              t.game->Apply(cmd::CloseAllowMenu{});
              t.game->Apply(cmd::NewGame{});
          },
-         cmd::MainMenuSelect{1}, "当前为教程面板"},
-        {"settings button under the open panel", WithSettingsOpen, cmd::ShowSetMenu{}, "当前为设置面板"},
-        {"setting with the panel closed", OnMainScreen, cmd::Set1{true}, "不在设置面板"},
-        {"number format out of range", WithSettingsOpen, cmd::Set2{3}, "参数超出范围"},
-        {"quit with the panel closed", OnMainScreen, cmd::OnCloseGame{}, "不在设置面板"},
-        {"tutorial button not reached yet", WithSettingsOpen, cmd::SwitchHelpName{"Hard难度"}, "按钮未显示"},
-        {"tutorial name of no button", WithSettingsOpen, cmd::SwitchHelpName{"强袭"}, "按钮未显示"},
-        {"close a popup that is not open", OnMainScreen, cmd::CloseHelp{}, "不在提示面板"},
+         cmd::MainMenuSelect{1}, RefusalCode::OtherSurface},
+        {"settings button under the open panel", WithSettingsOpen, cmd::ShowSetMenu{}, RefusalCode::OtherSurface},
+        {"setting with the panel closed", OnMainScreen, cmd::Set1{true}, RefusalCode::OtherSurface},
+        {"number format out of range", WithSettingsOpen, cmd::Set2{3}, RefusalCode::OutOfRange},
+        {"quit with the panel closed", OnMainScreen, cmd::OnCloseGame{}, RefusalCode::OtherSurface},
+        {"tutorial button not reached yet", WithSettingsOpen, cmd::SwitchHelpName{"Hard难度"}, RefusalCode::NotShown},
+        {"tutorial name of no button", WithSettingsOpen, cmd::SwitchHelpName{"强袭"}, RefusalCode::NotShown},
+        {"close a popup that is not open", OnMainScreen, cmd::CloseHelp{}, RefusalCode::OtherSurface},
         {"related topic without its button",
          [](TestGame& t) {
              OnMainScreen(t);
              t.game->help.GetHelp("x");
          },
-         cmd::PressRelationButton{}, "按钮未显示"},
+         cmd::PressRelationButton{}, RefusalCode::NotShown},
         {"tutorial under a popup",
          [](TestGame& t) {
              t.game->Apply(cmd::CloseAllowMenu{});
              t.game->Apply(cmd::NewGame{});
              t.game->help.GetHelp("x");
          },
-         cmd::CloseTeach{}, "当前为提示面板"},
-        {"level list that is not open", OnMainScreen, cmd::CloseHelpList{}, "不在等级列表面板"},
+         cmd::CloseTeach{}, RefusalCode::OtherSurface},
+        {"level list that is not open", OnMainScreen, cmd::CloseHelpList{}, RefusalCode::OtherSurface},
         {"a click while in the background",
          [](TestGame& t) {
              OnMainScreen(t);
              t.game->Apply(cmd::Pause{});
          },
-         cmd::MainMenuSelect{1}, "游戏在后台"},
+         cmd::MainMenuSelect{1}, RefusalCode::Background},
     };
     ExpectRefusals(cases);
 }

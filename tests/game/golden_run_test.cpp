@@ -124,6 +124,15 @@ struct RecordAt : session::StepObserver {
     std::array<int32_t, 15> summonsRunning{};  // the battle's running summon actives
 };
 
+// The script's lines that did nothing, as "<command> <refusal code>".
+struct Refusals : session::StepObserver {
+    void AfterScriptLine(session::Session&, const Command& command, const Outcome& outcome) override {
+        if (!outcome.accepted())
+            lines.push_back(std::string(CommandName(command)) + " " + std::string(RefusalCodeName(outcome.code())));
+    }
+    std::vector<std::string> lines;
+};
+
 struct WholeRun {
     testing::TestPlatform env;
     // The desktop's ad provider on the run's clock; no web host, so the account is off.
@@ -139,6 +148,7 @@ struct WholeRun {
     RecordAt prestigeSection{1199};
     // The summon section's game, before the artifact section pastes its own in.
     RecordAt summonSection{1399};
+    Refusals refusals;
 
     WholeRun() {
         env.platform.online.ads = &ads;
@@ -147,7 +157,7 @@ struct WholeRun {
         session = std::make_unique<session::Session>(env.platform, env.clock, kSeed,
                                                             session::Session::Options{});
         session->Run(script.lines, kRunSeconds,
-                     {&firstSession, &battleSection, &beforeReset, &afterReset, &prestigeSection, &summonSection});
+                     {&firstSession, &battleSection, &beforeReset, &afterReset, &prestigeSection, &summonSection, &refusals});
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
@@ -237,9 +247,16 @@ TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {
     EXPECT_EQ(g.gameData.HeroSkill[1][0], 3);
     EXPECT_EQ(g.gameData.HeroSkill[1][4], 1);
     EXPECT_EQ(g.gameData.TomeStone[2], 300 - 5 + 11);
-    // Every line of the script was taken: a refused one would test nothing.
-    for (const auto& line : run.env.log.lines)
-        EXPECT_FALSE(line.message.starts_with("拒绝命令")) << line.message;
+    // The screens showed every button the script pressed; the presses refused are the ones it
+    // makes to see a rule refuse (and, for the battle's invalid presses, count), each logged.
+    const std::vector<std::string> refused = {
+        "TouchDmg OnCooldown",           "UseActiveSkill NotLearned",     "TouchDmg OnCooldown",
+        "UseActiveSkill OnCooldown",     "UseSummonSkill NotAffordable",  "UseSummonSkill NotAffordable",
+        "BlueMagicLvUp NotAffordable",   "ArtifactsSPLvUp NotAffordable"};
+    EXPECT_EQ(run.refusals.lines, refused);
+    EXPECT_EQ(std::count_if(run.env.log.lines.begin(), run.env.log.lines.end(),
+                            [](const auto& line) { return line.message.starts_with("拒绝命令"); }),
+              static_cast<std::ptrdiff_t>(refused.size()));
 }
 
 TEST(GoldenRun, TheSameSeedClockAndScriptGiveTheSameBytes) {

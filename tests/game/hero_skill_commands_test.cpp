@@ -30,47 +30,47 @@ void OnSkillPage(TestGame& t) {
 
 TEST(HeroSkillCommands, RefuseWhatTheListsDoNotShow) {
     const RefusalCase cases[] = {
-        {"level-up of a locked hero", OnHeroPage, cmd::HeroLvUp{4}, "按钮未显示"},
+        {"level-up of a locked hero", OnHeroPage, cmd::HeroLvUp{4}, RefusalCode::NotShown},
         {"level-up of a bench hero in the party view",
          [](TestGame& t) {
              OnHeroPage(t);
              t.data().HeroLv[9] = 1;
              t.game->heroData.ShowAllHeroList();
          },
-         cmd::HeroLvUp{9}, "按钮未显示"},
-        {"hero id beyond the roster", OnHeroPage, cmd::HeroLvUp{41}, "参数超出范围"},
-        {"hero level-up from the skill page", OnSkillPage, cmd::HeroLvUp{1}, "按钮未显示"},
-        {"hero switch without the cost skill", OnHeroPage, cmd::HeroAutoSet{1}, "按钮未显示"},
-        {"hero tab beyond the three", OnHeroPage, cmd::HeroMenuSelect{3}, "参数超出范围"},
-        {"formation editor tab", OnHeroPage, cmd::HeroMenuSelect{2}, "按钮未显示"},
-        {"hero tab from another page", OnSkillPage, cmd::HeroMenuSelect{1}, "按钮未显示"},
-        {"job panel of a locked hero", OnHeroPage, cmd::JobInfOpen{20}, "按钮未显示"},
+         cmd::HeroLvUp{9}, RefusalCode::NotShown},
+        {"hero id beyond the roster", OnHeroPage, cmd::HeroLvUp{41}, RefusalCode::OutOfRange},
+        {"hero level-up from the skill page", OnSkillPage, cmd::HeroLvUp{1}, RefusalCode::NotShown},
+        {"hero switch without the cost skill", OnHeroPage, cmd::HeroAutoSet{1}, RefusalCode::NotShown},
+        {"hero tab beyond the three", OnHeroPage, cmd::HeroMenuSelect{3}, RefusalCode::OutOfRange},
+        {"formation editor tab", OnHeroPage, cmd::HeroMenuSelect{2}, RefusalCode::NotShown},
+        {"hero tab from another page", OnSkillPage, cmd::HeroMenuSelect{1}, RefusalCode::NotShown},
+        {"job panel of a locked hero", OnHeroPage, cmd::JobInfOpen{20}, RefusalCode::NotShown},
         {"job description under the tutorial",
          [](TestGame& t) {
              t.game->Apply(cmd::CloseAllowMenu{});
              t.game->Apply(cmd::NewGame{});
          },
-         cmd::JobInf{1}, "当前为教程面板"},
-        {"closing a job panel that is not open", OnHeroPage, cmd::JobInfClose{}, "不在职业面板"},
-        {"skill level-up on the hero page", OnHeroPage, cmd::SkillLvUp{8}, "按钮未显示"},
-        {"skill of another tab", OnSkillPage, cmd::SkillLvUp{8}, "按钮未显示"},
+         cmd::JobInf{1}, RefusalCode::OtherSurface},
+        {"closing a job panel that is not open", OnHeroPage, cmd::JobInfClose{}, RefusalCode::OtherSurface},
+        {"skill level-up on the hero page", OnHeroPage, cmd::SkillLvUp{8}, RefusalCode::NotShown},
+        {"skill of another tab", OnSkillPage, cmd::SkillLvUp{8}, RefusalCode::NotShown},
         {"skill not offered",
          [](TestGame& t) {
              OnSkillPage(t);
              t.game->Apply(cmd::SkillMenuSelect{3});
          },
-         cmd::SkillLvUp{11}, "按钮未显示"},
-        {"skill beyond 208", OnSkillPage, cmd::SkillLvUp{209}, "参数超出范围"},
-        {"skill switch without automation", OnSkillPage, cmd::SkillAutoSet{0}, "按钮未显示"},
-        {"skill tab 0", OnSkillPage, cmd::SkillMenuSelect{0}, "参数超出范围"},
-        {"skill tab from the hero page", OnHeroPage, cmd::SkillMenuSelect{2}, "按钮未显示"},
-        {"skill help of a row not shown", OnSkillPage, cmd::SkillHelp{24}, "按钮未显示"},
+         cmd::SkillLvUp{11}, RefusalCode::NotShown},
+        {"skill beyond 208", OnSkillPage, cmd::SkillLvUp{209}, RefusalCode::OutOfRange},
+        {"skill switch without automation", OnSkillPage, cmd::SkillAutoSet{0}, RefusalCode::NotShown},
+        {"skill tab 0", OnSkillPage, cmd::SkillMenuSelect{0}, RefusalCode::OutOfRange},
+        {"skill tab from the hero page", OnHeroPage, cmd::SkillMenuSelect{2}, RefusalCode::NotShown},
+        {"skill help of a row not shown", OnSkillPage, cmd::SkillHelp{24}, RefusalCode::NotShown},
         {"skill help under the settings",
          [](TestGame& t) {
              OnSkillPage(t);
              t.game->Apply(cmd::ShowSetMenu{});
          },
-         cmd::SkillHelp{0}, "当前为设置面板"},
+         cmd::SkillHelp{0}, RefusalCode::OtherSurface},
     };
     ExpectRefusals(cases);
 }
@@ -81,12 +81,12 @@ TEST(HeroSkillCommands, ASessionOfLevelUpsViewsPanelsAndHelp) {
     Game& g = *t.game;
     GameData& d = g.gameData;
     d.Exp = 1000;
-    // Hero levels, also the unaffordable press that is shown and does nothing.
+    // Hero levels, also the unaffordable press that is shown and refused.
     EXPECT_TRUE(g.Apply(cmd::HeroLvUp{1}));
     EXPECT_EQ(d.HeroLv[1], 2);
     EXPECT_EQ(d.Exp, 990);
     d.Exp = 5;
-    EXPECT_TRUE(g.Apply(cmd::HeroLvUp{1}));
+    EXPECT_EQ(g.Apply(cmd::HeroLvUp{1}).code(), RefusalCode::NotAffordable);
     EXPECT_EQ(d.HeroLv[1], 2);
     // The switch once the cost skill has a level.
     d.HeroSkill[2][0] = 1;
@@ -97,13 +97,13 @@ TEST(HeroSkillCommands, ASessionOfLevelUpsViewsPanelsAndHelp) {
     d.HeroLv[9] = 1;
     EXPECT_TRUE(g.Apply(cmd::HeroMenuSelect{1}));
     EXPECT_TRUE(g.heroData.listScreen.rows[9].visible);
-    EXPECT_TRUE(g.Apply(cmd::HeroLvUp{9}));
+    EXPECT_EQ(g.Apply(cmd::HeroLvUp{9}).code(), RefusalCode::NotAffordable);
     EXPECT_EQ(d.HeroLv[9], 1);  // 10 Exp, 5 held
     // The job panel over the page, closed by its button or the back key.
     EXPECT_TRUE(g.Apply(cmd::JobInfOpen{9}));
     EXPECT_EQ(g.TopSurface(), InputSurface::JobPanel);
     EXPECT_EQ(g.heroData.ShowHeroID, 9);
-    EXPECT_FALSE(g.Apply(cmd::HeroLvUp{9}));  // under the panel
+    EXPECT_EQ(g.Apply(cmd::HeroLvUp{9}).code(), RefusalCode::OtherSurface);  // under the panel
     ASSERT_TRUE(g.BackCommand());
     EXPECT_EQ(*g.BackCommand(), Command(cmd::JobInfClose{}));
     EXPECT_TRUE(g.Apply(cmd::JobInfClose{}));

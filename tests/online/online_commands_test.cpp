@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/command_text.h"
 #include "game/screen_dump.h"
 #include "online_fixture.h"
 #include "persistence/save_codec.h"
@@ -35,49 +36,49 @@ struct Case {
     const char* what;
     std::function<void(OnlineCommandsTest&)> setup;
     Command command;
-    const char* reason;
+    RefusalCode code;
 };
 
 TEST_F(OnlineCommandsTest, RefusesWhatTheScreensCouldNotHaveProducedAndChangesNothing) {
     const auto none = [](OnlineCommandsTest&) {};
     const Case cases[] = {
-        {"ad page tab off the tactics page", none, cmd::ADPageSelect{true}, "按钮未显示"},
+        {"ad page tab off the tactics page", none, cmd::ADPageSelect{true}, RefusalCode::NotShown},
         {"time buff off the ad page", [](OnlineCommandsTest& f) { f.g().Apply(cmd::MainMenuSelect{2}); },
-         cmd::外部资本介入{}, "按钮未显示"},
+         cmd::外部资本介入{}, RefusalCode::NotShown},
         {"top-up while it cools down",
          [](OnlineCommandsTest& f) {
              f.OnADPage();
              f.d().ADCD1 = f.d().LeaveTime;
              f.ad().ShowADAllTimes();
          },
-         cmd::Exp填充{}, "按钮未显示"},
-        {"consent without its menu", none, cmd::ADUseAllow{}, "不在广告同意面板"},
-        {"decline without its menu", none, cmd::ADUseNOAllow{}, "不在广告同意面板"},
-        {"watch before a video is ready", [](OnlineCommandsTest& f) { f.InADMenu(); }, cmd::showAutoAd{}, "按钮未显示"},
+         cmd::Exp填充{}, RefusalCode::NotShown},
+        {"consent without its menu", none, cmd::ADUseAllow{}, RefusalCode::OtherSurface},
+        {"decline without its menu", none, cmd::ADUseNOAllow{}, RefusalCode::OtherSurface},
+        {"watch before a video is ready", [](OnlineCommandsTest& f) { f.InADMenu(); }, cmd::showAutoAd{}, RefusalCode::NotShown},
         {"ad-free use without the button", [](OnlineCommandsTest& f) { f.InADMenu(); }, cmd::Do消耗次数{},
-         "按钮未显示"},
-        {"close a video that is not playing", none, cmd::CloseAdVideo{}, "按钮未显示"},
-        {"account panel outside the ad menu", none, cmd::ShowLoginMenu{}, "不在广告面板"},
+         RefusalCode::NotShown},
+        {"close a video that is not playing", none, cmd::CloseAdVideo{}, RefusalCode::NotShown},
+        {"account panel outside the ad menu", none, cmd::ShowLoginMenu{}, RefusalCode::OtherSurface},
         {"log in with a name longer than the field", [](OnlineCommandsTest& f) { f.InLoginMenu(); },
-         cmd::Do登录{std::string(65, 'a')}, "参数超出范围"},
+         cmd::Do登录{std::string(65, 'a')}, RefusalCode::OutOfRange},
         {"log in without a service",
          [](OnlineCommandsTest& f) {
              f.t.env.platform.online.webHost = "";
              f.InLoginMenu();
          },
-         cmd::Do登录{"玩家"}, "按钮未显示"},
-        {"log out while logged out", [](OnlineCommandsTest& f) { f.InLoginMenu(); }, cmd::退出登录{}, "按钮未显示"},
+         cmd::Do登录{"玩家"}, RefusalCode::NotShown},
+        {"log out while logged out", [](OnlineCommandsTest& f) { f.InLoginMenu(); }, cmd::退出登录{}, RefusalCode::NotShown},
         {"ad menu under the account panel", [](OnlineCommandsTest& f) { f.InLoginMenu(); }, cmd::CloseADMenu{},
-         "当前为账号面板"},
+         RefusalCode::OtherSurface},
     };
     for (const auto& c : cases) {
         OnlineCommandsTest& self = *this;
         c.setup(self);
         const std::string before = Snapshot();
-        EXPECT_FALSE(g().Apply(c.command)) << c.what;
+        const Outcome outcome = g().Apply(c.command);
+        EXPECT_EQ(outcome.code(), c.code) << c.what;
         EXPECT_EQ(Snapshot(), before) << c.what;
-        const std::string& last = t.env.log.lines.back().message;
-        EXPECT_NE(last.find(c.reason), std::string::npos) << c.what << ": " << last;
+        EXPECT_EQ(t.env.log.lines.back().message, "拒绝命令 " + FormatCommand(c.command) + "：" + outcome.refusal.text);
         t.Reload();
         g().Apply(cmd::CloseAllowMenu{});
         g().Apply(cmd::NewGame{});

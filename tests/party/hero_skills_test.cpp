@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/command_text.h"
 #include "game/screen_dump.h"
 #include "persistence/save_codec.h"
 #include "support/test_platform.h"
@@ -78,7 +79,7 @@ protected:
     GameData& d() { return t.data(); }
     HeroData& heroes() { return t.game->heroData; }
     const HeroSkillScreen& panel() { return t.game->heroData.skillScreen; }
-    bool Do(const Command& c) { return t.game->Apply(c); }
+    bool Do(const Command& c) { return t.game->Apply(c).accepted(); }
     std::string Snapshot() { return SerializeBody(d()) + DumpScreens(*t.game).dump(); }
     TestGame t;
 };
@@ -116,12 +117,15 @@ TEST_F(HeroSkillPanelTest, APurchaseWithACurrencyNotHeldChangesNothing) {
         const char* what;
         int32_t skill;
         std::function<void(GameData&)> setup;
+        RefusalCode code;
     };
     const Case cases[] = {
-        {"Ambition", 3, [](GameData& g) { g.Yabou = 1.5; }},
-        {"tome stones", 1, [](GameData& g) { g.TomeStone[1] = 4; g.Yabou = 1e9; }},
-        {"orichalcum", 7, [](GameData& g) { g.YabouLv[0] = 17; g.RareItem[1] = 0; g.TomeStone[1] = 1000; }},
-        {"a locked band", 0, [](GameData& g) { g.HeroSkill[1][0] = 10; g.YabouLv[0] = 12; g.Yabou = 1e9; }},
+        {"Ambition", 3, [](GameData& g) { g.Yabou = 1.5; }, RefusalCode::NotAffordable},
+        {"tome stones", 1, [](GameData& g) { g.TomeStone[1] = 4; g.Yabou = 1e9; }, RefusalCode::NotAffordable},
+        {"orichalcum", 7, [](GameData& g) { g.YabouLv[0] = 17; g.RareItem[1] = 0; g.TomeStone[1] = 1000; },
+         RefusalCode::NotAffordable},
+        {"a locked band", 0, [](GameData& g) { g.HeroSkill[1][0] = 10; g.YabouLv[0] = 12; g.Yabou = 1e9; },
+         RefusalCode::AtMaximum},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +133,7 @@ TEST_F(HeroSkillPanelTest, APurchaseWithACurrencyNotHeldChangesNothing) {
         heroes().ShowAllHeroSkillList();
         t.game->main.运行时长 = 1800;
         const std::string before = Snapshot();
-        EXPECT_TRUE(Do(cmd::HeroSkillLvUp{c.skill}));
+        EXPECT_EQ(t.game->Apply(cmd::HeroSkillLvUp{c.skill}).code(), c.code);
         EXPECT_TRUE(Snapshot() == before) << "the record or the screens changed";
     }
 }
@@ -191,7 +195,7 @@ TEST(HeroSkillRules, RefuseWhatThePanelDoesNotShow) {
         const char* what;
         std::function<void(TestGame&)> setup;
         Command command;
-        const char* reason;
+        RefusalCode code;
     };
     const auto jobPanel = [](TestGame& t) {
         t.game->Apply(cmd::CloseAllowMenu{});
@@ -211,15 +215,15 @@ TEST(HeroSkillRules, RefuseWhatThePanelDoesNotShow) {
              t.data().GameStage = 6;
              t.game->main.JobInfOpen(1);
          },
-         cmd::ShowAllHeroSkillList{}, "按钮未显示"},
+         cmd::ShowAllHeroSkillList{}, RefusalCode::NotShown},
         {"the panel without a job panel", [=](TestGame& t) { jobPanel(t); t.game->Apply(cmd::JobInfClose{}); },
-         cmd::ShowAllHeroSkillList{}, "不在职业面板"},
-        {"a level-up with the panel closed", jobPanel, cmd::HeroSkillLvUp{0}, "不在职业强化面板"},
-        {"a row not offered", panel, cmd::HeroSkillLvUp{5}, "按钮未显示"},
-        {"a skill beyond the nine", panel, cmd::HeroSkillLvUp{9}, "参数超出范围"},
-        {"help of a row not offered", panel, cmd::HeroSkillHelp{8}, "按钮未显示"},
-        {"the job panel's close under the skill panel", panel, cmd::JobInfClose{}, "不在职业面板"},
-        {"closing a panel that is not open", jobPanel, cmd::CloseHeroSkillList{}, "不在职业强化面板"},
+         cmd::ShowAllHeroSkillList{}, RefusalCode::OtherSurface},
+        {"a level-up with the panel closed", jobPanel, cmd::HeroSkillLvUp{0}, RefusalCode::OtherSurface},
+        {"a row not offered", panel, cmd::HeroSkillLvUp{5}, RefusalCode::NotShown},
+        {"a skill beyond the nine", panel, cmd::HeroSkillLvUp{9}, RefusalCode::OutOfRange},
+        {"help of a row not offered", panel, cmd::HeroSkillHelp{8}, RefusalCode::NotShown},
+        {"the job panel's close under the skill panel", panel, cmd::JobInfClose{}, RefusalCode::OtherSurface},
+        {"closing a panel that is not open", jobPanel, cmd::CloseHeroSkillList{}, RefusalCode::OtherSurface},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,10 +231,10 @@ TEST(HeroSkillRules, RefuseWhatThePanelDoesNotShow) {
         c.setup(t);
         t.data().Yabou = 1e9;
         const std::string before = SerializeBody(t.data()) + DumpScreens(*t.game).dump();
-        EXPECT_FALSE(t.game->Apply(c.command));
+        const Outcome outcome = t.game->Apply(c.command);
+        EXPECT_EQ(outcome.code(), c.code);
         EXPECT_TRUE(SerializeBody(t.data()) + DumpScreens(*t.game).dump() == before) << "the record or the screens changed";
-        const std::string& last = t.env.log.lines.back().message;
-        EXPECT_NE(last.find(c.reason), std::string::npos) << last;
+        EXPECT_EQ(t.env.log.lines.back().message, "拒绝命令 " + FormatCommand(c.command) + "：" + outcome.refusal.text);
     }
     // The back key closes the skill panel first, then the job panel.
     TestGame t;

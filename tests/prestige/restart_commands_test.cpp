@@ -2,6 +2,7 @@
 // their options, one confirm at a time, and the back key.
 #include <gtest/gtest.h>
 
+#include "core/command_text.h"
 #include "game/screen_dump.h"
 #include "persistence/save_codec.h"
 #include "restart_fixture.h"
@@ -17,26 +18,27 @@ protected:
         g.main.MainMenuSelect(1);
         g.skillData.MenuSelect(1);
     }
-    // Refused with `reason`, changing nothing.
-    void ExpectRefused(const Command& c, const char* reason) {
+    // Refused with `code`, changing nothing.
+    void ExpectRefused(const Command& c, RefusalCode code) {
         const std::string before = SerializeBody(d) + DumpScreens(g).dump();
         t.env.log.lines.clear();
-        EXPECT_FALSE(g.Apply(c));
+        const Outcome outcome = g.Apply(c);
+        EXPECT_EQ(outcome.code(), code);
         EXPECT_EQ(SerializeBody(d) + DumpScreens(g).dump(), before);
         ASSERT_EQ(t.env.log.lines.size(), 1u);
-        EXPECT_NE(t.env.log.lines[0].message.find(reason), std::string::npos) << t.env.log.lines[0].message;
+        EXPECT_EQ(t.env.log.lines[0].message, "拒绝命令 " + FormatCommand(c) + "：" + outcome.refusal.text);
     }
 };
 
 TEST_F(ReStartCommands, TheTimeSandButtonOpensTheScreenOverTheMainScreen) {
     ASSERT_TRUE(g.skillData.screen.timeSandButton);
     g.skillData.MenuSelect(2);
-    ExpectRefused(cmd::ShowReStartMenu{}, "按钮未显示");
+    ExpectRefused(cmd::ShowReStartMenu{}, RefusalCode::NotShown);
     g.skillData.MenuSelect(1);
     ASSERT_TRUE(g.Apply(cmd::ShowReStartMenu{}));
     EXPECT_EQ(g.TopSurface(), InputSurface::ReStartMenu);
-    ExpectRefused(cmd::ShowReStartMenu{}, "当前为时之沙重置面板");
-    ExpectRefused(cmd::SkillLvUp{0}, "当前为时之沙重置面板");
+    ExpectRefused(cmd::ShowReStartMenu{}, RefusalCode::OtherSurface);
+    ExpectRefused(cmd::SkillLvUp{0}, RefusalCode::OtherSurface);
     // The back key closes it.
     const auto back = g.BackCommand();
     ASSERT_TRUE(back);
@@ -53,7 +55,7 @@ TEST_F(ReStartCommands, TheSummonPagesButtonOpensTheScreenToo) {
     g.main.ShowSysMenu();
     ASSERT_TRUE(g.Apply(cmd::MainMenuSelect{4}));
     ASSERT_TRUE(g.Apply(cmd::SummonMenuSelect{1}));
-    ExpectRefused(cmd::ShowReStartMenu{}, "按钮未显示");
+    ExpectRefused(cmd::ShowReStartMenu{}, RefusalCode::NotShown);
     ASSERT_TRUE(g.Apply(cmd::SummonMenuSelect{2}));
     ASSERT_TRUE(g.summon.screen.ReStartButton);
     ASSERT_TRUE(g.summon.screen.ActiveSkillIcon[5].visible);
@@ -71,8 +73,8 @@ TEST_F(ReStartCommands, TheDropDownsTakeOnlyWhatTheyOffer) {
     d.YabouLv[0] = 16;
     d.BossMaxLv = 300;
     ASSERT_TRUE(g.Apply(cmd::ShowReStartMenu{}));
-    ExpectRefused(cmd::难度选择时{1}, "按钮未显示");  // Hard is not offered yet
-    ExpectRefused(cmd::BossStartLvSet{3}, "参数超出范围");
+    ExpectRefused(cmd::难度选择时{1}, RefusalCode::NotShown);  // Hard is not offered yet
+    ExpectRefused(cmd::BossStartLvSet{3}, RefusalCode::OutOfRange);
     ASSERT_TRUE(g.Apply(cmd::BossStartLvSet{1}));
     EXPECT_EQ(r.screen.BossStartLvValue, 1);
     // Once Normal is cleared, the difficulty can change, which rebuilds the start levels.
@@ -83,7 +85,7 @@ TEST_F(ReStartCommands, TheDropDownsTakeOnlyWhatTheyOffer) {
     ASSERT_TRUE(g.Apply(cmd::难度选择时{1}));
     EXPECT_EQ(r.BossStartLvOptions, (std::vector<int64_t>{1, 51}));
     EXPECT_EQ(r.screen.BossStartLvValue, -1);
-    ExpectRefused(cmd::难度选择时{2}, "参数超出范围");
+    ExpectRefused(cmd::难度选择时{2}, RefusalCode::OutOfRange);
 }
 
 TEST_F(ReStartCommands, AConfirmedResetTakesNoMoreInputUntilItEnds) {
@@ -91,8 +93,8 @@ TEST_F(ReStartCommands, AConfirmedResetTakesNoMoreInputUntilItEnds) {
     ASSERT_TRUE(g.Apply(cmd::DoReStart{}));
     EXPECT_TRUE(r.ResetRunning());
     EXPECT_FALSE(g.BackCommand());
-    ExpectRefused(cmd::DoReStart{}, "重置进行中");
-    ExpectRefused(cmd::CloseReStartMenu{}, "重置进行中");
+    ExpectRefused(cmd::DoReStart{}, RefusalCode::Busy);
+    ExpectRefused(cmd::CloseReStartMenu{}, RefusalCode::Busy);
     Frames(2);
     EXPECT_FALSE(r.ResetRunning());
     EXPECT_EQ(d.Round, 3);  // one reset

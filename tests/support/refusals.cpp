@@ -17,14 +17,14 @@ void ExpectRefusals(std::span<const RefusalCase> cases) {
         c.setup(t);
         const std::string before = Snapshot(*t.game);
         t.env.log.lines.clear();
-        EXPECT_FALSE(t.game->Apply(c.command));
+        const Outcome outcome = t.game->Apply(c.command);
+        EXPECT_EQ(outcome.code(), c.code) << RefusalCodeName(outcome.code());
         EXPECT_EQ(Snapshot(*t.game), before);
         EXPECT_FALSE(t.game->QuitRequested());
         ASSERT_EQ(t.env.log.lines.size(), 1u);
         const auto& line = t.env.log.lines[0];
         EXPECT_EQ(line.level, platform::LogLevel::Warning);
-        EXPECT_EQ(line.message.rfind("拒绝命令 " + FormatCommand(c.command) + "：", 0), 0u) << line.message;
-        EXPECT_NE(line.message.find(c.reason), std::string::npos) << line.message;
+        EXPECT_EQ(line.message, "拒绝命令 " + FormatCommand(c.command) + "：" + outcome.refusal.text);
     }
 }
 

@@ -13,14 +13,14 @@ struct RefusalCase {
     const char* what;
     std::function<void(TestGame&)> setup;
     Command command;
-    const char* reason;  // a part of the warning's reason
+    RefusalCode code;
 };
 
 // Everything a command could change: the record and every screen.
 std::string Snapshot(Game& g);
 
-// Runs every case and checks the refusal as above: a warning "拒绝命令 <command>：…" with the
-// reason, the game unchanged and not quitting.
+// Runs every case and checks the refusal as above: its code, a warning "拒绝命令 <command>：
+// <reason>", the game unchanged and not quitting.
 void ExpectRefusals(std::span<const RefusalCase> cases);
 
 }  // namespace tq::testing

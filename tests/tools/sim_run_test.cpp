@@ -110,13 +110,13 @@ TEST(SimRunTest, NewAndContinueStartOnlyWhereTheTitleScreenOffersThem) {
     EXPECT_EQ(RunSim("--data-dir " + dir.path() + " --continue --no-autosave --dump -").exitCode, 0);
 }
 
-TEST(SimRunTest, AScriptedRunRecordsWhatItAppliedAndTheRecordingReplaysToTheSameRecord) {
+TEST(SimRunTest, AScriptedRunRecordsWhatItWasGivenAndTheRecordingReplaysToTheSameRecord) {
     testing::TempDir first, replay;
     const std::string script = first.path() + "/run.txt";
     std::ofstream(script) << "0 CloseAllowMenu\n"
                              "0.5 NewGame\n"
                              "2 CloseTeach\n"
-                             "2 MainMenuSelect 3   # not unlocked: refused, so not recorded\n"
+                             "2 MainMenuSelect 3   # not unlocked: refused, recorded as such\n"
                              "3 MainMenuSelect 2\n"
                              "4 Pause\n"
                              "20 Resume\n"
@@ -129,7 +129,7 @@ TEST(SimRunTest, AScriptedRunRecordsWhatItAppliedAndTheRecordingReplaysToTheSame
     EXPECT_NE(rec.find("#@ seed 9\n"), std::string::npos) << rec;
     EXPECT_NE(rec.find("#@ start title\n"), std::string::npos) << rec;
     EXPECT_NE(rec.find("3 MainMenuSelect 2  # frame 180\n"), std::string::npos) << rec;
-    EXPECT_EQ(rec.find("MainMenuSelect 3"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("2 MainMenuSelect 3  # frame 120 refused NotShown\n"), std::string::npos) << rec;
 
     // The recording alone gives the seed, the clock, the start and the frame time.
     const auto replayed = RunSim("--data-dir " + replay.path() + " --script " + recording + " --seconds 40 --dump -");
@@ -138,6 +138,30 @@ TEST(SimRunTest, AScriptedRunRecordsWhatItAppliedAndTheRecordingReplaysToTheSame
     const auto dump = nlohmann::json::parse(original.out);
     EXPECT_EQ(dump["Set2"], 0);
     EXPECT_GT(dump["PlayTime"], 20);
+}
+
+// A recording from before refused presses were recorded: every press is there as accepted,
+// among them five level-ups without Exp, taps too soon after the last and active skills not
+// learned, which did nothing (or, the skills, only counted as invalid presses).
+const std::string kOldRecording = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/session/recordings/presses.rec.txt";
+const std::string kOldRecordingDump = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/session/recordings/presses.dump.json";
+
+TEST(SimRunTest, AnOlderRecordingReplaysToItsRecordAndIsRecordedAgainWithItsRefusals) {
+    testing::TempDir first, second;
+    const std::string again = first.path() + "/again.txt";
+    const auto replayed = RunSim("--data-dir " + first.path() + " --script " + kOldRecording +
+                                 " --seconds 30 --record " + again + " --dump -");
+    ASSERT_EQ(replayed.exitCode, 0);
+    EXPECT_EQ(replayed.out, ReadFile(kOldRecordingDump));
+    const std::string rec = ReadFile(again);
+    EXPECT_NE(rec.find("1 HeroLvUp 1  # frame 60 refused NotAffordable\n"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("2.05 TouchDmg  # frame 123 refused OnCooldown\n"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("3 UseActiveSkill 1  # frame 180 refused NotLearned\n"), std::string::npos) << rec;
+    EXPECT_NE(rec.find("2 TouchDmg  # frame 120\n"), std::string::npos) << rec;
+    // The new recording, comments and all, replays to the same record.
+    const auto twice = RunSim("--data-dir " + second.path() + " --script " + again + " --seconds 30 --dump -");
+    ASSERT_EQ(twice.exitCode, 0);
+    EXPECT_EQ(twice.out, replayed.out);
 }
 
 TEST(SimRunTest, ABadScriptNamesItsLineAndExitsWithTwo) {

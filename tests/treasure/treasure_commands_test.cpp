@@ -31,52 +31,52 @@ void WithABoxOpen(TestGame& t) {
 
 TEST(TreasureCommands, RefuseWhatTheScreensCouldNotHaveProducedAndChangeNothing) {
     const RefusalCase cases[] = {
-        {"box button without boxes", OnMainScreen, cmd::OnTreasureBoxClicked{0}, "按钮未显示"},
+        {"box button without boxes", OnMainScreen, cmd::OnTreasureBoxClicked{0}, RefusalCode::NotShown},
         {"box type without a button", [](TestGame& t) { WithBoxes(t, 1, 3); }, cmd::OnTreasureBoxClicked{1},
-         "参数超出范围"},
+         RefusalCode::OutOfRange},
         {"box button under the settings",
          [](TestGame& t) {
              WithBoxes(t, 0, 1);
              t.game->Apply(cmd::ShowSetMenu{});
          },
-         cmd::OnTreasureBoxClicked{0}, "当前为设置面板"},
-        {"box button while the box screen is open", WithABoxOpen, cmd::OnTreasureBoxClicked{0}, "当前为宝箱画面"},
-        {"take with no box open", OnMainScreen, cmd::OnSelectTreasure{0}, "不在宝箱画面"},
-        {"take a fourth treasure", WithABoxOpen, cmd::OnSelectTreasure{3}, "参数超出范围"},
+         cmd::OnTreasureBoxClicked{0}, RefusalCode::OtherSurface},
+        {"box button while the box screen is open", WithABoxOpen, cmd::OnTreasureBoxClicked{0}, RefusalCode::OtherSurface},
+        {"take with no box open", OnMainScreen, cmd::OnSelectTreasure{0}, RefusalCode::OtherSurface},
+        {"take a fourth treasure", WithABoxOpen, cmd::OnSelectTreasure{3}, RefusalCode::OutOfRange},
         {"take under the box tutorial",
          [](TestGame& t) {
              WithBoxes(t, 0, 1);
              t.data().TreasureAll[0] = 0;
              t.game->Apply(cmd::OnTreasureBoxClicked{0});
          },
-         cmd::OnSelectTreasure{0}, "当前为教程面板"},
-        {"card without a card", WithABoxOpen, cmd::GetCard{}, "按钮未显示"},
-        {"rare item without one", WithABoxOpen, cmd::GetRare{}, "按钮未显示"},
-        {"open-next with a single box", WithABoxOpen, cmd::OpenNext{true}, "按钮未显示"},
+         cmd::OnSelectTreasure{0}, RefusalCode::OtherSurface},
+        {"card without a card", WithABoxOpen, cmd::GetCard{}, RefusalCode::NotShown},
+        {"rare item without one", WithABoxOpen, cmd::GetRare{}, RefusalCode::NotShown},
+        {"open-next with a single box", WithABoxOpen, cmd::OpenNext{true}, RefusalCode::NotShown},
         {"open-all without its button",
          [](TestGame& t) {
              WithBoxes(t, 0, 5);
              t.game->Apply(cmd::OnTreasureBoxClicked{0});
          },
-         cmd::AutoOpenAllTreasure{0}, "按钮未显示"},
+         cmd::AutoOpenAllTreasure{0}, RefusalCode::NotShown},
         {"open-all of another box type",
          [](TestGame& t) {
              WithBoxes(t, 0, 5);
              t.data().YabouLv[0] = 9;
              t.game->Apply(cmd::OnTreasureBoxClicked{0});
          },
-         cmd::AutoOpenAllTreasure{2}, "参数超出范围"},
-        {"leave a box screen that is not open", OnMainScreen, cmd::CloseTreasureBox{}, "不在宝箱画面"},
-        {"close a summary that is not open", OnMainScreen, cmd::CloseAutoOpenList{}, "不在宝箱结果面板"},
-        {"a treasure's text without its picture", OnMainScreen, cmd::TreasureInf{1}, "按钮未显示"},
+         cmd::AutoOpenAllTreasure{2}, RefusalCode::OutOfRange},
+        {"leave a box screen that is not open", OnMainScreen, cmd::CloseTreasureBox{}, RefusalCode::OtherSurface},
+        {"close a summary that is not open", OnMainScreen, cmd::CloseAutoOpenList{}, RefusalCode::OtherSurface},
+        {"a treasure's text without its picture", OnMainScreen, cmd::TreasureInf{1}, RefusalCode::NotShown},
         {"a treasure's text under the settings",
          [](TestGame& t) {
              OnMainScreen(t);
              t.game->Apply(cmd::ShowSetMenu{});
          },
-         cmd::TreasureInf{1}, "当前为设置面板"},
-        {"a rare drop's text without the summary", OnMainScreen, cmd::稀有掉落help{9000}, "不在宝箱结果面板"},
-        {"the treasure tab off the tactics page", OnMainScreen, cmd::ShowAllTreasureList{}, "按钮未显示"},
+         cmd::TreasureInf{1}, RefusalCode::OtherSurface},
+        {"a rare drop's text without the summary", OnMainScreen, cmd::稀有掉落help{9000}, RefusalCode::OtherSurface},
+        {"the treasure tab off the tactics page", OnMainScreen, cmd::ShowAllTreasureList{}, RefusalCode::NotShown},
     };
     ExpectRefusals(cases);
 }

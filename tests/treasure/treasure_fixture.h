@@ -37,8 +37,8 @@ protected:
         for (size_t k = 0; k < 3; ++k) ids.push_back(treasure().box.slots[k].treasureId);
         return ids;
     }
-    bool Open(int32_t type) { return game().Apply(cmd::OnTreasureBoxClicked{type}); }
-    bool Take(int32_t slot) { return game().Apply(cmd::OnSelectTreasure{slot}); }
+    bool Open(int32_t type) { return game().Apply(cmd::OnTreasureBoxClicked{type}).accepted(); }
+    bool Take(int32_t slot) { return game().Apply(cmd::OnSelectTreasure{slot}).accepted(); }
 
     TestGame t;
 };

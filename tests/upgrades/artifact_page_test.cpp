@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "core/command_text.h"
 #include "game/screen_dump.h"
 #include "persistence/save_codec.h"
 #include "support/test_platform.h"
@@ -31,7 +32,7 @@ protected:
     GameData& d() { return t.data(); }
     Tactics& tactics() { return t.game->tactics; }
     const ArtifactScreen& screen() { return t.game->tactics.artifactScreen; }
-    bool Do(const Command& c) { return t.game->Apply(c); }
+    bool Do(const Command& c) { return t.game->Apply(c).accepted(); }
     void Refresh() { tactics().ShowAllArtifactsList(); }
     std::string Snapshot() { return SerializeBody(d()) + DumpScreens(*t.game).dump(); }
     const std::string& Popup() { return t.game->help.screen.popup.text; }
@@ -140,17 +141,20 @@ TEST(ArtifactPurchase, APurchaseThatCannotBePaidChangesNothing) {
         const char* what;
         std::function<void(GameData&)> setup;
         Command command;
+        RefusalCode code;
     };
     const Case cases[] = {
-        {"too few stones", [](GameData& g) { g.TomeStone[1] = 4; }, cmd::ArtifactsLvUp{0}},
+        {"too few stones", [](GameData& g) { g.TomeStone[1] = 4; }, cmd::ArtifactsLvUp{0}, RefusalCode::NotAffordable},
         {"a break-through without its rare item",
          [](GameData& g) { g.ArtifactsLv[0] = 50; g.YabouLv[0] = 18; g.RareItem[1] = 2; g.TomeStone[1] = 99999; },
-         cmd::ArtifactsLvUp{0}},
-        {"a locked break-through", [](GameData& g) { g.ArtifactsLv[0] = 50; g.RareItem[1] = 9; }, cmd::ArtifactsLvUp{0}},
-        {"the last level", [](GameData& g) { g.ArtifactsLv[0] = 70; g.TomeStone[1] = 1'000'000'000; }, cmd::ArtifactsLvUp{0}},
+         cmd::ArtifactsLvUp{0}, RefusalCode::NotAffordable},
+        {"a locked break-through", [](GameData& g) { g.ArtifactsLv[0] = 50; g.RareItem[1] = 9; }, cmd::ArtifactsLvUp{0},
+         RefusalCode::AtMaximum},
+        {"the last level", [](GameData& g) { g.ArtifactsLv[0] = 70; g.TomeStone[1] = 1'000'000'000; },
+         cmd::ArtifactsLvUp{0}, RefusalCode::AtMaximum},
         {"a special level in Ambition not held",
          [](GameData& g) { g.BossMaxLv = 150; g.UrsaMajorLv[0] = 1; g.Yabou = 499; g.TomeStone[1] = 1'000'000'000; },
-         cmd::ArtifactsSPLvUp{0, 1}},
+         cmd::ArtifactsSPLvUp{0, 1}, RefusalCode::NotAffordable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +167,7 @@ TEST(ArtifactPurchase, APurchaseThatCannotBePaidChangesNothing) {
         }
         t.game->main.运行时长 = 1800;
         const std::string before = SerializeBody(t.data()) + DumpScreens(*t.game).dump();
-        EXPECT_TRUE(t.game->Apply(c.command));
+        EXPECT_EQ(t.game->Apply(c.command).code(), c.code);
         EXPECT_TRUE(SerializeBody(t.data()) + DumpScreens(*t.game).dump() == before) << "the record or the screens changed";
     }
 }
@@ -240,15 +244,15 @@ TEST(ArtifactRules, RefuseWhatThePageDoesNotShow) {
         const char* what;
         std::function<void(TestGame&)> setup;
         Command command;
-        const char* reason;
+        RefusalCode code;
     };
     const auto none = [](TestGame&) {};
     const auto refresh = [](TestGame& t) { t.game->tactics.ShowAllArtifactsList(); };
     const Case cases[] = {
-        {"a row of another tab", [&](TestGame& t) { t.data().BossMaxLv = 40; refresh(t); }, cmd::ArtifactsLvUp{11}, "按钮未显示"},
-        {"a row not listed yet", none, cmd::ArtifactsLvUp{22}, "按钮未显示"},
-        {"an artifact beyond the catalogue", none, cmd::ArtifactsLvUp{119}, "参数超出范围"},
-        {"a special item without a row", none, cmd::ArtifactsSPLvUp{18, 1}, "参数超出范围"},
+        {"a row of another tab", [&](TestGame& t) { t.data().BossMaxLv = 40; refresh(t); }, cmd::ArtifactsLvUp{11}, RefusalCode::NotShown},
+        {"a row not listed yet", none, cmd::ArtifactsLvUp{22}, RefusalCode::NotShown},
+        {"an artifact beyond the catalogue", none, cmd::ArtifactsLvUp{119}, RefusalCode::OutOfRange},
+        {"a special item without a row", none, cmd::ArtifactsSPLvUp{18, 1}, RefusalCode::OutOfRange},
         {"a special row of a sub-list not shown",
          [&](TestGame& t) {
              t.data().BossMaxLv = 150;
@@ -256,23 +260,23 @@ TEST(ArtifactRules, RefuseWhatThePageDoesNotShow) {
              refresh(t);
              t.game->Apply(cmd::ArtifactsMenuSelect{5});
          },
-         cmd::ArtifactsSPLvUp{0, 2}, "按钮未显示"},
-        {"a tab not listed", none, cmd::ArtifactsMenuSelect{2}, "按钮未显示"},
-        {"a tab beyond the eight", none, cmd::ArtifactsMenuSelect{9}, "参数超出范围"},
+         cmd::ArtifactsSPLvUp{0, 2}, RefusalCode::NotShown},
+        {"a tab not listed", none, cmd::ArtifactsMenuSelect{2}, RefusalCode::NotShown},
+        {"a tab beyond the eight", none, cmd::ArtifactsMenuSelect{9}, RefusalCode::OutOfRange},
         {"a tab while the closed drop-down holds them",
-         [&](TestGame& t) { t.data().BossMaxLvHard = 150; refresh(t); }, cmd::ArtifactsMenuSelect{1}, "按钮未显示"},
-        {"the drop-down before tab 7", none, cmd::神器种类下拉菜单{}, "按钮未显示"},
-        {"a sub-list off the special tab", none, cmd::ArtifactsSPMenuSelect{1}, "按钮未显示"},
+         [&](TestGame& t) { t.data().BossMaxLvHard = 150; refresh(t); }, cmd::ArtifactsMenuSelect{1}, RefusalCode::NotShown},
+        {"the drop-down before tab 7", none, cmd::神器种类下拉菜单{}, RefusalCode::NotShown},
+        {"a sub-list off the special tab", none, cmd::ArtifactsSPMenuSelect{1}, RefusalCode::NotShown},
         {"an exchange with the stock list closed", [&](TestGame& t) { t.data().YabouLv[0] = 10; refresh(t); },
-         cmd::TomeStoneChange{1, 1}, "按钮未显示"},
+         cmd::TomeStoneChange{1, 1}, RefusalCode::NotShown},
         {"an exchange group not offered yet", [](TestGame& t) { t.game->Apply(cmd::StoneListMenuOpen{}); },
-         cmd::TomeStoneChange{1, 1}, "按钮未显示"},
-        {"an exchange of five", none, cmd::TomeStoneChange{1, 5}, "参数超出范围"},
-        {"an exchange of the fifth kind", none, cmd::TomeStoneChange{5, 1}, "参数超出范围"},
-        {"a row under the stock list", [](TestGame& t) { t.game->Apply(cmd::StoneListMenuOpen{}); }, cmd::ArtifactsLvUp{0}, "按钮未显示"},
-        {"a row from the hero page", [](TestGame& t) { t.game->Apply(cmd::MainMenuSelect{0}); }, cmd::ArtifactsLvUp{0}, "按钮未显示"},
+         cmd::TomeStoneChange{1, 1}, RefusalCode::NotShown},
+        {"an exchange of five", none, cmd::TomeStoneChange{1, 5}, RefusalCode::OutOfRange},
+        {"an exchange of the fifth kind", none, cmd::TomeStoneChange{5, 1}, RefusalCode::OutOfRange},
+        {"a row under the stock list", [](TestGame& t) { t.game->Apply(cmd::StoneListMenuOpen{}); }, cmd::ArtifactsLvUp{0}, RefusalCode::NotShown},
+        {"a row from the hero page", [](TestGame& t) { t.game->Apply(cmd::MainMenuSelect{0}); }, cmd::ArtifactsLvUp{0}, RefusalCode::NotShown},
         {"the stock button under a popup", [](TestGame& t) { t.game->help.GetHelp("x"); }, cmd::StoneListMenuOpen{},
-         "不在主画面（当前为提示面板）"},
+         RefusalCode::OtherSurface},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -282,10 +286,10 @@ TEST(ArtifactRules, RefuseWhatThePageDoesNotShow) {
         t.data().TomeStone[2] = 1'000'000;
         c.setup(t);
         const std::string before = SerializeBody(t.data()) + DumpScreens(*t.game).dump();
-        EXPECT_FALSE(t.game->Apply(c.command));
+        const Outcome outcome = t.game->Apply(c.command);
+        EXPECT_EQ(outcome.code(), c.code);
         EXPECT_TRUE(SerializeBody(t.data()) + DumpScreens(*t.game).dump() == before) << "the record or the screens changed";
-        const std::string& last = t.env.log.lines.back().message;
-        EXPECT_NE(last.find(c.reason), std::string::npos) << last;
+        EXPECT_EQ(t.env.log.lines.back().message, "拒绝命令 " + FormatCommand(c.command) + "：" + outcome.refusal.text);
     }
 }
 

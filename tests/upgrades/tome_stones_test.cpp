@@ -22,7 +22,7 @@ protected:
     }
     GameData& d() { return t.data(); }
     const ArtifactScreen& screen() { return t.game->tactics.artifactScreen; }
-    bool Do(const Command& c) { return t.game->Apply(c); }
+    bool Do(const Command& c) { return t.game->Apply(c).accepted(); }
     TestGame t;
 };
 
@@ -82,7 +82,7 @@ TEST_F(TomeStonesTest, TheExchangeTakesAHundredForOneOrNothing) {
     ASSERT_TRUE(Do(cmd::StoneListMenuOpen{}));
 
     d().TomeStone[1] = 99;
-    ASSERT_TRUE(Do(cmd::TomeStoneChange{1, 1}));  // too few: nothing, no popup
+    EXPECT_EQ(t.game->Apply(cmd::TomeStoneChange{1, 1}).code(), RefusalCode::NotAffordable);  // no popup
     EXPECT_EQ(d().TomeStone[1], 99);
     EXPECT_EQ(d().TomeStone[2], 0);
     EXPECT_FALSE(t.game->help.screen.popup.visible);
@@ -97,14 +97,14 @@ TEST_F(TomeStonesTest, TheExchangeTakesAHundredForOneOrNothing) {
     EXPECT_EQ(d().TomeStone[4], 0);
     EXPECT_EQ(d().TomeStone[5], 100);
     d().TomeStone[3] = 999;
-    ASSERT_TRUE(Do(cmd::TomeStoneChange{3, 10}));
+    EXPECT_EQ(t.game->Apply(cmd::TomeStoneChange{3, 10}).code(), RefusalCode::NotAffordable);
     EXPECT_EQ(d().TomeStone[3], 999);
     EXPECT_EQ(d().TomeStone[4], 0);
 
     // Called directly, a count below one exchanges nothing (it would mint stones).
     d().TomeStone[1] = 500;
-    t.game->tactics.TomeStoneChange(1, -3);
-    t.game->tactics.TomeStoneChange(7, 1);
+    EXPECT_EQ(t.game->tactics.TomeStoneChange(1, -3).code, RefusalCode::OutOfRange);
+    EXPECT_EQ(t.game->tactics.TomeStoneChange(7, 1).code, RefusalCode::OutOfRange);
     EXPECT_EQ(d().TomeStone[1], 500);
     EXPECT_EQ(d().TomeStone[2], 1);
 }
@@ -123,15 +123,16 @@ TEST_F(TomeStonesTest, TheExchangeStopsWhereTheNextKindIsFull) {
         {1, 100, 20000, kMax - 99, 10100, kMax},
         {2, 1, 100, kMax - 1, 0, kMax},
         {3, 100, 10000, kMax - 100, 0, kMax},  // exactly room
-        {4, 10, 1000, kMax, 1000, kMax},      // full: nothing
-        {1, 10, 999, kMax - 3, 999, kMax - 3},  // too few stones for the whole press: nothing
+        {4, 10, 1000, kMax, 1000, kMax},      // full: refused
+        {1, 10, 999, kMax - 3, 999, kMax - 3},  // too few stones for the whole press: refused
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " x" + std::to_string(c.times) + " onto " + std::to_string(c.to));
         const auto from = static_cast<size_t>(c.type), to = static_cast<size_t>(c.type + 1);
         d().TomeStone[from] = c.from;
         d().TomeStone[to] = c.to;
-        ASSERT_TRUE(Do(cmd::TomeStoneChange{c.type, c.times}));
+        const Outcome outcome = t.game->Apply(cmd::TomeStoneChange{c.type, c.times});
+        EXPECT_EQ(outcome.accepted(), c.fromAfter != c.from);
         EXPECT_EQ(d().TomeStone[from], c.fromAfter);
         EXPECT_EQ(d().TomeStone[to], c.toAfter);
     }

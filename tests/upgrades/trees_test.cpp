@@ -1,6 +1,7 @@
 // The three tree lists, their purchases, the automation settings and the two information texts.
 #include <gtest/gtest.h>
 
+#include "core/command_text.h"
 #include "game/screen_dump.h"
 #include "persistence/save_codec.h"
 #include "support/test_platform.h"
@@ -123,9 +124,9 @@ TEST_F(TreesTest, APurchasePaysRaisesTheLevelAndTheMeter) {
     EXPECT_EQ(tactics.trees.YabouTxt, "野望<sprite name=Yabou> 99");
     ASSERT_TRUE(g.Apply(cmd::YabouLvUp{3}));
     EXPECT_EQ(g.main.含人量, 197);  // above 98: no more
-    // Unaffordable: nothing.
+    // Unaffordable: refused.
     d.Yabou = 1;
-    ASSERT_TRUE(g.Apply(cmd::YabouLvUp{3}));
+    EXPECT_EQ(g.Apply(cmd::YabouLvUp{3}).code(), RefusalCode::NotAffordable);
     EXPECT_EQ(d.YabouLv[3], 2);
     EXPECT_EQ(d.Yabou, 1);
     // The main item re-evaluates the menus at once: the team buttons come with its level 9.
@@ -308,7 +309,7 @@ struct RefusalCase {
     const char* what;
     std::function<void(TreesTest&)> setup;
     Command command;
-    const char* reason;
+    RefusalCode code;
 };
 
 class TreeCommandRefusals : public TreesTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -318,29 +319,30 @@ TEST_P(TreeCommandRefusals, ChangeNothing) {
     c.setup(*this);
     const std::string before = SerializeBody(d) + DumpScreens(g).dump();
     t.env.log.lines.clear();
-    EXPECT_FALSE(g.Apply(c.command));
+    const Outcome outcome = g.Apply(c.command);
+    EXPECT_EQ(outcome.code(), c.code);
     EXPECT_EQ(SerializeBody(d) + DumpScreens(g).dump(), before);
     ASSERT_EQ(t.env.log.lines.size(), 1u);
-    EXPECT_NE(t.env.log.lines[0].message.find(c.reason), std::string::npos) << t.env.log.lines[0].message;
+    EXPECT_EQ(t.env.log.lines[0].message, "拒绝命令 " + FormatCommand(c.command) + "：" + outcome.refusal.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TreeCommandRefusals,
     ::testing::Values(
         RefusalCase{"a row off its page", [](TreesTest& s) { s.g.main.MainMenuSelect(0); }, cmd::YabouLvUp{0},
-                    "按钮未显示"},
-        RefusalCase{"a row not listed", [](TreesTest& s) { s.OpenTree(1); }, cmd::YabouLvUp{3}, "按钮未显示"},
-        RefusalCase{"an item outside the tree", [](TreesTest& s) { s.OpenTree(2); }, cmd::LeaderLvUp{21}, "参数超出范围"},
+                    RefusalCode::NotShown},
+        RefusalCase{"a row not listed", [](TreesTest& s) { s.OpenTree(1); }, cmd::YabouLvUp{3}, RefusalCode::NotShown},
+        RefusalCase{"an item outside the tree", [](TreesTest& s) { s.OpenTree(2); }, cmd::LeaderLvUp{21}, RefusalCode::OutOfRange},
         RefusalCase{"the Road tab before Hard", [](TreesTest& s) { s.g.main.MainMenuSelect(5); },
-                    cmd::YabouMenuSelect{3}, "按钮未显示"},
+                    cmd::YabouMenuSelect{3}, RefusalCode::NotShown},
         RefusalCase{"the automation tab before its stage",
                     [](TreesTest& s) {
                         s.g.main.screen.sysMenu.Menu2_3 = false;
                         s.g.main.MainMenuSelect(2);
                     },
-                    cmd::TacticsMenuSelect{4}, "按钮未显示"},
+                    cmd::TacticsMenuSelect{4}, RefusalCode::NotShown},
         RefusalCase{"an input off the automation page", [](TreesTest& s) { s.g.main.MainMenuSelect(2); },
-                    cmd::AutoSetChange{1, "5"}, "按钮未显示"},
+                    cmd::AutoSetChange{1, "5"}, RefusalCode::NotShown},
         RefusalCase{"the skill limit before 自动化",
                     [](TreesTest& s) {
                         s.d.GameStage = 7;
@@ -348,13 +350,13 @@ INSTANTIATE_TEST_SUITE_P(
                         s.g.main.MainMenuSelect(2);
                         s.tactics.MenuSelect(4);
                     },
-                    cmd::AutoSetChange{3, "5"}, "按钮未显示"},
+                    cmd::AutoSetChange{3, "5"}, RefusalCode::NotShown},
         RefusalCase{"a row's help under a popup",
                     [](TreesTest& s) {
                         s.OpenTree(1);
                         s.g.help.GetHelp("x");
                     },
-                    cmd::YabouHelp{0}, "当前为提示面板"}));
+                    cmd::YabouHelp{0}, RefusalCode::OtherSurface}));
 
 }  // namespace
 }  // namespace tq

@@ -7,7 +7,6 @@ namespace tq::sim {
 namespace {
 
 constexpr float kTapInterval = 0.2f;  // a tap sooner than this after the last does not count
-constexpr int32_t kCooldownResetSkill = 148;
 
 bool Cheaper(const Purchase& a, const Purchase& b) {
     if (a.price != b.price) return a.price < b.price;
@@ -15,27 +14,24 @@ bool Cheaper(const Purchase& a, const Purchase& b) {
     return a.id < b.id;
 }
 
-bool Ready(const Game& g, int32_t id) {
-    const GameData& d = g.gameData;
-    const size_t i = static_cast<size_t>(id);
-    if (id == 5 && g.ui.SkillLv(kCooldownResetSkill) < 1) return false;  // no button yet
-    return d.SkillLv0[i] >= 1 && d.ActiveSkillCD[i] <= 0;
-}
+// The button is shown, the skill learned and not cooling down.
+bool Ready(const Game& g, int32_t id) { return g.Query(cmd::UseActiveSkill{id}).accepted(); }
 
 }  // namespace
 
 std::optional<Purchase> CheapestPurchase(const Game& g, const std::set<int32_t>& skip) {
-    const double exp = g.gameData.Exp;
+    // The level-up's own rule decides what the Exp pays; its row need not be on screen yet.
     std::optional<Purchase> best;
-    auto consider = [&](Purchase p) {
-        if (!(p.price > 0 && p.price <= exp)) return;
+    auto consider = [&](const Refusal& refusal, Purchase p) {
+        if (!refusal.empty()) return;
         if (!best || Cheaper(p, *best)) best = p;
     };
     for (int32_t id = 1; id <= UI::HeroMax; ++id)
-        if (g.heroData.AreaOf(id) > 0) consider({Purchase::Kind::Hero, id, g.heroData.HeroLvUpCost(id)});
+        if (g.heroData.AreaOf(id) > 0)
+            consider(g.heroData.HeroLvUpCheck(id), {Purchase::Kind::Hero, id, g.heroData.HeroLvUpCost(id)});
     for (int32_t id = 0; id <= UI::SkillMax; ++id)
         if (g.skillData.screen.rows[static_cast<size_t>(id)].offered && !skip.contains(id))
-            consider({Purchase::Kind::Skill, id, g.skillData.SkillLvUpCost(id)});
+            consider(g.skillData.SkillLvUpCheck(id), {Purchase::Kind::Skill, id, g.skillData.SkillLvUpCost(id)});
     return best;
 }
 
@@ -104,8 +100,8 @@ std::optional<int32_t> CheapestAmbitionItem(const Game& g) {
     double bestPrice = 0;
     for (int32_t id = 0; id <= Tactics::YabouMax; ++id) {
         if (!g.tactics.trees.yabou[static_cast<size_t>(id)].visible && !g.tactics.YabouListed(id)) continue;
+        if (!g.tactics.YabouLvUpCheck(id).empty()) continue;
         const double price = g.tactics.YabouLvUpCost(id);
-        if (!(price > 0 && price <= g.gameData.Yabou)) continue;
         if (!best || price < bestPrice) best = id, bestPrice = price;
     }
     return best;
@@ -145,9 +141,9 @@ bool Autoplay::TakeRarestOffer(session::Session& session) {
         const auto& slot = slots[static_cast<size_t>(i)];
         if (slot.visible && (best < 0 || slot.frame > slots[static_cast<size_t>(best)].frame)) best = i;
     }
-    if (best >= 0) return session.Apply(cmd::OnSelectTreasure{best});
-    if (slots[3].visible) return session.Apply(cmd::GetCard{});
-    if (slots[4].visible) return session.Apply(cmd::GetRare{});
+    if (best >= 0) return session.Apply(cmd::OnSelectTreasure{best}).accepted();
+    if (slots[3].visible) return session.Apply(cmd::GetCard{}).accepted();
+    if (slots[4].visible) return session.Apply(cmd::GetRare{}).accepted();
     return false;
 }
 

@@ -5,14 +5,14 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::ArtifactsMenuSelect& c);
-Refusal Apply(Game& g, const cmd::ArtifactsSPMenuSelect& c);
-Refusal Apply(Game& g, const cmd::神器种类下拉菜单& c);
-Refusal Apply(Game& g, const cmd::ArtifactsLvUp& c);
-Refusal Apply(Game& g, const cmd::ArtifactsSPLvUp& c);
-Refusal Apply(Game& g, const cmd::ArtifactsHelp& c);
-Refusal Apply(Game& g, const cmd::ArtifactsSPHelp& c);
-Refusal Apply(Game& g, const cmd::StoneListMenuOpen& c);
-Refusal Apply(Game& g, const cmd::TomeStoneChange& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ArtifactsMenuSelect& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ArtifactsSPMenuSelect& c);
+Refusal Rule(const Game& g, Game* live, const cmd::神器种类下拉菜单& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ArtifactsLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ArtifactsSPLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ArtifactsHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ArtifactsSPHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::StoneListMenuOpen& c);
+Refusal Rule(const Game& g, Game* live, const cmd::TomeStoneChange& c);
 
 }  // namespace tq::rules

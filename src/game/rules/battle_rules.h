@@ -5,18 +5,18 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::SetFormation& c);
-Refusal Apply(Game& g, const cmd::ShowHeroFormationMenu& c);
-Refusal Apply(Game& g, const cmd::SetFormationHero& c);
-Refusal Apply(Game& g, const cmd::FormationOnChange& c);
-Refusal Apply(Game& g, const cmd::DoFormationSet& c);
-Refusal Apply(Game& g, const cmd::TeamMenuOpen& c);
-Refusal Apply(Game& g, const cmd::TeamOnClick& c);
-Refusal Apply(Game& g, const cmd::TeamAutoOff& c);
-Refusal Apply(Game& g, const cmd::CloseTeamMenu& c);
-Refusal Apply(Game& g, const cmd::ShowDamageRecord& c);
-Refusal Apply(Game& g, const cmd::TouchDmg& c);
-Refusal Apply(Game& g, const cmd::UseActiveSkill& c);
-Refusal Apply(Game& g, const cmd::UseSummonSkill& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SetFormation& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ShowHeroFormationMenu& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SetFormationHero& c);
+Refusal Rule(const Game& g, Game* live, const cmd::FormationOnChange& c);
+Refusal Rule(const Game& g, Game* live, const cmd::DoFormationSet& c);
+Refusal Rule(const Game& g, Game* live, const cmd::TeamMenuOpen& c);
+Refusal Rule(const Game& g, Game* live, const cmd::TeamOnClick& c);
+Refusal Rule(const Game& g, Game* live, const cmd::TeamAutoOff& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseTeamMenu& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ShowDamageRecord& c);
+Refusal Rule(const Game& g, Game* live, const cmd::TouchDmg& c);
+Refusal Rule(const Game& g, Game* live, const cmd::UseActiveSkill& c);
+Refusal Rule(const Game& g, Game* live, const cmd::UseSummonSkill& c);
 
 }  // namespace tq::rules

@@ -13,29 +13,28 @@ Refusal NeedRow(const Game& g, int32_t SkillID) {
 
 }  // namespace
 
-Refusal Apply(Game& g, const cmd::ShowAllHeroSkillList&) {
+Refusal Rule(const Game& g, Game* live, const cmd::ShowAllHeroSkillList&) {
     if (auto r = Need(g, InputSurface::JobPanel); !r.empty()) return r;
     const int32_t hero = g.heroData.ShowHeroID;
     if (!g.main.jobPanel.heroSkillButton || hero < 1 || hero > UI::HeroMax) return kNotShown;
-    g.heroData.ShowAllHeroSkillList();
+    if (live) live->heroData.ShowAllHeroSkillList();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::HeroSkillLvUp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::HeroSkillLvUp& c) {
     if (auto r = NeedRow(g, c.SkillID); !r.empty()) return r;
-    g.heroData.HeroSkillLvUp(c.SkillID);
-    return {};
+    return live ? live->heroData.HeroSkillLvUp(c.SkillID) : g.heroData.HeroSkillLvUpCheck(c.SkillID);
 }
 
-Refusal Apply(Game& g, const cmd::HeroSkillHelp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::HeroSkillHelp& c) {
     if (auto r = NeedRow(g, c.SkillID); !r.empty()) return r;
-    g.help.SwitchHelp(std::string(HeroData::HeroSkillName(c.SkillID)));
+    if (live) live->help.SwitchHelp(std::string(HeroData::HeroSkillName(c.SkillID)));
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseHeroSkillList&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseHeroSkillList&) {
     if (auto r = Need(g, InputSurface::HeroSkillPanel); !r.empty()) return r;
-    g.heroData.CloseHeroSkillList();
+    if (live) live->heroData.CloseHeroSkillList();
     return {};
 }
 

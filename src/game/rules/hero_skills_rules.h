@@ -5,9 +5,9 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::ShowAllHeroSkillList& c);
-Refusal Apply(Game& g, const cmd::HeroSkillLvUp& c);
-Refusal Apply(Game& g, const cmd::HeroSkillHelp& c);
-Refusal Apply(Game& g, const cmd::CloseHeroSkillList& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ShowAllHeroSkillList& c);
+Refusal Rule(const Game& g, Game* live, const cmd::HeroSkillLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::HeroSkillHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseHeroSkillList& c);
 
 }  // namespace tq::rules

@@ -15,44 +15,43 @@ Refusal NeedRow(const Game& g, int32_t ID) {
 
 }  // namespace
 
-Refusal Apply(Game& g, const cmd::HeroLvUp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::HeroLvUp& c) {
     if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
-    g.heroData.HeroLvUp(c.ID);
-    return {};
+    return live ? live->heroData.HeroLvUp(c.ID) : g.heroData.HeroLvUpCheck(c.ID);
 }
 
-Refusal Apply(Game& g, const cmd::HeroAutoSet& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::HeroAutoSet& c) {
     if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
     if (!g.heroData.listScreen.rows[static_cast<size_t>(c.ID)].AutoButton) return kNotShown;
-    g.heroData.HeroAutoSet(c.ID);
+    if (live) live->heroData.HeroAutoSet(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::HeroMenuSelect& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::HeroMenuSelect& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != 0) return kNotShown;
     if (c.ID < 0 || c.ID > 2) return kOutOfRange;
     // The formation editor's tab is shown once the progress opens it.
     if (c.ID == 2 && !g.main.screen.sysMenu.Menu1_0) return kNotShown;
-    g.heroData.MenuSelect(c.ID);
+    if (live) live->heroData.MenuSelect(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::JobInfOpen& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::JobInfOpen& c) {
     if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
-    g.main.JobInfOpen(c.ID);
+    if (live) live->main.JobInfOpen(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::JobInf& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::JobInf& c) {
     if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
-    g.main.JobInf(c.ID);
+    if (live) live->main.JobInf(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::JobInfClose&) {
+Refusal Rule(const Game& g, Game* live, const cmd::JobInfClose&) {
     if (auto r = Need(g, InputSurface::JobPanel); !r.empty()) return r;
-    g.main.JobInfClose();
+    if (live) live->main.JobInfClose();
     return {};
 }
 

@@ -5,11 +5,11 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::HeroLvUp& c);
-Refusal Apply(Game& g, const cmd::HeroAutoSet& c);
-Refusal Apply(Game& g, const cmd::HeroMenuSelect& c);
-Refusal Apply(Game& g, const cmd::JobInfOpen& c);
-Refusal Apply(Game& g, const cmd::JobInf& c);
-Refusal Apply(Game& g, const cmd::JobInfClose& c);
+Refusal Rule(const Game& g, Game* live, const cmd::HeroLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::HeroAutoSet& c);
+Refusal Rule(const Game& g, Game* live, const cmd::HeroMenuSelect& c);
+Refusal Rule(const Game& g, Game* live, const cmd::JobInfOpen& c);
+Refusal Rule(const Game& g, Game* live, const cmd::JobInf& c);
+Refusal Rule(const Game& g, Game* live, const cmd::JobInfClose& c);
 
 }  // namespace tq::rules

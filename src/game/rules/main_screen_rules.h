@@ -5,7 +5,7 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::MainMenuSelect& c);
-Refusal Apply(Game& g, const cmd::ShowSetMenu& c);
+Refusal Rule(const Game& g, Game* live, const cmd::MainMenuSelect& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ShowSetMenu& c);
 
 }  // namespace tq::rules

@@ -2,28 +2,28 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::CloseHelp&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseHelp&) {
     if (auto r = Need(g, InputSurface::Popup); !r.empty()) return r;
-    g.help.CloseHelp();
+    if (live) live->help.CloseHelp();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::PressRelationButton&) {
+Refusal Rule(const Game& g, Game* live, const cmd::PressRelationButton&) {
     if (auto r = Need(g, InputSurface::Popup); !r.empty()) return r;
     if (!g.help.screen.relation.visible) return kNotShown;
-    g.help.PressRelationButton();
+    if (live) live->help.PressRelationButton();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseTeach&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseTeach&) {
     if (auto r = Need(g, InputSurface::Teach); !r.empty()) return r;
-    g.help.CloseTeach();
+    if (live) live->help.CloseTeach();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseHelpList&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseHelpList&) {
     if (auto r = Need(g, InputSurface::List); !r.empty()) return r;
-    g.help.CloseHelpList();
+    if (live) live->help.CloseHelpList();
     return {};
 }
 

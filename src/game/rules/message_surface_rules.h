@@ -5,9 +5,9 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::CloseHelp& c);
-Refusal Apply(Game& g, const cmd::PressRelationButton& c);
-Refusal Apply(Game& g, const cmd::CloseTeach& c);
-Refusal Apply(Game& g, const cmd::CloseHelpList& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::PressRelationButton& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseTeach& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseHelpList& c);
 
 }  // namespace tq::rules

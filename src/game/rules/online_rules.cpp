@@ -13,104 +13,104 @@ Refusal NeedADPage(const Game& g) {
 
 }  // namespace
 
-Refusal Apply(Game& g, const cmd::ADPageSelect& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::ADPageSelect& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != 2) return kNotShown;
     // The tactics page shows one of its pages at a time: the ad page, or the summary.
-    g.tactics.MenuSelect(c.open ? 6 : 1);
+    if (live) live->tactics.MenuSelect(c.open ? 6 : 1);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::外部资本介入&) {
+Refusal Rule(const Game& g, Game* live, const cmd::外部资本介入&) {
     if (auto r = NeedADPage(g); !r.empty()) return r;
-    g.adBuff.外部资本介入();
+    if (live) live->adBuff.外部资本介入();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::Exp填充&) {
+Refusal Rule(const Game& g, Game* live, const cmd::Exp填充&) {
     if (auto r = NeedADPage(g); !r.empty()) return r;
     if (!g.adBuff.screen.ADExpButton) return kNotShown;  // hidden while the top-up cools down
-    g.adBuff.Exp填充();
+    if (live) live->adBuff.Exp填充();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::ADUseAllow&) {
+Refusal Rule(const Game& g, Game* live, const cmd::ADUseAllow&) {
     if (auto r = Need(g, InputSurface::ADAllowMenu); !r.empty()) return r;
-    g.adBuff.ADUseAllow();
+    if (live) live->adBuff.ADUseAllow();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::ADUseNOAllow&) {
+Refusal Rule(const Game& g, Game* live, const cmd::ADUseNOAllow&) {
     if (auto r = Need(g, InputSurface::ADAllowMenu); !r.empty()) return r;
-    g.adBuff.ADUseNOAllow();
+    if (live) live->adBuff.ADUseNOAllow();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseADAllowMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseADAllowMenu&) {
     if (auto r = Need(g, InputSurface::ADAllowMenu); !r.empty()) return r;
-    g.adBuff.CloseADAllowMenu();
+    if (live) live->adBuff.CloseADAllowMenu();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::showAutoAd&) {
+Refusal Rule(const Game& g, Game* live, const cmd::showAutoAd&) {
     if (auto r = Need(g, InputSurface::ADMenu); !r.empty()) return r;
     if (!g.adBuff.screen.ADOKButton) return kNotShown;
-    g.vantuAD.showAutoAd();
+    if (live) live->vantuAD.showAutoAd();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::Do消耗次数&) {
+Refusal Rule(const Game& g, Game* live, const cmd::Do消耗次数&) {
     if (auto r = Need(g, InputSurface::ADMenu); !r.empty()) return r;
     if (!g.adBuff.screen.NOAD) return kNotShown;
-    g.net.Do消耗次数();
+    if (live) live->net.Do消耗次数();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseADMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseADMenu&) {
     if (auto r = Need(g, InputSurface::ADMenu); !r.empty()) return r;
-    g.adBuff.CloseADMenu();
+    if (live) live->adBuff.CloseADMenu();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseAdVideo&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseAdVideo&) {
     // The video plays while the game is in the background: only the window's own absence stops
     // its close button.
     if (!g.vantuAD.VideoInFront()) return kNotShown;
-    if (g.InBackground(Game::Background::Window)) return "游戏在后台";
-    g.vantuAD.CloseVideo();
+    if (g.InBackground(Game::Background::Window)) return RefusalCode::Background;
+    if (live) live->vantuAD.CloseVideo();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::ShowLoginMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::ShowLoginMenu&) {
     if (auto r = Need(g, InputSurface::ADMenu); !r.empty()) return r;
-    g.net.ShowLoginMenu();
+    if (live) live->net.ShowLoginMenu();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::Do登录& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::Do登录& c) {
     if (auto r = Need(g, InputSurface::LoginMenu); !r.empty()) return r;
     if (!g.net.screen.LoginF || g.net.screen.serviceOff) return kNotShown;
     if (c.name.size() > Net::kNameFieldBytes) return kOutOfRange;  // more than the field holds
-    g.net.Do登录(c.name);
+    if (live) live->net.Do登录(c.name);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::退出登录&) {
+Refusal Rule(const Game& g, Game* live, const cmd::退出登录&) {
     if (auto r = Need(g, InputSurface::LoginMenu); !r.empty()) return r;
     if (!g.net.screen.LoginT) return kNotShown;
-    g.net.退出登录();
+    if (live) live->net.退出登录();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::复制设备号&) {
+Refusal Rule(const Game& g, Game* live, const cmd::复制设备号&) {
     if (auto r = Need(g, InputSurface::LoginMenu); !r.empty()) return r;
-    g.net.复制设备号();
+    if (live) live->net.复制设备号();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseLoginMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseLoginMenu&) {
     if (auto r = Need(g, InputSurface::LoginMenu); !r.empty()) return r;
-    g.net.CloseLoginMenu();
+    if (live) live->net.CloseLoginMenu();
     return {};
 }
 

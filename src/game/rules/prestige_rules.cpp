@@ -4,8 +4,6 @@ namespace tq::rules {
 
 namespace {
 
-constexpr const char* kResetting = "重置进行中";
-
 // A time-sand button on screen once skill 33 is learned: the skill page's first tab, or the
 // summon page's actives menu.
 bool TimeSandButtonShown(const Game& g) {
@@ -16,44 +14,44 @@ bool TimeSandButtonShown(const Game& g) {
 // The reset screen takes input, and no confirmed reset is under way.
 Refusal NeedMenu(const Game& g) {
     if (auto r = Need(g, InputSurface::ReStartMenu); !r.empty()) return r;
-    if (g.reStart.ResetRunning()) return kResetting;
+    if (g.reStart.ResetRunning()) return {RefusalCode::Busy, "重置进行中"};
     return {};
 }
 
 }  // namespace
 
-Refusal Apply(Game& g, const cmd::ShowReStartMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::ShowReStartMenu&) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (!TimeSandButtonShown(g)) return kNotShown;
-    g.reStart.ShowReStartMenu();
+    if (live) live->reStart.ShowReStartMenu();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::难度选择时& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::难度选择时& c) {
     if (auto r = NeedMenu(g); !r.empty()) return r;
     if (!g.reStart.screen.NextHardSetGrid) return kNotShown;
     if (c.value < 0 || c.value > 1) return kOutOfRange;
-    g.reStart.SetNextHardSet(c.value);
+    if (live) live->reStart.SetNextHardSet(c.value);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::BossStartLvSet& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::BossStartLvSet& c) {
     if (auto r = NeedMenu(g); !r.empty()) return r;
     if (!g.reStart.screen.BossStartLvGrid) return kNotShown;
     if (c.value < 0 || c.value >= static_cast<int32_t>(g.reStart.BossStartLvOptions.size())) return kOutOfRange;
-    g.reStart.SetBossStartLv(c.value);
+    if (live) live->reStart.SetBossStartLv(c.value);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::DoReStart&) {
+Refusal Rule(const Game& g, Game* live, const cmd::DoReStart&) {
     if (auto r = NeedMenu(g); !r.empty()) return r;
-    g.reStart.DoReStart();
+    if (live) live->reStart.DoReStart();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseReStartMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseReStartMenu&) {
     if (auto r = NeedMenu(g); !r.empty()) return r;
-    g.reStart.CloseReStartMenu();
+    if (live) live->reStart.CloseReStartMenu();
     return {};
 }
 

@@ -5,10 +5,10 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::ShowReStartMenu& c);
-Refusal Apply(Game& g, const cmd::难度选择时& c);
-Refusal Apply(Game& g, const cmd::BossStartLvSet& c);
-Refusal Apply(Game& g, const cmd::DoReStart& c);
-Refusal Apply(Game& g, const cmd::CloseReStartMenu& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ShowReStartMenu& c);
+Refusal Rule(const Game& g, Game* live, const cmd::难度选择时& c);
+Refusal Rule(const Game& g, Game* live, const cmd::BossStartLvSet& c);
+Refusal Rule(const Game& g, Game* live, const cmd::DoReStart& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseReStartMenu& c);
 
 }  // namespace tq::rules

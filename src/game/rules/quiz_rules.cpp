@@ -9,21 +9,21 @@ Refusal NeedAnswer(const Game& g, int32_t button, bool right) {
     if (auto r = Need(g, InputSurface::Quiz); !r.empty()) return r;
     if (button < 0 || button > 3) return kOutOfRange;
     if (g.quiz.screen.correct[static_cast<size_t>(button)] != right)
-        return right ? "该按钮不是正确答案" : "该按钮是正确答案";
+        return {kOutOfRange, right ? "该按钮不是正确答案" : "该按钮是正确答案"};
     return {};
 }
 
 }  // namespace
 
-Refusal Apply(Game& g, const cmd::OnCorrectAnswer& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::OnCorrectAnswer& c) {
     if (auto r = NeedAnswer(g, c.button, true); !r.empty()) return r;
-    g.quiz.OnCorrectAnswer();
+    if (live) live->quiz.OnCorrectAnswer();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::OnWrongAnswer& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::OnWrongAnswer& c) {
     if (auto r = NeedAnswer(g, c.button, false); !r.empty()) return r;
-    g.quiz.OnWrongAnswer();
+    if (live) live->quiz.OnWrongAnswer();
     return {};
 }
 

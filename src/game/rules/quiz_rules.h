@@ -5,7 +5,7 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::OnCorrectAnswer& c);
-Refusal Apply(Game& g, const cmd::OnWrongAnswer& c);
+Refusal Rule(const Game& g, Game* live, const cmd::OnCorrectAnswer& c);
+Refusal Rule(const Game& g, Game* live, const cmd::OnWrongAnswer& c);
 
 }  // namespace tq::rules

@@ -5,45 +5,45 @@ namespace tq::rules {
 // The save-text panel is opened from the settings panel; its buttons are on it. Every text the
 // import box can hold is taken: the import itself refuses, with its popup, what it cannot use.
 
-Refusal Apply(Game& g, const cmd::ShowSaveTextMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::ShowSaveTextMenu&) {
     if (auto r = Need(g, InputSurface::Settings); !r.empty()) return r;
-    g.save.ShowSaveTextMenu();
+    if (live) live->save.ShowSaveTextMenu();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseSaveTextMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseSaveTextMenu&) {
     if (auto r = Need(g, InputSurface::SaveText); !r.empty()) return r;
-    g.save.CloseSaveTextMenu();
+    if (live) live->save.CloseSaveTextMenu();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::OutPutSave&) {
+Refusal Rule(const Game& g, Game* live, const cmd::OutPutSave&) {
     if (auto r = Need(g, InputSurface::SaveText); !r.empty()) return r;
-    g.save.OutPutSave();
+    if (live) live->save.OutPutSave();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::InPortSave& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::InPortSave& c) {
     if (auto r = Need(g, InputSurface::SaveText); !r.empty()) return r;
-    g.save.InPortSave(c.text);
+    if (live) live->save.InPortSave(c.text);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::InPortSaveOld& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::InPortSaveOld& c) {
     if (auto r = Need(g, InputSurface::SaveText); !r.empty()) return r;
-    g.save.InPortSaveOld(c.text);
+    if (live) live->save.InPortSaveOld(c.text);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::LoadGameOld&) {
+Refusal Rule(const Game& g, Game* live, const cmd::LoadGameOld&) {
     if (auto r = Need(g, InputSurface::SaveText); !r.empty()) return r;
-    g.save.LoadGameOld();
+    if (live) live->save.LoadGameOld();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::SaveGameOld&) {
+Refusal Rule(const Game& g, Game* live, const cmd::SaveGameOld&) {
     if (auto r = Need(g, InputSurface::SaveText); !r.empty()) return r;
-    g.save.SaveGameOld();
+    if (live) live->save.SaveGameOld();
     return {};
 }
 

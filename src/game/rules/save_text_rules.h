@@ -5,12 +5,12 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::ShowSaveTextMenu& c);
-Refusal Apply(Game& g, const cmd::CloseSaveTextMenu& c);
-Refusal Apply(Game& g, const cmd::OutPutSave& c);
-Refusal Apply(Game& g, const cmd::InPortSave& c);
-Refusal Apply(Game& g, const cmd::InPortSaveOld& c);
-Refusal Apply(Game& g, const cmd::LoadGameOld& c);
-Refusal Apply(Game& g, const cmd::SaveGameOld& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ShowSaveTextMenu& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseSaveTextMenu& c);
+Refusal Rule(const Game& g, Game* live, const cmd::OutPutSave& c);
+Refusal Rule(const Game& g, Game* live, const cmd::InPortSave& c);
+Refusal Rule(const Game& g, Game* live, const cmd::InPortSaveOld& c);
+Refusal Rule(const Game& g, Game* live, const cmd::LoadGameOld& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SaveGameOld& c);
 
 }  // namespace tq::rules

@@ -2,41 +2,41 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::CloseSetMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseSetMenu&) {
     if (auto r = Need(g, InputSurface::Settings); !r.empty()) return r;
-    g.setting.CloseSetMenu();
+    if (live) live->setting.CloseSetMenu();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::Set1& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::Set1& c) {
     if (auto r = Need(g, InputSurface::Settings); !r.empty()) return r;
-    g.setting.Set1(c.on);
+    if (live) live->setting.Set1(c.on);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::Set2& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::Set2& c) {
     if (auto r = Need(g, InputSurface::Settings); !r.empty()) return r;
     if (c.index < 0 || c.index > 2) return kOutOfRange;  // the drop-down's three entries
-    g.setting.Set2(c.index);
+    if (live) live->setting.Set2(c.index);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::Set3& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::Set3& c) {
     if (auto r = Need(g, InputSurface::Settings); !r.empty()) return r;
-    g.setting.Set3(c.on);
+    if (live) live->setting.Set3(c.on);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::OnCloseGame&) {
+Refusal Rule(const Game& g, Game* live, const cmd::OnCloseGame&) {
     if (auto r = Need(g, InputSurface::Settings); !r.empty()) return r;
-    g.setting.OnCloseGame();
+    if (live) live->setting.OnCloseGame();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::SwitchHelpName& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SwitchHelpName& c) {
     if (auto r = Need(g, InputSurface::Settings); !r.empty()) return r;
     if (!g.setting.TeachButtonShown(c.name)) return kNotShown;
-    g.setting.SwitchHelpName(c.name);
+    if (live) live->setting.SwitchHelpName(c.name);
     return {};
 }
 

@@ -5,11 +5,11 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::CloseSetMenu& c);
-Refusal Apply(Game& g, const cmd::Set1& c);
-Refusal Apply(Game& g, const cmd::Set2& c);
-Refusal Apply(Game& g, const cmd::Set3& c);
-Refusal Apply(Game& g, const cmd::OnCloseGame& c);
-Refusal Apply(Game& g, const cmd::SwitchHelpName& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseSetMenu& c);
+Refusal Rule(const Game& g, Game* live, const cmd::Set1& c);
+Refusal Rule(const Game& g, Game* live, const cmd::Set2& c);
+Refusal Rule(const Game& g, Game* live, const cmd::Set3& c);
+Refusal Rule(const Game& g, Game* live, const cmd::OnCloseGame& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SwitchHelpName& c);
 
 }  // namespace tq::rules

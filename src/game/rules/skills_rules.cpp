@@ -14,30 +14,29 @@ Refusal NeedRow(const Game& g, int32_t ID) {
 
 }  // namespace
 
-Refusal Apply(Game& g, const cmd::SkillLvUp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SkillLvUp& c) {
     if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
-    g.skillData.SkillLvUp(c.ID);
-    return {};
+    return live ? live->skillData.SkillLvUp(c.ID) : g.skillData.SkillLvUpCheck(c.ID);
 }
 
-Refusal Apply(Game& g, const cmd::SkillAutoSet& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SkillAutoSet& c) {
     if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
     if (!g.skillData.screen.rows[static_cast<size_t>(c.ID)].AutoButton) return kNotShown;
-    g.skillData.SkillAutoSet(c.ID);
+    if (live) live->skillData.SkillAutoSet(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::SkillMenuSelect& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SkillMenuSelect& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != 1) return kNotShown;
     if (c.ID < 1 || c.ID > kSkillTabs) return kOutOfRange;
-    g.skillData.MenuSelect(c.ID);
+    if (live) live->skillData.MenuSelect(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::SkillHelp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SkillHelp& c) {
     if (auto r = NeedRow(g, c.ID); !r.empty()) return r;
-    g.help.SwitchHelp(std::string(SkillData::SkillName(c.ID).name));
+    if (live) live->help.SwitchHelp(std::string(SkillData::SkillName(c.ID).name));
     return {};
 }
 

@@ -5,9 +5,9 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::SkillLvUp& c);
-Refusal Apply(Game& g, const cmd::SkillAutoSet& c);
-Refusal Apply(Game& g, const cmd::SkillMenuSelect& c);
-Refusal Apply(Game& g, const cmd::SkillHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SkillLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SkillAutoSet& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SkillMenuSelect& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SkillHelp& c);
 
 }  // namespace tq::rules

@@ -30,61 +30,59 @@ Refusal NeedBlueMagicRow(const Game& g, int32_t ID) {
 
 }  // namespace
 
-Refusal Apply(Game& g, const cmd::SummonMenuSelect& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SummonMenuSelect& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != kSummonMainPage) return kNotShown;
     if (c.ID < 1 || c.ID > 3) return kOutOfRange;
     // The blue magic tab comes with the progress.
     if (c.ID == 3 && !g.main.screen.sysMenu.Menu4_3) return kNotShown;
-    g.summon.MenuSelect(c.ID);
+    if (live) live->summon.MenuSelect(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::SummonPage& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SummonPage& c) {
     if (auto r = NeedMenu(g, 1); !r.empty()) return r;
     if (!g.summon.screen.翻页层) return kNotShown;
     if (c.Page < 0 || c.Page > 2) return kOutOfRange;
-    g.summon.SummonPage(c.Page);
+    if (live) live->summon.SummonPage(c.Page);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::SummonLvUp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SummonLvUp& c) {
     if (auto r = NeedEntry(g, c.ID); !r.empty()) return r;
-    g.summon.SummonLvUp(c.ID);
-    return {};
+    return live ? live->summon.SummonLvUp(c.ID) : g.summon.SummonLvUpCheck(c.ID);
 }
 
-Refusal Apply(Game& g, const cmd::SummonHelp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SummonHelp& c) {
     if (auto r = NeedEntry(g, c.ID); !r.empty()) return r;
-    g.help.SwitchHelp(std::string(Summon::SummonName(c.ID).name));
+    if (live) live->help.SwitchHelp(std::string(Summon::SummonName(c.ID).name));
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::SummonAutoSet& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::SummonAutoSet& c) {
     if (auto r = NeedMenu(g, 2); !r.empty()) return r;
     if (c.ActID < 0 || c.ActID > 14) return kOutOfRange;
     const SummonScreen::SummonIcon& icon = g.summon.screen.ActiveSummon[static_cast<size_t>(c.ActID)];
     if (!icon.visible || !icon.autoVisible) return kNotShown;
-    g.summon.SummonAutoSet(c.ActID);
+    if (live) live->summon.SummonAutoSet(c.ActID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::BlueMagicLvUp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::BlueMagicLvUp& c) {
     if (auto r = NeedBlueMagicRow(g, c.ID); !r.empty()) return r;
-    g.summon.BlueMagicLvUp(c.ID);
-    return {};
+    return live ? live->summon.BlueMagicLvUp(c.ID) : g.summon.BlueMagicLvUpCheck(c.ID);
 }
 
-Refusal Apply(Game& g, const cmd::BlueMagicAutoSet& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::BlueMagicAutoSet& c) {
     if (auto r = NeedBlueMagicRow(g, c.ID); !r.empty()) return r;
     if (!g.summon.screen.BlueMagicGrid[static_cast<size_t>(c.ID)].AutoButton) return kNotShown;
-    g.summon.BlueMagicAutoSet(c.ID);
+    if (live) live->summon.BlueMagicAutoSet(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::BlueMagicHelp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::BlueMagicHelp& c) {
     if (auto r = NeedBlueMagicRow(g, c.ID); !r.empty()) return r;
-    g.help.SwitchHelp(std::string(Summon::BlueMagicName(c.ID)));
+    if (live) live->help.SwitchHelp(std::string(Summon::BlueMagicName(c.ID)));
     return {};
 }
 

@@ -5,13 +5,13 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::SummonMenuSelect& c);
-Refusal Apply(Game& g, const cmd::SummonPage& c);
-Refusal Apply(Game& g, const cmd::SummonLvUp& c);
-Refusal Apply(Game& g, const cmd::SummonHelp& c);
-Refusal Apply(Game& g, const cmd::SummonAutoSet& c);
-Refusal Apply(Game& g, const cmd::BlueMagicLvUp& c);
-Refusal Apply(Game& g, const cmd::BlueMagicAutoSet& c);
-Refusal Apply(Game& g, const cmd::BlueMagicHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SummonMenuSelect& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SummonPage& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SummonLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SummonHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::SummonAutoSet& c);
+Refusal Rule(const Game& g, Game* live, const cmd::BlueMagicLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::BlueMagicAutoSet& c);
+Refusal Rule(const Game& g, Game* live, const cmd::BlueMagicHelp& c);
 
 }  // namespace tq::rules

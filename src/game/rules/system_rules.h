@@ -5,9 +5,9 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::Pause& c);
-Refusal Apply(Game& g, const cmd::Resume& c);
-Refusal Apply(Game& g, const cmd::Quit& c);
-Refusal Apply(Game& g, const cmd::Clock& c);
+Refusal Rule(const Game& g, Game* live, const cmd::Pause& c);
+Refusal Rule(const Game& g, Game* live, const cmd::Resume& c);
+Refusal Rule(const Game& g, Game* live, const cmd::Quit& c);
+Refusal Rule(const Game& g, Game* live, const cmd::Clock& c);
 
 }  // namespace tq::rules

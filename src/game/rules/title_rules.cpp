@@ -2,23 +2,23 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::NewGame&) {
+Refusal Rule(const Game& g, Game* live, const cmd::NewGame&) {
     if (auto r = Need(g, InputSurface::Title); !r.empty()) return r;
     if (!g.save.screen.newGameButtonVisible) return kNotShown;
-    g.main.NewGame();
+    if (live) live->main.NewGame();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::ContinueGame&) {
+Refusal Rule(const Game& g, Game* live, const cmd::ContinueGame&) {
     if (auto r = Need(g, InputSurface::Title); !r.empty()) return r;
     if (!g.save.screen.continueButtonVisible) return kNotShown;
-    g.main.ContinueGame();
+    if (live) live->main.ContinueGame();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseAllowMenu&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseAllowMenu&) {
     if (auto r = Need(g, InputSurface::AllowMenu); !r.empty()) return r;
-    g.save.CloseAllowMenu();
+    if (live) live->save.CloseAllowMenu();
     return {};
 }
 

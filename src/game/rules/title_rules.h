@@ -5,8 +5,8 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::NewGame& c);
-Refusal Apply(Game& g, const cmd::ContinueGame& c);
-Refusal Apply(Game& g, const cmd::CloseAllowMenu& c);
+Refusal Rule(const Game& g, Game* live, const cmd::NewGame& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ContinueGame& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseAllowMenu& c);
 
 }  // namespace tq::rules

@@ -11,66 +11,66 @@ bool TreasureListShown(const Game& g) { return g.main.screen.openPage == 2 && g.
 
 }  // namespace
 
-Refusal Apply(Game& g, const cmd::OnTreasureBoxClicked& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::OnTreasureBoxClicked& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     // The main screen has buttons for box types 0 and 2, each shown while such boxes are held.
     if (c.boxType != 0 && c.boxType != 2) return kOutOfRange;
     if (!g.main.screen.boxes[static_cast<size_t>(c.boxType)].visible) return kNotShown;
-    g.treasure.OnTreasureBoxClicked(c.boxType);
+    if (live) live->treasure.OnTreasureBoxClicked(c.boxType);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::OnSelectTreasure& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::OnSelectTreasure& c) {
     if (auto r = Need(g, InputSurface::TreasureBox); !r.empty()) return r;
     if (c.index < 0 || c.index > 2) return kOutOfRange;
     if (!g.treasure.box.slots[static_cast<size_t>(c.index)].visible) return kNotShown;
-    g.treasure.OnSelectTreasure(c.index);
+    if (live) live->treasure.OnSelectTreasure(c.index);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::GetCard&) {
+Refusal Rule(const Game& g, Game* live, const cmd::GetCard&) {
     if (auto r = Need(g, InputSurface::TreasureBox); !r.empty()) return r;
     if (!g.treasure.box.slots[3].visible) return kNotShown;
-    g.treasure.GetCard();
+    if (live) live->treasure.GetCard();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::GetRare&) {
+Refusal Rule(const Game& g, Game* live, const cmd::GetRare&) {
     if (auto r = Need(g, InputSurface::TreasureBox); !r.empty()) return r;
     if (!g.treasure.box.slots[4].visible) return kNotShown;
-    g.treasure.GetRare();
+    if (live) live->treasure.GetRare();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::OpenNext& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::OpenNext& c) {
     if (auto r = Need(g, InputSurface::TreasureBox); !r.empty()) return r;
     if (!g.treasure.box.openNextVisible) return kNotShown;
-    g.treasure.SetOpenNext(c.isOn);
+    if (live) live->treasure.SetOpenNext(c.isOn);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::AutoOpenAllTreasure& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::AutoOpenAllTreasure& c) {
     if (auto r = Need(g, InputSurface::TreasureBox); !r.empty()) return r;
     // The button opens the box type on screen, and is shown for regular boxes only.
     if (c.boxType != g.treasure.box.boxType) return kOutOfRange;
     if (!g.treasure.box.autoOpenVisible) return kNotShown;
-    g.treasure.AutoOpenAllTreasure(c.boxType);
+    if (live) live->treasure.AutoOpenAllTreasure(c.boxType);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseTreasureBox&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseTreasureBox&) {
     if (auto r = Need(g, InputSurface::TreasureBox); !r.empty()) return r;
-    g.treasure.CloseTreasureBox();
+    if (live) live->treasure.CloseTreasureBox();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::CloseAutoOpenList&) {
+Refusal Rule(const Game& g, Game* live, const cmd::CloseAutoOpenList&) {
     if (auto r = Need(g, InputSurface::TreasureSummary); !r.empty()) return r;
-    g.treasure.CloseAutoOpenList();
+    if (live) live->treasure.CloseAutoOpenList();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::TreasureInf& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::TreasureInf& c) {
     const Treasure& t = g.treasure;
     // The picture must be on the surface that takes input: an offered treasure, a treasure of
     // the summary, or an entry of the owned list.
@@ -94,11 +94,11 @@ Refusal Apply(Game& g, const cmd::TreasureInf& c) {
     }
     if (auto r = Need(g, g.TopSurface()); !r.empty()) return r;
     if (!shown) return kNotShown;
-    g.treasure.TreasureInf(c.ID);
+    if (live) live->treasure.TreasureInf(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::稀有掉落help& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::稀有掉落help& c) {
     const Treasure& t = g.treasure;
     bool shown = false;
     if (g.TopSurface() == InputSurface::TreasureBox) {
@@ -111,15 +111,15 @@ Refusal Apply(Game& g, const cmd::稀有掉落help& c) {
     }
     if (auto r = Need(g, g.TopSurface()); !r.empty()) return r;
     if (!shown) return kNotShown;
-    g.treasure.稀有掉落help(c.ID);
+    if (live) live->treasure.稀有掉落help(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::ShowAllTreasureList&) {
+Refusal Rule(const Game& g, Game* live, const cmd::ShowAllTreasureList&) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != 2 || !g.main.screen.sysMenu.Menu2_4) return kNotShown;
     // The tactics page shows one of its pages at a time.
-    g.tactics.MenuSelect(5);
+    if (live) live->tactics.MenuSelect(5);
     return {};
 }
 

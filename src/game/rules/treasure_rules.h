@@ -5,16 +5,16 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::OnTreasureBoxClicked& c);
-Refusal Apply(Game& g, const cmd::OnSelectTreasure& c);
-Refusal Apply(Game& g, const cmd::GetCard& c);
-Refusal Apply(Game& g, const cmd::GetRare& c);
-Refusal Apply(Game& g, const cmd::OpenNext& c);
-Refusal Apply(Game& g, const cmd::AutoOpenAllTreasure& c);
-Refusal Apply(Game& g, const cmd::CloseTreasureBox& c);
-Refusal Apply(Game& g, const cmd::CloseAutoOpenList& c);
-Refusal Apply(Game& g, const cmd::TreasureInf& c);
-Refusal Apply(Game& g, const cmd::稀有掉落help& c);
-Refusal Apply(Game& g, const cmd::ShowAllTreasureList& c);
+Refusal Rule(const Game& g, Game* live, const cmd::OnTreasureBoxClicked& c);
+Refusal Rule(const Game& g, Game* live, const cmd::OnSelectTreasure& c);
+Refusal Rule(const Game& g, Game* live, const cmd::GetCard& c);
+Refusal Rule(const Game& g, Game* live, const cmd::GetRare& c);
+Refusal Rule(const Game& g, Game* live, const cmd::OpenNext& c);
+Refusal Rule(const Game& g, Game* live, const cmd::AutoOpenAllTreasure& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseTreasureBox& c);
+Refusal Rule(const Game& g, Game* live, const cmd::CloseAutoOpenList& c);
+Refusal Rule(const Game& g, Game* live, const cmd::TreasureInf& c);
+Refusal Rule(const Game& g, Game* live, const cmd::稀有掉落help& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ShowAllTreasureList& c);
 
 }  // namespace tq::rules

@@ -36,7 +36,7 @@ Refusal NeedAutoSet(const Game& g) {
 
 }  // namespace
 
-Refusal Apply(Game& g, const cmd::TacticsMenuSelect& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::TacticsMenuSelect& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != 2) return kNotShown;
     const MainScreen::SysMenu& m = g.main.screen.sysMenu;
@@ -52,82 +52,79 @@ Refusal Apply(Game& g, const cmd::TacticsMenuSelect& c) {
         case 2: return kNotShown;  // the page has no tab for the Ambition list
         default: return kOutOfRange;
     }
-    g.tactics.MenuSelect(c.ID);
+    if (live) live->tactics.MenuSelect(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::YabouMenuSelect& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::YabouMenuSelect& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (g.main.screen.openPage != 5) return kNotShown;
     if (c.ID < 1 || c.ID > 3) return kOutOfRange;
     if (c.ID == 3 && !g.main.screen.sysMenu.Menu5_3) return kNotShown;
-    g.tactics.YabouMenuSelect(c.ID);
+    if (live) live->tactics.YabouMenuSelect(c.ID);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::YabouLvUp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::YabouLvUp& c) {
     if (auto r = NeedRow(g, Tree::Yabou, c.ID); !r.empty()) return r;
-    g.tactics.YabouLvUp(c.ID);
-    return {};
+    return live ? live->tactics.YabouLvUp(c.ID) : g.tactics.YabouLvUpCheck(c.ID);
 }
 
-Refusal Apply(Game& g, const cmd::RoadLvUp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::RoadLvUp& c) {
     if (auto r = NeedRow(g, Tree::Road, c.ID); !r.empty()) return r;
-    g.tactics.RoadLvUp(c.ID);
-    return {};
+    return live ? live->tactics.RoadLvUp(c.ID) : g.tactics.RoadLvUpCheck(c.ID);
 }
 
-Refusal Apply(Game& g, const cmd::LeaderLvUp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::LeaderLvUp& c) {
     if (auto r = NeedRow(g, Tree::Leader, c.ID); !r.empty()) return r;
-    g.tactics.LeaderLvUp(c.ID);
-    return {};
+    return live ? live->tactics.LeaderLvUp(c.ID) : g.tactics.LeaderLvUpCheck(c.ID);
 }
 
-Refusal Apply(Game& g, const cmd::YabouHelp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::YabouHelp& c) {
     if (auto r = NeedRow(g, Tree::Yabou, c.ID); !r.empty()) return r;
-    g.help.SwitchHelp(std::string(Tactics::YabouName(c.ID)));
+    if (live) live->help.SwitchHelp(std::string(Tactics::YabouName(c.ID)));
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::RoadHelp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::RoadHelp& c) {
     if (auto r = NeedRow(g, Tree::Road, c.ID); !r.empty()) return r;
-    g.help.SwitchHelp(std::string(Tactics::RoadName(c.ID)));
+    if (live) live->help.SwitchHelp(std::string(Tactics::RoadName(c.ID)));
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::LeaderHelp& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::LeaderHelp& c) {
     if (auto r = NeedRow(g, Tree::Leader, c.ID); !r.empty()) return r;
-    g.help.SwitchHelp(std::string(Tactics::LeaderName(c.ID)));
+    if (live) live->help.SwitchHelp(std::string(Tactics::LeaderName(c.ID)));
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::AutoSetChange& c) {
+Refusal Rule(const Game& g, Game* live, const cmd::AutoSetChange& c) {
     if (auto r = NeedAutoSet(g); !r.empty()) return r;
     if (c.ID < 1 || c.ID > 3) return kOutOfRange;
     if (c.ID == 3 && !g.tactics.tactics.autoSet.skillGroup) return kNotShown;
     // What a player can type into a number box.
     if (c.text.size() > 64) return kOutOfRange;
-    g.tactics.AutoSetChange(c.ID, c.text);
+    if (live) live->tactics.AutoSetChange(c.ID, c.text);
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::HideMaxSkillChange&) {
+Refusal Rule(const Game& g, Game* live, const cmd::HideMaxSkillChange&) {
     if (auto r = NeedAutoSet(g); !r.empty()) return r;
     if (!g.tactics.tactics.autoSet.skillGroup) return kNotShown;
-    g.tactics.HideMaxSkillChange();
+    if (live) live->tactics.HideMaxSkillChange();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::RareSelectChange&) {
+Refusal Rule(const Game& g, Game* live, const cmd::RareSelectChange&) {
     if (auto r = NeedAutoSet(g); !r.empty()) return r;
     if (!g.tactics.tactics.autoSet.rareVisible) return kNotShown;
-    g.tactics.RareSelectChange();
+    if (live) live->tactics.RareSelectChange();
     return {};
 }
 
-Refusal Apply(Game& g, const cmd::ShowBossInf&) {
+Refusal Rule(const Game& g, Game* live, const cmd::ShowBossInf&) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
-    g.tactics.ShowBossInf();
+    if (live) live->tactics.ShowBossInf();
     return {};
 }
 

@@ -5,17 +5,17 @@
 
 namespace tq::rules {
 
-Refusal Apply(Game& g, const cmd::TacticsMenuSelect& c);
-Refusal Apply(Game& g, const cmd::YabouMenuSelect& c);
-Refusal Apply(Game& g, const cmd::YabouLvUp& c);
-Refusal Apply(Game& g, const cmd::RoadLvUp& c);
-Refusal Apply(Game& g, const cmd::LeaderLvUp& c);
-Refusal Apply(Game& g, const cmd::YabouHelp& c);
-Refusal Apply(Game& g, const cmd::RoadHelp& c);
-Refusal Apply(Game& g, const cmd::LeaderHelp& c);
-Refusal Apply(Game& g, const cmd::AutoSetChange& c);
-Refusal Apply(Game& g, const cmd::HideMaxSkillChange& c);
-Refusal Apply(Game& g, const cmd::RareSelectChange& c);
-Refusal Apply(Game& g, const cmd::ShowBossInf& c);
+Refusal Rule(const Game& g, Game* live, const cmd::TacticsMenuSelect& c);
+Refusal Rule(const Game& g, Game* live, const cmd::YabouMenuSelect& c);
+Refusal Rule(const Game& g, Game* live, const cmd::YabouLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::RoadLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::LeaderLvUp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::YabouHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::RoadHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::LeaderHelp& c);
+Refusal Rule(const Game& g, Game* live, const cmd::AutoSetChange& c);
+Refusal Rule(const Game& g, Game* live, const cmd::HideMaxSkillChange& c);
+Refusal Rule(const Game& g, Game* live, const cmd::RareSelectChange& c);
+Refusal Rule(const Game& g, Game* live, const cmd::ShowBossInf& c);
 
 }  // namespace tq::rules
