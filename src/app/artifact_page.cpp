@@ -10,6 +10,7 @@
 #include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
+#include "app/widgets.h"
 
 namespace tq::app {
 namespace {
@@ -96,7 +97,7 @@ void DrawRow(ViewContext& view, const ArtifactScreen::Row& row, const std::strin
     ImGui::SetCursorScreenPos(buttonMin);
     // An id of its own: the price changes while the button is held.
     LongPressEvent* hold = holdRepeats ? &view.presses.For(key, levelUp) : nullptr;
-    if (PriceButton(view, "###lvUp" + key, buttonSize, row.Cost, row.CostColor, palette::Plate::Dark, hold))
+    if (PriceButton(view, "###lvUp" + key, levelUp, buttonSize, row.Cost, row.CostColor, palette::Plate::Dark, hold))
         action = levelUp;
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }
@@ -192,9 +193,12 @@ void DrawStockList(ViewContext& view, const ArtifactScreen& s, ImVec2 min, ImVec
                     const std::string key = "stone/" + std::to_string(kind) + "/" + std::to_string(times);
                     const Command exchange = cmd::TomeStoneChange{kind, times};
                     LongPressEvent& hold = view.presses.For(key, exchange);
+                    const bool greyed = view.WouldRefuse(exchange);
+                    if (greyed) BeginGreyedLook();
                     if (LongPressButton(("×" + std::to_string(times) + "##" + key).c_str(), ImVec2(54, 32), hold,
                                         view.clock))
                         action = exchange;
+                    if (greyed) EndGreyedLook();
                     x += 58;
                 }
             }

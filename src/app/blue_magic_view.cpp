@@ -30,7 +30,7 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::BlueMagicRow& row, f
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
     LongPressEvent& hold = view.presses.For("blueMagic/" + sid, cmd::BlueMagicLvUp{id});
-    if (PriceButton(view, "##blueMagicLvUp" + sid, ImVec2(190, kRowHeight - 12), row.Cost, row.CostColor,
+    if (PriceButton(view, "##blueMagicLvUp" + sid, cmd::BlueMagicLvUp{id}, ImVec2(190, kRowHeight - 12), row.Cost, row.CostColor,
                     palette::Plate::Light, &hold))
         action = cmd::BlueMagicLvUp{id};
     if (row.AutoButton) {

@@ -84,7 +84,7 @@ void DrawRow(ViewContext& view, int id, const HeroListScreen::Row& row, float wi
     LongPressEvent& hold = view.presses.For("hero/" + sid, cmd::HeroLvUp{id});
     const std::string_view title = row.Cost == "Max" ? std::string_view() : texts::kLevelUp;
     // An id of its own: the price changes while the button is held.
-    if (PriceButton(view, "###heroLvUp" + sid, ImVec2(112, kRowHeight - 30), row.Cost, row.CostColor,
+    if (PriceButton(view, "###heroLvUp" + sid, cmd::HeroLvUp{id}, ImVec2(112, kRowHeight - 30), row.Cost, row.CostColor,
                     palette::Plate::Light, &hold, title))
         action = cmd::HeroLvUp{id};
 

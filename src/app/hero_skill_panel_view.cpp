@@ -33,7 +33,7 @@ void DrawRow(ViewContext& view, int id, const HeroSkillScreen::Row& row, float w
     ImGui::SetCursorScreenPos(buttonMin);
     LongPressEvent& hold = view.presses.For("heroSkill/" + sid, cmd::HeroSkillLvUp{id});
     // An id of its own: the price changes while the button is held.
-    if (PriceButton(view, "###heroSkillLvUp" + sid, buttonSize, row.Cost, row.CostColor, palette::Plate::Dark, &hold))
+    if (PriceButton(view, "###heroSkillLvUp" + sid, cmd::HeroSkillLvUp{id}, buttonSize, row.Cost, row.CostColor, palette::Plate::Dark, &hold))
         action = cmd::HeroSkillLvUp{id};
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/rich_text_view.h"
+#include "app/widgets.h"
 
 namespace tq::app {
 namespace {
@@ -16,10 +17,12 @@ constexpr float kNarrowest = 0.6f;
 
 }  // namespace
 
-bool PriceButton(ViewContext& view, const std::string& id, ImVec2 size, std::string_view price, const Color& colour,
-                 palette::Plate plate, LongPressEvent* hold, std::string_view title) {
+bool PriceButton(ViewContext& view, const std::string& id, const Command& command, ImVec2 size, std::string_view price,
+                 const Color& colour, palette::Plate plate, LongPressEvent* hold, std::string_view title) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
-    const bool dark = plate == palette::Plate::Dark;
+    const bool greyed = view.WouldRefuse(command);
+    const bool dark = plate == palette::Plate::Dark && !greyed;
+    if (greyed) BeginGreyedLook();
     if (dark) {
         ImGui::PushStyleColor(ImGuiCol_Button, look::dark::kButton);
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, look::dark::kButtonHovered);
@@ -27,6 +30,7 @@ bool PriceButton(ViewContext& view, const std::string& id, ImVec2 size, std::str
     }
     const bool clicked = hold ? LongPressButton(id.c_str(), size, *hold, view.clock) : ImGui::Button(id.c_str(), size);
     if (dark) ImGui::PopStyleColor(3);
+    if (greyed) EndGreyedLook();
 
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const float textWidth =

@@ -61,6 +61,8 @@ struct ViewContext {
     void Submit(const std::optional<Command>& command) const {
         if (command) submit(*command);
     }
+    // The game would refuse `command` now: its button is drawn greyed (and still submits it).
+    bool WouldRefuse(const Command& command) const { return !game.Query(command).accepted(); }
 };
 
 // The part of the main screen below the page tabs where the open page is drawn.

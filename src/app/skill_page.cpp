@@ -77,7 +77,7 @@ void DrawRow(ViewContext& view, int id, const SkillScreen::Row& row, float width
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
     LongPressEvent& hold = view.presses.For("skill/" + sid, cmd::SkillLvUp{id});
     // An id of its own: the price changes while the button is held.
-    if (PriceButton(view, "###skillLvUp" + sid, ImVec2(140, kRowHeight - 12), row.Cost, row.CostColor,
+    if (PriceButton(view, "###skillLvUp" + sid, cmd::SkillLvUp{id}, ImVec2(140, kRowHeight - 12), row.Cost, row.CostColor,
                     palette::Plate::Dark, &hold))
         action = cmd::SkillLvUp{id};
 

@@ -64,7 +64,7 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::Entry& e, float widt
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 14));
     const std::string_view title = e.Cost == "Max" ? std::string_view() : texts::kLevelUp;
-    if (PriceButton(view, "##summonLvUp" + sid, ImVec2(kButtonWidth, kRowHeight - 30), e.Cost, e.CostColor,
+    if (PriceButton(view, "##summonLvUp" + sid, cmd::SummonLvUp{id}, ImVec2(kButtonWidth, kRowHeight - 30), e.Cost, e.CostColor,
                     palette::Plate::Light, nullptr, title))
         action = cmd::SummonLvUp{id};
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));

@@ -48,13 +48,19 @@ ImVec4 Vec(const Color& c) { return ImVec4(c.r, c.g, c.b, c.a); }
 void BeginGreyed() {
     // The style's disabled alpha is 1 (app.cpp): the look comes from these colours alone.
     ImGui::BeginDisabled();
+    BeginGreyedLook();
+}
+
+void EndGreyed() {
+    EndGreyedLook();
+    ImGui::EndDisabled();
+}
+
+void BeginGreyedLook() {
     for (const ImGuiCol face : kGreyedFaces) ImGui::PushStyleColor(face, Vec(palette::kDisabledFace));
     ImGui::PushStyleColor(ImGuiCol_Text, Vec(palette::kDisabledText));
 }
 
-void EndGreyed() {
-    ImGui::PopStyleColor(kGreyedColours);
-    ImGui::EndDisabled();
-}
+void EndGreyedLook() { ImGui::PopStyleColor(kGreyedColours); }
 
 }  // namespace tq::app

@@ -33,5 +33,9 @@ bool Button(std::string_view label, ImVec2 size, bool enabled = true);
 // caption (app/palette.h), which read as they are, not faded by transparency.
 void BeginGreyed();
 void EndGreyed();
+// The same greyed look for controls that still take their press: a button whose command the
+// game would refuse now (a price not held) is shown greyed, and its press is still submitted.
+void BeginGreyedLook();
+void EndGreyedLook();
 
 }  // namespace tq::app

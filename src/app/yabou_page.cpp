@@ -62,7 +62,7 @@ void DrawRow(ViewContext& view, const TreeList& list, int id, const TreeRow& row
     const Command lvUp = list.lvUp(id);
     LongPressEvent& hold = view.presses.For("tree/" + sid, lvUp);
     // An id of its own: the price changes while the button is held.
-    if (PriceButton(view, "###treeLvUp" + sid, ImVec2(160, kRowHeight - 12), row.Cost, row.CostColor,
+    if (PriceButton(view, "###treeLvUp" + sid, lvUp, ImVec2(160, kRowHeight - 12), row.Cost, row.CostColor,
                     palette::Plate::Dark, &hold))
         action = lvUp;
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));

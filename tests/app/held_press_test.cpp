@@ -30,6 +30,9 @@ struct HeldList {
 
     // One frame of 1/16 s with the pointer down or up at the first row's button.
     void Frame(bool down) {
+        // The rows' look while the game would refuse their level-ups, or their inputs switched off.
+        const auto begin = greyed == Greyed::Look ? BeginGreyedLook : greyed == Greyed::Off ? BeginGreyed : nullptr;
+        const auto end = greyed == Greyed::Look ? EndGreyedLook : greyed == Greyed::Off ? EndGreyed : nullptr;
         ImGuiIO& io = ImGui::GetIO();
         io.DeltaTime = clock.dt = 0.0625f;
         clock.now += clock.dt;
@@ -43,8 +46,10 @@ struct HeldList {
             const int id = items[row];
             ImGui::SetCursorScreenPos(ImVec2(0, static_cast<float>(row) * kRowHeight));
             LongPressEvent& hold = presses.For("skill/" + std::to_string(id), cmd::SkillLvUp{id});
+            if (begin) begin();
             if (LongPressButton(("###skillLvUp" + std::to_string(id)).c_str(), kButton, hold, clock))
                 clicked.push_back(cmd::SkillLvUp{id});
+            if (end) end();
         }
         ImGui::End();
         presses.EndFrame();
@@ -54,6 +59,8 @@ struct HeldList {
         for (int i = 0; i < n; ++i) Frame(down);
     }
 
+    enum class Greyed { No, Look, Off };
+    Greyed greyed = Greyed::No;
     std::vector<int> items;
     std::vector<Command> fired, clicked;
     FrameClock clock;
@@ -76,6 +83,24 @@ TEST(HeldPress, ARowThatGoesAwayTakesItsHoldAlongAndTheRowSlidingInIsNotBought) 
     list.Frames(10, true);
     list.Frames(2, false);
     EXPECT_EQ(list.fired, (std::vector<Command>{cmd::SkillLvUp{18}, cmd::SkillLvUp{24}}));
+}
+
+// A button greyed because its command would be refused keeps its click and its hold; one whose
+// input is switched off (BeginGreyed) takes neither.
+TEST(HeldPress, AButtonGreyedForARefusalStillTakesItsClickAndItsHold) {
+    for (const auto greyed : {HeldList::Greyed::Look, HeldList::Greyed::Off}) {
+        HeldList list;
+        list.greyed = greyed;
+        list.items = {18};
+        list.Frames(2, false);
+        list.Frames(2, true);
+        list.Frames(2, false);  // a click
+        list.Frames(10, true);  // a hold past the threshold
+        list.Frames(2, false);
+        const bool takes = greyed == HeldList::Greyed::Look;
+        EXPECT_EQ(list.clicked.empty(), !takes);
+        EXPECT_EQ(list.fired.empty(), !takes);
+    }
 }
 
 TEST(HeldPress, ARowThatComesBackUnderAStillHeldPointerIsNotHeld) {

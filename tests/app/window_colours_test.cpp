@@ -84,6 +84,32 @@ TEST_F(WindowColours, AGreyedOutButtonShowsTheDisabledCaptionOnTheDisabledFace) 
     EXPECT_GE(faces, 2 * 4) << "the two greyed faces";
 }
 
+// The disabled faces that the main screen's windows draw.
+int DisabledFaces(const ImDrawData& data) {
+    int faces = 0;
+    for (int n = 0; n < data.CmdListsCount; ++n)
+        for (const ImDrawVert& v : data.CmdLists[n]->VtxBuffer) faces += v.col == Packed(palette::kDisabledFace);
+    return faces;
+}
+
+// The hero list's level-up buttons are greyed while the Exp held pays for none of them, and
+// drawn as usual once it does; a greyed one's press still reaches the game (and is refused).
+TEST_F(WindowColours, ALevelUpButtonThatWouldBeRefusedIsGreyedAndStillPressed) {
+    app->Submit(cmd::CloseTeach{});
+    Game& g = app->game();
+    ASSERT_TRUE(g.heroData.HeroListOpen());
+    g.gameData.Exp = 0;
+    const int poor = DisabledFaces(FrameAt(1.0f));
+    g.gameData.Exp = 1e9;
+    const int rich = DisabledFaces(FrameAt(1.0f));
+    EXPECT_GE(poor - rich, 3 * 4) << "the three party heroes' buttons";
+    g.gameData.Exp = 0;
+    env.log.lines.clear();
+    app->Submit(cmd::HeroLvUp{1});
+    ASSERT_EQ(env.log.lines.size(), 1u);
+    EXPECT_EQ(env.log.lines[0].message, "拒绝命令 HeroLvUp 1：持有不足");
+}
+
 // Dear ImGui draws its own texts (button captions, boxes, fields, drop-downs) in the palette's
 // colours, on faces of the palette's colours.
 TEST_F(WindowColours, TheStyleIsThePalettes) {
