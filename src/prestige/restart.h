@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/refusal.h"
 #include "core/registry.h"
 #include "engine/node.h"
 #include "engine/operation.h"
@@ -30,10 +31,12 @@ public:
     void RefreshBossStartLvOptions();
     // The difficulty drop-down changed.
     void 难度选择时();
-    // The time-sand button: opens the screen (from boss level 15 on Normal).
-    void ShowReStartMenu();
-    // The confirm button: the reset, or a quiz question in its place.
-    void DoReStart();
+    // The time-sand button: opens the screen (from boss level 15 on Normal); refused below.
+    Refusal ShowReStartMenu();
+    Refusal ShowReStartMenuCheck() const;
+    // The confirm button: the reset, or a quiz question in its place; refused below boss level 15.
+    Refusal DoReStart();
+    Refusal DoReStartCheck() const;
     // The two drop-downs as the player sets them, and the screen's close button.
     void SetNextHardSet(int32_t value);
     void SetBossStartLv(int32_t value);

@@ -70,9 +70,14 @@ void ReStart::SetNextHardSet(int32_t value) {
 
 void ReStart::SetBossStartLv(int32_t value) { screen.BossStartLvValue = value; }
 
-void ReStart::ShowReStartMenu() {
+Refusal ReStart::ShowReStartMenuCheck() const {
+    const GameData& d = *ui.gameData;
+    return d.BossLv < kFirstReset && d.Hard == 0 ? Refusal(RefusalCode::Locked) : Refusal();
+}
+
+Refusal ReStart::ShowReStartMenu() {
+    if (auto r = ShowReStartMenuCheck(); !r.empty()) return r;
     GameData& d = *ui.gameData;
-    if (d.BossLv < kFirstReset && d.Hard == 0) return;
     if (d.BossLv == kNormalCleared && d.GameStage < kHardStage) {
         ui.help->SwitchHelp("Hard难度");
         d.GameStage = kHardStage;
@@ -89,18 +94,23 @@ void ReStart::ShowReStartMenu() {
     }
     engine::Random& r = ui.engine->PresentationRand();
     screen.offset = {static_cast<float>(r.Range(-70, 70)), static_cast<float>(r.Range(-250, 250))};
+    return {};
 }
 
-void ReStart::DoReStart() {
-    const GameData& d = *ui.gameData;
-    if (d.BossLv < kFirstReset) return;
+Refusal ReStart::DoReStartCheck() const {
+    return ui.gameData->BossLv < kFirstReset ? Refusal(RefusalCode::Locked) : Refusal();
+}
+
+Refusal ReStart::DoReStart() {
+    if (auto r = DoReStartCheck(); !r.empty()) return r;
     if (ui.quizGate->ResetNeedsQuiz()) {
         // Someone must be there: a question instead, and the player confirms again afterwards.
         ui.quizGate->LoadRandomQuestion();
-        return;
+        return {};
     }
     screen.resetting = true;
     ui.engine->Start(ReStartRoutine(*this), *effectCanvas);
+    return {};
 }
 
 void ReStart::CloseReStartMenu() { screen.ReStartMenu = false; }

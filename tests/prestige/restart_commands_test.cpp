@@ -47,6 +47,19 @@ TEST_F(ReStartCommands, TheTimeSandButtonOpensTheScreenOverTheMainScreen) {
     EXPECT_EQ(g.TopSurface(), InputSurface::Main);
 }
 
+// Below boss level 15 of a Normal run the shown button opens nothing and a confirm resets
+// nothing: both are refused as locked, and the query says so beforehand.
+TEST_F(ReStartCommands, BelowTheFirstResetLevelTheButtonAndTheConfirmAreLocked) {
+    ASSERT_TRUE(g.Apply(cmd::ShowReStartMenu{}));
+    d.BossLv = 14;
+    EXPECT_EQ(g.Query(cmd::DoReStart{}).code(), RefusalCode::Locked);
+    ExpectRefused(cmd::DoReStart{}, RefusalCode::Locked);
+    EXPECT_FALSE(g.reStart.ResetRunning());
+    ASSERT_TRUE(g.Apply(cmd::CloseReStartMenu{}));
+    EXPECT_EQ(g.Query(cmd::ShowReStartMenu{}).code(), RefusalCode::Locked);
+    ExpectRefused(cmd::ShowReStartMenu{}, RefusalCode::Locked);
+}
+
 // The summon page's actives menu has a time-sand button of its own; a reset hides both until
 // skill 33 is learned again, and the sixth active icon until skill 148 is.
 TEST_F(ReStartCommands, TheSummonPagesButtonOpensTheScreenToo) {

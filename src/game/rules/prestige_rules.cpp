@@ -23,8 +23,7 @@ Refusal NeedMenu(const Game& g) {
 Refusal Rule(const Game& g, Game* live, const cmd::ShowReStartMenu&) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
     if (!TimeSandButtonShown(g)) return kNotShown;
-    if (live) live->reStart.ShowReStartMenu();
-    return {};
+    return live ? live->reStart.ShowReStartMenu() : g.reStart.ShowReStartMenuCheck();
 }
 
 Refusal Rule(const Game& g, Game* live, const cmd::难度选择时& c) {
@@ -45,8 +44,7 @@ Refusal Rule(const Game& g, Game* live, const cmd::BossStartLvSet& c) {
 
 Refusal Rule(const Game& g, Game* live, const cmd::DoReStart&) {
     if (auto r = NeedMenu(g); !r.empty()) return r;
-    if (live) live->reStart.DoReStart();
-    return {};
+    return live ? live->reStart.DoReStart() : g.reStart.DoReStartCheck();
 }
 
 Refusal Rule(const Game& g, Game* live, const cmd::CloseReStartMenu&) {
