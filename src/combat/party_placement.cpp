@@ -24,8 +24,13 @@ void War::Start() {
 void War::PlaceParty() {
     const GameData& d = *ui.gameData;
     const int32_t formation = d.Formation >= 0 && d.Formation <= 2 ? d.Formation : 0;
+    for (int slot = 1; slot <= 8; ++slot) nodes.HeroArea[slot]->position = UI::formationPosUP[formation][slot];
+    ShowPartyPresence();
+}
+
+void War::ShowPartyPresence() {
+    const GameData& d = *ui.gameData;
     for (int slot = 1; slot <= 8; ++slot) {
-        nodes.HeroArea[slot]->position = UI::formationPosUP[formation][slot];
         const int32_t id = d.HeroSet[slot];
         screen.heroVisible[slot] = id > 0 && id <= UI::HeroMax && d.HeroLv[id] > 0;
     }

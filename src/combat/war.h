@@ -155,6 +155,8 @@ public:
 
     // Puts each battle area at its formation slot and shows the heroes that stand there.
     void PlaceParty();
+    // Shows the areas whose hero is in the party (a hero with a level stands there).
+    void ShowPartyPresence();
 
 private:
     // The boss level text of the current difficulty.
