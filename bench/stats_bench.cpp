@@ -6,9 +6,11 @@
 
 #include "combat/war.h"
 #include "core/game_data.h"
+#include "core/help.h"
 #include "core/registry.h"
 #include "stats/main_stats.h"
 #include "summons/summon.h"
+#include "support/test_platform.h"
 #include "treasure/treasure.h"
 
 namespace tq {
@@ -53,12 +55,14 @@ struct LateGame {
         stats.刷新角色能力All();
         stats.刷新角色能力All();
     }
+    testing::TestPlatform env;
     UI ui;
     GameData d;
+    Help help{d, env.platform};
     War war{ui};
     Summon summon{ui};
+    MainStats stats{d, help};
     Treasure treasure{ui};
-    MainStats stats{ui};
 };
 
 void BM_RefreshOneHero(benchmark::State& state) {

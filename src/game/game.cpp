@@ -5,10 +5,10 @@ namespace tq {
 Game::Game(platform::Platform& platform, uint32_t engineSeed)
     : platform(platform),
       engine(engineSeed),
-      help(ui),
+      help(gameData, platform),
       setting(ui),
       save(ui),
-      main(ui),
+      main(ui, gameData, help),
       war(ui),
       anima(ui),
       heroData(ui),
