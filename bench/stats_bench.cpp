@@ -7,6 +7,9 @@
 #include "combat/war.h"
 #include "core/game_data.h"
 #include "core/help.h"
+#include "core/main_counters.h"
+#include "core/main_screen.h"
+#include "core/screen_refresh.h"
 #include "core/registry.h"
 #include "stats/main_stats.h"
 #include "summons/summon.h"
@@ -59,10 +62,13 @@ struct LateGame {
     UI ui;
     GameData d;
     Help help{d, env.platform};
+    MainCounters counters;
+    MainScreen screen;
+    ScreenRefresh refresh;
     War war{ui};
     Summon summon{ui};
     MainStats stats{d, help};
-    Treasure treasure{ui};
+    Treasure treasure{d, help, env.platform, stats, counters, screen, refresh};
 };
 
 void BM_RefreshOneHero(benchmark::State& state) {

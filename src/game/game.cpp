@@ -15,7 +15,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
       skillData(ui),
       tactics(ui),
       summon(ui),
-      treasure(ui),
+      treasure(gameData, help, platform, main, main, main.screen, main.screenRefresh),
       reStart(ui),
       quiz(ui),
       adBuff(ui),
