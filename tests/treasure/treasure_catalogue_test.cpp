@@ -5,7 +5,7 @@
 #include "platform/log.h"
 #include "treasure/treasure_catalogue.h"
 #include "treasure_fixture.h"
-#include "treasure_parts.h"
+#include "support/treasure_parts.h"
 
 namespace tq {
 namespace {

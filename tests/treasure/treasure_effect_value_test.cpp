@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "treasure_parts.h"
+#include "support/treasure_parts.h"
 
 namespace tq {
 namespace {
