@@ -82,6 +82,7 @@ public:
     Setting setting;
     Save save;
     Main main;
+    QuizManager quiz;  // before the battle, which holds it as its quiz gate
     War war;
     Anima anima;
     HeroData heroData;
@@ -90,7 +91,6 @@ public:
     Summon summon;
     Treasure treasure;
     ReStart reStart;
-    QuizManager quiz;
     ADbuff adBuff;
     Net net;
     VantuAD vantuAD;

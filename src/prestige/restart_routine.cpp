@@ -40,7 +40,7 @@ void SetSkillLevel(GameData& d, int32_t id, int32_t level) {
 // where they would (the new run's boss stands in its place).
 void EndTheOldBoss(War& war, bool endMotion) {
     ++war.bossSerial;
-    if (endMotion) war.ui.engine->Tweens().KillTarget(*war.nodes.Boss, true);
+    if (endMotion) war.engine.Tweens().KillTarget(*war.nodes.Boss, true);
     for (engine::Node* n : war.nodes.WarArea->Children())
         if (n->name == "Bullet") n->Destroy();
 }
