@@ -2,13 +2,17 @@
 // treasures and chain tiers held): one hero's refresh, and the full party refresh with GrowSet.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 
-#include "combat/war.h"
+#include "combat/battle_records.h"
 #include "core/game_data.h"
-#include "core/registry.h"
+#include "core/help.h"
+#include "core/main_counters.h"
+#include "core/main_screen.h"
+#include "core/screen_refresh.h"
 #include "stats/main_stats.h"
-#include "summons/summon.h"
+#include "support/test_platform.h"
 #include "treasure/treasure.h"
 
 namespace tq {
@@ -16,15 +20,13 @@ namespace {
 
 struct LateGame {
     LateGame() {
-        ui.gameData = &d;
-        ui.useTreasure = &treasure;
         // What the statistics write and read of the managers above them, as the scene ties it.
-        stats.TieBattleHeroes(war.Hero);
+        stats.TieBattleHeroes(heroes);
         stats.treasureEffects = &treasure;
-        stats.outlets.tapDamageStale = [this] { war.OnceTouchDmg = 0; };
+        stats.outlets.tapDamageStale = [this] { onceTouchDmg = 0; };
         stats.outlets.aetherRate = [this](double grow, double max) {
-            summon.AetherGrow = grow;
-            summon.AetherMax = max;
+            aetherGrow = grow;
+            aetherMax = max;
         };
         treasure.Start();
         d.Hard = 1;
@@ -53,12 +55,19 @@ struct LateGame {
         stats.刷新角色能力All();
         stats.刷新角色能力All();
     }
-    UI ui;
+    testing::TestPlatform env;
     GameData d;
-    War war{ui};
-    Summon summon{ui};
-    Treasure treasure{ui};
-    MainStats stats{ui};
+    Help help{d, env.platform};
+    MainCounters counters;
+    MainScreen screen;
+    ScreenRefresh refresh;
+    std::array<Hero, 9> heroes{};  // the battle's fighters, which the statistics write
+    // What the statistics hand to the battle and the summons.
+    double onceTouchDmg = 0;
+    double aetherGrow = 0;
+    double aetherMax = 0;
+    MainStats stats{d, help};
+    Treasure treasure{d, help, env.platform, stats, counters, screen, refresh};
 };
 
 void BM_RefreshOneHero(benchmark::State& state) {
@@ -66,7 +75,7 @@ void BM_RefreshOneHero(benchmark::State& state) {
     int32_t slot = 1;
     for (auto _ : state) {
         g.stats.刷新单体角色能力(slot);
-        benchmark::DoNotOptimize(g.war.Hero[static_cast<size_t>(slot)].ATK);
+        benchmark::DoNotOptimize(g.heroes[static_cast<size_t>(slot)].ATK);
         slot = slot == 8 ? 1 : slot + 1;
     }
 }
@@ -75,7 +84,7 @@ void BM_RefreshAllHeroes(benchmark::State& state) {
     LateGame g;
     for (auto _ : state) {
         g.stats.刷新角色能力All();
-        benchmark::DoNotOptimize(g.war.Hero[1].ATK);
+        benchmark::DoNotOptimize(g.heroes[1].ATK);
     }
     state.counters["per_hero_ns"] = benchmark::Counter(
         8.0 * static_cast<double>(state.iterations()),

@@ -14,7 +14,8 @@ namespace tq {
 // (MainStats) and the counters the rules share (MainCounters) stand below them.
 class Main : public MainStats, public MainCounters {
 public:
-    explicit Main(UI& ui) : MainStats(ui) {}
+    Main(UI& ui, GameData& gameData, Help& help) : MainStats(gameData, help), ui(ui) {}
+    UI& ui;
 
     // Called once per rendered frame with its duration in seconds.
     void Update(double dt);

@@ -1,6 +1,7 @@
 // The refresh pass: the screens that the rules below the clock marked as changed, each redrawn
 // once, after the command or at the end of the frame that marked them.
 #include "clock/main.h"
+#include "combat/war.h"
 #include "online/ad_buff.h"
 #include "party/hero_data.h"
 #include "persistence/save.h"
@@ -26,6 +27,7 @@ void Main::RefreshScreens() {
     if (marked(ScreenRefresh::HeroList)) ui.useHeroData->ShowAllHeroList();
     if (marked(ScreenRefresh::AutoSetMenu)) ui.useTactics->ShowAutoSetMenu();
     if (marked(ScreenRefresh::SaveWay)) ui.useSave->ShowSaveWay();
+    if (marked(ScreenRefresh::PartyShown)) ui.useWar->ShowPartyPresence();
 }
 
 }  // namespace tq

@@ -19,7 +19,7 @@ constexpr int32_t kCooldownReset = 43200;
 }  // namespace
 
 Refusal War::UseActiveSkillCheck(int32_t ID) const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     if (ID < 0 || ID > 5) return RefusalCode::OutOfRange;
     const size_t i = static_cast<size_t>(ID);
     if (d.ActiveSkillCD[i] > 0) return RefusalCode::OnCooldown;
@@ -32,16 +32,16 @@ Refusal War::UseActiveSkill(int32_t ID) {
         if (r.code != RefusalCode::OutOfRange) 无效点击检测();
         return r;
     }
-    GameData& d = *ui.gameData;
-    const MainCounters& counters = *ui.mainCounters;
+    GameData& d = gameData;
+    const MainCounters& counters = mainCounters;
     const size_t i = static_cast<size_t>(ID);
     const int32_t y = d.YabouLv[7];  // 阵型精通
-    const int32_t t = ui.useTreasure->ItemLv(12);  // 兵法书
+    const int32_t t = treasure.ItemLv(12);  // 兵法书
     switch (ID) {
         case 0:
             if (d.BossHP > 0 && counters.ClickCheck > 0.2f) {
                 TouchDmg(2);
-                const bool free = d.UrsaMajorLv[12] >= 1 && ui.engine->Rand().Range(1, 101) < 6;
+                const bool free = d.UrsaMajorLv[12] >= 1 && engine.Rand().Range(1, 101) < 6;
                 if (!free) d.ActiveSkillCD[0] += 60 - t;
                 SkillCutInAnimation({"SkillIcon", 0});
             }
@@ -72,9 +72,9 @@ Refusal War::UseActiveSkill(int32_t ID) {
 }
 
 Refusal War::UseSummonSkillCheck(int32_t ActID) const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     if (ActID < 0 || ActID > 14) return RefusalCode::OutOfRange;
-    if (ui.quizGate->SummonPressNeedsQuiz()) return {};  // the quiz comes up instead
+    if (quizGate.SummonPressNeedsQuiz()) return {};  // the quiz comes up instead
     const double price = SummonActiveAetherCost(ActID, d.Hard);
     if (price < 1 || d.Aether < price) return RefusalCode::NotAffordable;
     return {};
@@ -85,17 +85,17 @@ Refusal War::UseSummonSkill(int32_t ActID) {
         if (r.code != RefusalCode::OutOfRange) 无效点击检测();
         return r;
     }
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     double price = SummonActiveAetherCost(ActID, d.Hard);
     // After half an hour, a meter at 0 or below asks whether someone is there.
-    if (ui.quizGate->SummonPressNeedsQuiz()) {
-        ui.quizGate->LoadRandomQuestion();
+    if (quizGate.SummonPressNeedsQuiz()) {
+        quizGate.LoadRandomQuestion();
         return {};
     }
     if (无效技能点击 > 0) --无效技能点击;
     if (d.UrsaMajorLv[13] >= 7) {  // 星武天狼: now and then half the price
         const int low = d.UrsaMajorLv[13] >= 9 && d.Hard >= 1 ? 2 : 1;
-        if (ui.engine->Rand().Range(low, 101) < 2) price = std::floor(price / 2);
+        if (engine.Rand().Range(low, 101) < 2) price = std::floor(price / 2);
     }
     const SummonActive& active = kSummonActives[static_cast<size_t>(ActID)];
     const int32_t level = d.SummonLv[static_cast<size_t>(active.summon)];
@@ -106,7 +106,7 @@ Refusal War::UseSummonSkill(int32_t ActID) {
             pay();
             break;
         case 1: {
-            const double exp = 60 * ui.useMainStats->每秒离线经验();
+            const double exp = 60 * mainStats.每秒离线经验();
             if (exp <= 0) return {};  // nothing is paid; the press still counted as a valid one
             d.Exp += exp;
             pay();
@@ -132,8 +132,8 @@ Refusal War::UseSummonSkill(int32_t ActID) {
 }
 
 void War::无效点击检测() {
-    GameData& d = *ui.gameData;
-    MainCounters& counters = *ui.mainCounters;
+    GameData& d = gameData;
+    MainCounters& counters = mainCounters;
     ++无效技能点击;
     if (counters.运行时长 >= 1800 && counters.含人量 > 0) counters.含人量 -= 5;
     if (无效技能点击 >= kInvalidPressLimit) {
@@ -145,7 +145,7 @@ void War::无效点击检测() {
 }
 
 void War::SkillCutInAnimation(const engine::Picture& SkillImg) {
-    engine::Engine& e = *ui.engine;
+    engine::Engine& e = engine;
     engine::Node& cut = nodes.WarArea->AddChild("CutIn");
     cut.picture = SkillImg;
     cut.size = {200, 200};

@@ -29,7 +29,7 @@ struct Context {
     double Buff(double seconds) const { return war.BuffTime(seconds); }
 };
 
-Context Of(UI& ui) { return {*ui.engine, ui.engine->PresentationRand(), *ui.useWar}; }
+Context Of(Anima& a) { return {a.engine, a.engine.PresentationRand(), a.war}; }
 
 engine::Node& NewEffect(Context& c, const std::string& picture, int index = -1) {
     engine::Node& n = c.war.nodes.WarArea->AddChild("AnimaEffect");
@@ -90,7 +90,7 @@ void Anima::BossATKAnima(int32_t IMGID, int32_t count) {
 void Anima::PlayFreezeWave() { PlayRotationAnima("FreezeWave"); }
 
 void Anima::PlayRotationAnima(const std::string& Img) {
-    Context c = Of(ui);
+    Context c = Of(*this);
     engine::Node& n = NewEffect(c, Img);
     n.size = {300, 300};
     n.scale = {0, 0};
@@ -102,7 +102,7 @@ void Anima::PlayRotationAnima(const std::string& Img) {
 }
 
 void Anima::打击效果(const std::string& HitImg, int32_t count) {
-    Context c = Of(ui);
+    Context c = Of(*this);
     Instances(c, count, kInstanceDelay, [c, HitImg](int32_t) mutable {
         engine::Node& n = NewEffect(c, HitImg);
         n.position = {c.r.Range(0.0f, W / 2), c.r.Range(-0.35f * H, 0.35f * H)};
@@ -115,7 +115,7 @@ void Anima::打击效果(const std::string& HitImg, int32_t count) {
 }
 
 void Anima::劈砍特效(const std::string& SlashImg, int32_t count) {
-    Context c = Of(ui);
+    Context c = Of(*this);
     Instances(c, count, kInstanceDelay, [c, SlashImg](int32_t) mutable {
         engine::Node& n = NewEffect(c, SlashImg);
         n.fillMode = engine::FillMode::Horizontal;
@@ -133,7 +133,7 @@ void Anima::劈砍特效(const std::string& SlashImg, int32_t count) {
 }
 
 void Anima::闪电劈落(const std::string& LightningImg, int32_t count) {
-    Context c = Of(ui);
+    Context c = Of(*this);
     Instances(c, count, kInstanceDelay, [c, LightningImg](int32_t) mutable {
         engine::Node& n = NewEffect(c, LightningImg);
         n.size = {kEffectSize.x, kLightningHeight};
@@ -151,7 +151,7 @@ void Anima::闪电劈落(const std::string& LightningImg, int32_t count) {
 }
 
 void Anima::毒气泡(const std::string& PoisonBubbleImg, int32_t count) {
-    Context c = Of(ui);
+    Context c = Of(*this);
     Instances(c, 2 * count, kInstanceDelay, [c, PoisonBubbleImg](int32_t) mutable {
         engine::Node& n = NewEffect(c, PoisonBubbleImg);
         const double duration = c.Buff(1.2);
@@ -172,7 +172,7 @@ void Anima::毒气泡(const std::string& PoisonBubbleImg, int32_t count) {
 
 void Anima::斜线投射物(const std::string& Img, int32_t count, double duration, float SizeMin, float SizeMax,
                   int32_t Mode) {
-    Context c = Of(ui);
+    Context c = Of(*this);
     Instances(c, count, kInstanceDelay, [c, Img, duration, SizeMin, SizeMax, Mode](int32_t) mutable {
         const double d = c.Buff(duration);
         // The flight moves this node; the picture's own bob, pulse and fade run on a child.
@@ -208,7 +208,7 @@ void Anima::斜线投射物(const std::string& Img, int32_t count, double durati
 }
 
 void Anima::水平漂浮物(const std::string& Img, int32_t count, float SizeMin, float SizeMax) {
-    Context c = Of(ui);
+    Context c = Of(*this);
     Instances(c, count, kInstanceDelay, [c, Img, SizeMin, SizeMax](int32_t) mutable {
         engine::Node& n = NewEffect(c, Img);
         const double duration = c.Buff(1);
@@ -224,7 +224,7 @@ void Anima::水平漂浮物(const std::string& Img, int32_t count, float SizeMin
 }
 
 void Anima::正弦漂浮物(const std::vector<std::string>& Img, int32_t count) {
-    Context c = Of(ui);
+    Context c = Of(*this);
     Instances(c, count, kSineInstanceDelay, [c, Img](int32_t) mutable {
         if (Img.empty()) return;
         const std::string& picture = Img[static_cast<size_t>(c.r.Range(0, static_cast<int>(Img.size())))];

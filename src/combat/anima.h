@@ -8,14 +8,17 @@
 
 namespace tq {
 
+class War;
+
 // The battle's effects: the picture a boss attack plays, chosen by the boss's picture, and the
 // freeze wave. Every instance is a node of the battle area that its own tweens move and then
 // destroy; nothing of the battle's rules depends on them. Their random draws come from the
 // engine's presentation generator.
 class Anima {
 public:
-    explicit Anima(UI& ui) : ui(ui) {}
-    UI& ui;
+    Anima(engine::Engine& engine, War& war) : engine(engine), war(war) {}
+    engine::Engine& engine;
+    War& war;  // its battle area holds the effects; their motion follows its time buff
 
     // The attack effect of boss picture IMGID with `count` instances (the attack's range).
     void BossATKAnima(int32_t IMGID, int32_t count);

@@ -23,7 +23,7 @@ constexpr double kLungeSeconds = 0.2;
 // The dash forward and back; the hero's shake, return (and, for a strike, knock-back) stop each
 // move where it stands (see hero_motion.cpp).
 engine::Routine Dash(War& war, int32_t area, DashKind kind) {
-    engine::Engine& e = *war.ui.engine;
+    engine::Engine& e = war.engine;
     engine::Node& hero = *war.nodes.HeroObject[static_cast<size_t>(area)];
     const ::tq::Hero& h = war.Hero[static_cast<size_t>(area)];
     const double seconds = war.BuffTime(kDashSeconds);
@@ -42,8 +42,8 @@ engine::Routine Dash(War& war, int32_t area, DashKind kind) {
 }  // namespace
 
 engine::Routine HeroAtkRoutine(War& war, int32_t ID, int32_t AddAtTimes) {
-    GameData& d = *war.ui.gameData;
-    engine::Engine& e = *war.ui.engine;
+    GameData& d = war.gameData;
+    engine::Engine& e = war.engine;
     ::tq::Hero& h = war.Hero[static_cast<size_t>(ID)];
     const int64_t startLevel = d.BossLv;
 
@@ -74,13 +74,13 @@ engine::Routine HeroAtkRoutine(War& war, int32_t ID, int32_t AddAtTimes) {
     if (d.BossLv >= startLevel) war.HeroDmg(ID);
     engine::Random& rand = e.Rand();
     const int32_t job = h.BaseJob;
-    if (war.ui.SkillLv(169) > 0 && (job == 1 || job == 4 || job == 8)) {
-        const MainStats& main = *war.ui.useMainStats;
+    if (SkillLv(war.gameData, 169) > 0 && (job == 1 || job == 4 || job == 8)) {
+        const MainStats& main = war.mainStats;
         const int32_t rate = main.爆发率 + (war.SummonRuns(10) && d.UrsaMajorLv[14] >= 8 ? 10 : 0);
         if (rand.Range(1, 101) <= rate) war.获得热血(ID, 1);
     }
-    if (war.ui.SkillLv(170) > 0 && (job == 2 || job == 3) && rand.Range(1, 101) <= 5) war.获得幻影(ID);
-    if (war.ui.SkillLv(186) > 0 && (job == 7 || job == 8) && rand.Range(1, 101) <= 5) war.获得幻影(ID);
+    if (SkillLv(war.gameData, 170) > 0 && (job == 2 || job == 3) && rand.Range(1, 101) <= 5) war.获得幻影(ID);
+    if (SkillLv(war.gameData, 186) > 0 && (job == 7 || job == 8) && rand.Range(1, 101) <= 5) war.获得幻影(ID);
     if (AddAtTimes == 1) war.文字动画(ID, 3, 1, "追击");
     if (AddAtTimes >= 2) war.文字动画(ID, 3, 1, "追击x" + std::to_string(AddAtTimes));
     bullet.Destroy();
@@ -100,13 +100,13 @@ engine::Routine HeroHealRoutine(War& war, int32_t AreaID, int32_t firstTarget, i
 }
 
 engine::Routine BossAttackRoutine(War& war) {
-    GameData& d = *war.ui.gameData;
-    engine::Engine& e = *war.ui.engine;
-    const MainStats& main = *war.ui.useMainStats;
+    GameData& d = war.gameData;
+    engine::Engine& e = war.engine;
+    const MainStats& main = war.mainStats;
     engine::Node& boss = *war.nodes.Boss;
 
     co_await e.Tweens().MoveX(boss, kLungeDistance, kLungeSeconds).SetRelative().SetEase(engine::Ease::Linear).SetUnscaled();
-    if (d.Set3 == 1) war.ui.useAnima->BossATKAnima(war.Boss.IMG, war.Boss.Range);
+    if (d.Set3 == 1) war.anima.BossATKAnima(war.Boss.IMG, war.Boss.Range);
     co_await e.Tweens().MoveX(boss, -kLungeDistance, kLungeSeconds).SetRelative().SetEase(engine::Ease::Linear).SetUnscaled();
 
     // The targets: living heroes, in one pool or by effective row.
@@ -116,11 +116,11 @@ engine::Routine BossAttackRoutine(War& war) {
         const int32_t id = d.HeroSet[static_cast<size_t>(area)];
         const ::tq::Hero& h = war.Hero[static_cast<size_t>(area)];
         if (id < 1 || id > UI::HeroMax || h.HP <= 0 || d.HeroLv[static_cast<size_t>(id)] < 1) continue;
-        const int32_t row = random ? 0 : war.ui.角色实际站位(area, h.Position);
+        const int32_t row = random ? 0 : 角色实际站位(war.gameData, area, h.Position);
         if (!random && row == 0) continue;
         pools[row].push_back(area);
     }
-    const int32_t guard = war.ui.SkillLv(79);
+    const int32_t guard = SkillLv(war.gameData, 79);
     const std::array<int32_t, 5> guardians = {main.骑士位置, main.重骑士位置, main.瓦尔基里位置,
                                               main.白骑士位置, main.将军位置};
     bool canGuard = false;
@@ -141,7 +141,7 @@ engine::Routine BossAttackRoutine(War& war) {
         int32_t area = (*pool)[pick];
         pool->erase(pool->begin() + static_cast<std::ptrdiff_t>(pick));
 
-        const int32_t row = war.ui.角色实际站位(area, war.Hero[static_cast<size_t>(area)].Position);
+        const int32_t row = 角色实际站位(war.gameData, area, war.Hero[static_cast<size_t>(area)].Position);
         // A front-row target is never guarded against.
         if (canGuard && (row == 2 || row == 3) && rand.Range(0, 100) < guard) {
             std::vector<int32_t> standing;

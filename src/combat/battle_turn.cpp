@@ -26,16 +26,16 @@ bool IsHealer(int32_t id) {
 
 }  // namespace
 
-double War::BuffTime(double seconds) const { return ui.gameData->ADBuff > 0 ? seconds / 2 : seconds; }
+double War::BuffTime(double seconds) const { return gameData.ADBuff > 0 ? seconds / 2 : seconds; }
 
 void War::OneTurn() {
-    GameData& d = *ui.gameData;
-    MainStats& main = *ui.useMainStats;
-    engine::Random& rand = ui.engine->Rand();
+    GameData& d = gameData;
+    MainStats& main = mainStats;
+    engine::Random& rand = engine.Rand();
     // Nothing moves while a screen stands over the battle or between two bosses: the title, a
     // tutorial, a quiz question, or a confirmed time-sand reset on its way.
-    if (ui.mainScreen->开始界面Visible || ui.help->screen.teach.visible) return;
-    if (ui.quizGate->Showing() || resetRunning()) return;
+    if (mainScreen.开始界面Visible || help.screen.teach.visible) return;
+    if (quizGate.Showing() || resetRunning()) return;
     if (d.BossHP <= 0 || d.BossLv > kLastLadderLevel) return;
 
     ++PlayerTurn;
@@ -46,7 +46,7 @@ void War::OneTurn() {
     // The boss attacks when its counter reaches its interval.
     const float interval = Boss.Speed + (SummonRuns(3) || SummonRuns(11) ? 1.0f : 0.0f);
     if (interval <= static_cast<float>(BossTurn)) {
-        ui.engine->Start(BossAttackRoutine(*this), *nodes.Boss);
+        engine.Start(BossAttackRoutine(*this), *nodes.Boss);
         if (d.BossLv > 100 || d.Hard >= 1) GetDmg(-(Boss.MHP * 0.001 * interval), 0);
         if (BossFirstATK) Boss第一次攻击结束时();
         BossTurn = 0;
@@ -60,16 +60,16 @@ void War::OneTurn() {
         if (id >= 1 && id <= UI::HeroMax && d.HeroLv[static_cast<size_t>(id)] >= 1) HeroAtk(area);
     }
     if (d.Hard >= 1 && main.存在干扰) {
-        if (ui.SkillLv(201) > 0 && d.BossBurn <= 9 && rand.Range(0, 100) < 30) 赋予灼伤(1);
-        if (ui.SkillLv(203) > 0 && d.BossIce <= 9 && rand.Range(0, 100) < 30) 赋予冻伤(1);
+        if (SkillLv(gameData, 201) > 0 && d.BossBurn <= 9 && rand.Range(0, 100) < 30) 赋予灼伤(1);
+        if (SkillLv(gameData, 203) > 0 && d.BossIce <= 9 && rand.Range(0, 100) < 30) 赋予冻伤(1);
     }
     PlayerTurn = 0;
 }
 
 void War::HeroAtk(int32_t AreaID) {
-    GameData& d = *ui.gameData;
-    const MainStats& main = *ui.useMainStats;
-    engine::Random& rand = ui.engine->Rand();
+    GameData& d = gameData;
+    const MainStats& main = mainStats;
+    engine::Random& rand = engine.Rand();
     ::tq::Hero& h = Hero[static_cast<size_t>(AreaID)];
 
     if (h.HP <= 0) {
@@ -104,15 +104,15 @@ void War::HeroAtk(int32_t AreaID) {
     float lowest = 1;
     const int32_t target = IsHealer(id) ? FindLowestHPRatioHero(lowest) : -1;
     if (target >= 1 && lowest < kHealBelow) {
-        ui.engine->Start(HeroHealRoutine(*this, AreaID, target, extra), *nodes.HeroArea[static_cast<size_t>(AreaID)]);
+        engine.Start(HeroHealRoutine(*this, AreaID, target, extra), *nodes.HeroArea[static_cast<size_t>(AreaID)]);
         return;
     }
     ++h.High;
-    ui.engine->Start(HeroAtkRoutine(*this, AreaID, extra), *nodes.HeroArea[static_cast<size_t>(AreaID)]);
+    engine.Start(HeroAtkRoutine(*this, AreaID, extra), *nodes.HeroArea[static_cast<size_t>(AreaID)]);
 }
 
 int32_t War::FindLowestHPRatioHero(float& lowestRatio) const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     lowestRatio = 1;
     int32_t found = -1;
     for (int32_t area = 1; area <= 8; ++area) {
@@ -130,7 +130,7 @@ int32_t War::FindLowestHPRatioHero(float& lowestRatio) const {
 }
 
 void War::Boss第一次攻击结束时() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     for (int32_t area = 1; area <= 8; ++area) {
         const ::tq::Hero& h = Hero[static_cast<size_t>(area)];
         if (d.UrsaMajorLv[14] >= 1 && h.Maho == 0) 获得热血(area, 1);

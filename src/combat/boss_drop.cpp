@@ -61,9 +61,9 @@ int64_t KindMultiplier(const MainStats& main, int32_t k) {
 }  // namespace
 
 void War::BossDrop(int32_t Type) {
-    GameData& d = *ui.gameData;
-    MainStats& main = *ui.useMainStats;
-    engine::Random& rand = ui.engine->Rand();
+    GameData& d = gameData;
+    MainStats& main = mainStats;
+    engine::Random& rand = engine.Rand();
     const int64_t L = d.BossLv;
 
     std::string text;
@@ -92,7 +92,7 @@ void War::BossDrop(int32_t Type) {
     double a = BaseAmount(d.Hard, L, c);
     int64_t p = 0;
     if (d.YabouLv[25] >= 1 && d.DieTimes <= 8) {  // 超越之力 up to the eighth fall
-        p = d.YabouLv[25] + ui.useTreasure->ItemLv(28);
+        p = d.YabouLv[25] + treasure.ItemLv(28);
         if (d.UrsaMajorLv[11] >= 9) p += p / 2;
     }
     if (d.UrsaMajorLv[17] >= 10 && Boss.DEF < main.DEFDB) p += 10;
@@ -117,16 +117,16 @@ void War::BossDrop(int32_t Type) {
     ShowDropText(text);
 }
 
-void War::掉落权重() { DropWeight = DropWeightsFor(*ui.gameData, ui.gameData->BossLv); }
+void War::掉落权重() { DropWeight = DropWeightsFor(gameData, gameData.BossLv); }
 
 int32_t War::GetRandomDrop() {
     int64_t total = 0;
     for (int k = 1; k <= 7; ++k) total += DropWeight[static_cast<size_t>(k)];
     if (total <= 0) {
-        ui.platform->log.Warning("总权重为0，无法生成掉落");
+        platform.log.Warning("总权重为0，无法生成掉落");
         return 0;
     }
-    const int32_t x = ui.BattleRandomNumber(static_cast<int32_t>(total), 0);
+    const int32_t x = BattleRandomNumber(gameData, static_cast<int32_t>(total), 0);
     int64_t sum = 0;
     for (int32_t k = 1; k <= 7; ++k) {
         sum += DropWeight[static_cast<size_t>(k)];
@@ -136,12 +136,12 @@ int32_t War::GetRandomDrop() {
 }
 
 void War::GetExpFromDmg(double Dmg) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (Boss.IMG == 0) return;  // the placeholder boss gives nothing
-    const MainStats& main = *ui.useMainStats;
+    const MainStats& main = mainStats;
     double e = 0.2 * Dmg;
     if (main.Exp倍率 > 100) e = e * main.Exp倍率 / 100;
-    double s = ActiveRuns(3) && ui.SkillLv(3) > 0 ? 1 + 0.3 * ui.SkillLv(3) : 1;  // 回复阵
+    double s = ActiveRuns(3) && SkillLv(gameData, 3) > 0 ? 1 + 0.3 * SkillLv(gameData, 3) : 1;  // 回复阵
     if (SummonRuns(12)) s += 2;
     if (s > 1) e *= s;
     if (d.Hard == 1) {
@@ -155,7 +155,7 @@ void War::GetExpFromDmg(double Dmg) {
 
 void War::ShowDropText(const std::string& text) {
     if (text.empty()) return;
-    engine::Engine& e = *ui.engine;
+    engine::Engine& e = engine;
     engine::Node& drop = nodes.ExpTxt->AddChild("DropTxt");
     drop.text = text;
     drop.alpha = 1;

@@ -25,7 +25,7 @@ float BarFill(double hp, double max) {
 }  // namespace
 
 void War::NewBoss() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     // The drops of the boss just beaten, still at its own level.
     BossDrop(0);
     ++bossSerial;
@@ -57,11 +57,11 @@ void War::NewBoss() {
     BossTurn = 0;
     d.ClickTimes = d.ClickTimes >= kClickCarryFrom ? d.ClickTimes - kClickCarryCut : 0;
     BossTutorials();
-    ui.screenRefresh->Mark(ScreenRefresh::SysMenu);  // a tutorial may have raised GameStage
+    screenRefresh.Mark(ScreenRefresh::SysMenu);  // a tutorial may have raised GameStage
 }
 
 void War::刷新Boss能力() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     ++bossSerial;  // a load or a reset: a death shake still running belongs to another boss
     if (d.BossHP <= 0) {
         // A saved game whose Normal ladder had already ended keeps its end: the last boss's
@@ -87,8 +87,7 @@ void War::刷新Boss能力() {
 
 void War::ShowHP(int32_t Target) {
     if (Target == 0) {
-        const GameData& d = *ui.gameData;
-        const Help& help = *ui.help;
+        const GameData& d = gameData;
         screen.boss.BossHPTxt = help.ShowNum(d.BossHP) + " / " + help.ShowNum(Boss.MHP);
         screen.boss.BossHPSlider = BarFill(d.BossHP, Boss.MHP);
         return;
@@ -103,12 +102,12 @@ void War::ShowAllHP() {
 }
 
 void War::ShowBossLv() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     screen.boss.BossLvTxt = (d.Hard == 1 ? "Hard Lv " : "Lv ") + std::to_string(d.BossLv);
 }
 
 void War::SetBossStats(const BossTuple& t) {
-    Boss.Lv = ui.gameData->BossLv;
+    Boss.Lv = gameData.BossLv;
     Boss.IMG = t.IMG;
     Boss.ATK = t.ATK;
     Boss.MHP = t.MHP;
@@ -125,7 +124,7 @@ void War::SetBossStats(const BossTuple& t) {
 }
 
 bool War::LadderEnded() const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return d.Hard == 0 &&
            (d.BossLv > kNormalLadderEnd || (d.BossLv >= kFirstRunEnd && d.Round == 1));
 }
@@ -136,8 +135,7 @@ void War::ShowLadderEnd() {
 }
 
 void War::BossTutorials() {
-    GameData& d = *ui.gameData;
-    Help& help = *ui.help;
+    GameData& d = gameData;
     const auto teach = [&](const BossTutorialStep& step) {
         help.SwitchHelp(std::string(step.topic));
         d.GameStage = step.after;

@@ -11,7 +11,7 @@ constexpr double kFlySeconds = 1.5;
 
 void Boss::Shake(float amplitude, double duration) {
     engine::Node& boss = *war->nodes.Boss;
-    engine::TweenManager& tweens = war->ui.engine->Tweens();
+    engine::TweenManager& tweens = war->engine.Tweens();
     const Vec2 rest = boss.position;
     const Color colour = boss.color;
     const float alpha = boss.alpha;
@@ -28,13 +28,13 @@ void Boss::Shake(float amplitude, double duration) {
         b.position = battle->nodes.BossArea->position;
         b.alpha = alpha;
         b.color = colour;
-        if (battle->bossSerial == dying && battle->ui.gameData->BossHP <= 0) battle->NewBoss();
+        if (battle->bossSerial == dying && battle->gameData.BossHP <= 0) battle->NewBoss();
     });
 }
 
 void Boss::Knockback() {
     engine::Node& boss = *war->nodes.Boss;
-    engine::TweenManager& tweens = war->ui.engine->Tweens();
+    engine::TweenManager& tweens = war->engine.Tweens();
     engine::Node& fly = war->nodes.WarArea->AddChild("BossFly");
     fly.picture = {"BossImg", IMG};
     fly.size = boss.size;

@@ -46,7 +46,7 @@ std::map<int32_t, std::pair<double, double>> War::GetRecentDamageStats() const {
 
 void War::UpdateRecentAverageDamage() {
     if (AllTurn <= 0) return;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     for (size_t i = 0; i < kWindows.size(); ++i) {
         const int32_t W = kWindows[i];
         double sum = 0;
@@ -62,7 +62,7 @@ void War::UpdateRecentAverageDamage() {
 }
 
 void War::ShowDamageRecord() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const auto stats = GetRecentDamageStats();
     std::vector<std::pair<int32_t, std::pair<double, double>>> rows(stats.begin(), stats.end());
     std::stable_sort(rows.begin(), rows.end(),
@@ -70,9 +70,9 @@ void War::ShowDamageRecord() {
     std::string text = "近120秒伤害统计（不包括点击伤害）\n";
     for (const auto& [area, share] : rows) {
         text += MainStats::HeroJob(d.HeroSet[static_cast<size_t>(area)]) + " " +
-                ShareText(share.first) + "%  " + ui.help->ShowNum(share.second) + "\n";
+                ShareText(share.first) + "%  " + help.ShowNum(share.second) + "\n";
     }
-    ui.help->GetHelp(text);
+    help.GetHelp(text);
 }
 
 }  // namespace tq

@@ -64,7 +64,7 @@ void War::ShowDamageTxt(double Dmg, int32_t Target, int32_t Critical, const std:
         text->scale = {0.8f, 0.8f};
         text->color = kGreen;
     } else {
-        text->text = ui.help->ShowNum(amount) + EX;
+        text->text = help.ShowNum(amount) + EX;
     }
     ShowHP(Target);
     if (Critical >= 0 || revivedInPlace)
@@ -74,7 +74,7 @@ void War::ShowDamageTxt(double Dmg, int32_t Target, int32_t Critical, const std:
 }
 
 void War::AnimateDamageText(engine::Node& damageTxt, int32_t Target) {
-    engine::Engine& e = *ui.engine;
+    engine::Engine& e = engine;
     if (Target == 0) {
         engine::Random& scatter = e.PresentationRand();
         const float x = scatter.Range(-130.0f, 130.0f);
@@ -91,7 +91,7 @@ void War::AnimateDamageText(engine::Node& damageTxt, int32_t Target) {
 }
 
 void War::文字动画(int32_t Target, int32_t color, int32_t area, const std::string& Txt) {
-    engine::Engine& e = *ui.engine;
+    engine::Engine& e = engine;
     engine::Node& text = NewText(*nodes.HeroObject[static_cast<size_t>(Target)], 0.8f, Txt);
     switch (color) {
         case 1: text.color = kGreen; break;

@@ -4,7 +4,7 @@
 namespace tq {
 
 void War::冻结波动() {
-    ui.useAnima->PlayFreezeWave();
+    anima.PlayFreezeWave();
     for (size_t i = 1; i <= 4; ++i) ActiveSkill[i] = 0;
     for (size_t i = 2; i <= 14; ++i) ActiveSummonSk[i] = 0;
     for (int32_t area = 1; area <= 8; ++area) {

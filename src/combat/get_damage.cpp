@@ -17,7 +17,7 @@ constexpr double kDeathShakeSeconds = 2;
 }  // namespace
 
 void War::GetDmg(double Dmg, int32_t Target) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (Target == 0) {
         if (d.BossHP <= 0) return;
         if (Dmg < 0) {
@@ -49,8 +49,8 @@ void War::GetDmg(double Dmg, int32_t Target) {
     }
     if (h.HP <= 0) return;
 
-    const MainStats& main = *ui.useMainStats;
-    engine::Random& rand = ui.engine->Rand();
+    const MainStats& main = mainStats;
+    engine::Random& rand = engine.Rand();
     bool evaded = false, phantom = false, death = false;
     const float f = SummonRuns(4) ? 0.7f : 1.0f;
     if (h.Evasion > 0 || SummonRuns(4) || main.HitDown > 0 || main.HitDown3 > 0) {
@@ -59,7 +59,7 @@ void War::GetDmg(double Dmg, int32_t Target) {
         if (p <= static_cast<float>(rand.Range(1, 101))) {
             evaded = true;
             Dmg = 0;
-            if (ui.SkillLv(121) > 0) 获得反击(Target, 1);
+            if (SkillLv(gameData, 121) > 0) 获得反击(Target, 1);
         }
     }
     if (!evaded && h.Illusion >= 1) {
@@ -71,21 +71,21 @@ void War::GetDmg(double Dmg, int32_t Target) {
     if (e >= 1 && !evaded && !phantom && h.BaseJob != 7 && rand.Range(1, 101) <= e) {
         death = true;
         Dmg = 0;
-        ui.platform->log.Info("即死");
+        platform.log.Info("即死");
     }
     if (!death && Dmg > 0) {
         if (h.DEF > 0) {
             double defence = h.DEF;
-            const int32_t g = ui.SkillLv(6);  // 格挡
-            if (d.UrsaMajorLv[9] >= 1 && ui.角色实际站位(Target, 0) == 1 && g >= 1 &&
-                rand.Range(1, 101) <= g + ui.useTreasure->ItemLv(27) + (d.UrsaMajorLv[9] >= 8 ? 5 : 0)) {
+            const int32_t g = SkillLv(gameData, 6);  // 格挡
+            if (d.UrsaMajorLv[9] >= 1 && 角色实际站位(gameData, Target, 0) == 1 && g >= 1 &&
+                rand.Range(1, 101) <= g + treasure.ItemLv(27) + (d.UrsaMajorLv[9] >= 8 ? 5 : 0)) {
                 文字动画(Target, 2, 2, "格挡");
                 defence *= d.UrsaMajorLv[9] >= 9 ? 20 : 10;
                 if (g >= 4) 获得反击(Target, 1);
             }
             Dmg -= defence;
         }
-        if (const int32_t v = ui.SkillLv(2); ActiveRuns(2) && v >= 1)
+        if (const int32_t v = SkillLv(gameData, 2); ActiveRuns(2) && v >= 1)
             Dmg *= v <= 10 ? 1 - (0.2 + 0.03 * v) : 0.5;
         if (SummonRuns(7)) Dmg *= 0.7;
         const double q = 1 + 0.01 * d.BossIce + (SummonRuns(14) ? 0.2 : 0);
@@ -95,7 +95,7 @@ void War::GetDmg(double Dmg, int32_t Target) {
     }
     if (!death && Dmg < 0) Dmg = 0;
     std::string ex;
-    if (ui.SkillLv(122) > 0 && Dmg < h.HP) {  // 起死反击
+    if (SkillLv(gameData, 122) > 0 && Dmg < h.HP) {  // 起死反击
         if (Dmg >= 0.5 * h.MHP) {
             ex = "起死";
             获得反击(Target, 1);
@@ -119,7 +119,7 @@ void War::GetDmg(double Dmg, int32_t Target) {
 }
 
 void War::HeroFalls(int32_t Target) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     ::tq::Hero& h = Hero[static_cast<size_t>(Target)];
     ++d.DieTimes;
     if (d.Hard >= 1) {
@@ -132,8 +132,8 @@ void War::HeroFalls(int32_t Target) {
     消耗热血(Target);
     消耗幻影(Target);
     if (d.YabouLv[11] >= 1) {  // 信春哥: revive in place
-        const int32_t chance = d.YabouLv[11] + ui.useTreasure->ItemLv(30) + (SummonRuns(6) ? 40 : 0);
-        if (ui.engine->Rand().Range(1, 101) <= chance) {
+        const int32_t chance = d.YabouLv[11] + treasure.ItemLv(30) + (SummonRuns(6) ? 40 : 0);
+        if (engine.Rand().Range(1, 101) <= chance) {
             h.HP = h.MHP;
             if (SummonRuns(9)) 获得反击(Target, 1);
         }
@@ -142,9 +142,9 @@ void War::HeroFalls(int32_t Target) {
 }
 
 void War::HeroHeal(int32_t HeroArea, int32_t Target) {
-    const GameData& d = *ui.gameData;
-    const MainStats& main = *ui.useMainStats;
-    engine::Random& rand = ui.engine->Rand();
+    const GameData& d = gameData;
+    const MainStats& main = mainStats;
+    engine::Random& rand = engine.Rand();
     const ::tq::Hero& healer = Hero[static_cast<size_t>(HeroArea)];
     double amount = 0.5 * healer.ATK;
     if (healer.ID == 15) amount *= std::min(0.5 + 0.05 * d.HeroSkill[15][6], 1.0);

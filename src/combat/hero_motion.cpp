@@ -20,7 +20,7 @@ std::string MotionId(const engine::Node& hero, const char* what) {
 }
 
 void StopDashes(const Hero& h, bool knockback) {
-    engine::TweenManager& tweens = h.war->ui.engine->Tweens();
+    engine::TweenManager& tweens = h.war->engine.Tweens();
     const engine::Node& hero = HeroNode(h);
     tweens.Kill(DashId(hero, DashKind::Strike));
     if (!knockback) tweens.Kill(DashId(hero, DashKind::Heal));
@@ -38,7 +38,7 @@ bool DashStopped(const Hero& h, DashKind kind) {
 
 void Hero::Shake(float amplitude, double duration) {
     engine::Node& hero = HeroNode(*this);
-    engine::TweenManager& tweens = war->ui.engine->Tweens();
+    engine::TweenManager& tweens = war->engine.Tweens();
     const std::string id = MotionId(hero, "_Shake");
     // A shake still running stops where it is; that place is where this one rests.
     tweens.Kill(id);
@@ -59,7 +59,7 @@ void Hero::Shake(float amplitude, double duration) {
 void Hero::Knockback() {
     if (HP > 0) return;
     engine::Node& hero = HeroNode(*this);
-    engine::TweenManager& tweens = war->ui.engine->Tweens();
+    engine::TweenManager& tweens = war->engine.Tweens();
     const std::string id = MotionId(hero, "_Knockback");
     // No interruption of a hesitation: a hero that falls while it hesitates still strikes, as it
     // does when it falls during its dash or while its projectile flies; only its dash stops.
@@ -81,7 +81,7 @@ void Hero::Knockback() {
 
 void Hero::HeroRelive() {
     engine::Node& hero = HeroNode(*this);
-    engine::TweenManager& tweens = war->ui.engine->Tweens();
+    engine::TweenManager& tweens = war->engine.Tweens();
     isReviving = true;
     ++interruptions;
     reliveCount = 0;

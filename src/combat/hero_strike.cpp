@@ -14,11 +14,11 @@ namespace {
 
 // The turns-survived bonus of multiplier A.
 double SurvivalBonus(const War& war, const Hero& h) {
-    const GameData& d = *war.ui.gameData;
-    const int32_t v = war.ui.SkillLv(36);  // 高昂
+    const GameData& d = war.gameData;
+    const int32_t v = SkillLv(war.gameData, 36);  // 高昂
     if (v < 1 || h.High < 6) return 0;
     double f = 0.01 * v;
-    if (h.BaseJob == 8 || h.ID == 9) f += 0.01 * war.ui.SkillLv(54);  // 气合
+    if (h.BaseJob == 8 || h.ID == 9) f += 0.01 * SkillLv(war.gameData, 54);  // 气合
     if (h.ID == 40 || h.ID == 24 || h.ID == 8) {
         const int32_t own = d.HeroSkill[static_cast<size_t>(h.ID)][6];
         if (own >= 1) f += 0.01 * own;
@@ -31,10 +31,10 @@ double SurvivalBonus(const War& war, const Hero& h) {
 }  // namespace
 
 void War::HeroDmg(int32_t ID) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (d.BossHP <= 0) return;
-    const MainStats& main = *ui.useMainStats;
-    engine::Random& rand = ui.engine->Rand();
+    const MainStats& main = mainStats;
+    engine::Random& rand = engine.Rand();
     ::tq::Hero& h = Hero[static_cast<size_t>(ID)];
     double a = h.ATK;
 
@@ -49,8 +49,8 @@ void War::HeroDmg(int32_t ID) {
         if (n >= 1) {
             double b = static_cast<double>(n) * static_cast<double>(h.CriticalDMG) - Boss.CriticalDMGDown;
             if (ActiveRuns(4)) {
-                b += 20.0 * ui.SkillLv(4);
-                if (ui.SkillLv(65) > 0 && main.存在乐理) b += 10.0 * ui.SkillLv(65);
+                b += 20.0 * SkillLv(gameData, 4);
+                if (SkillLv(gameData, 65) > 0 && main.存在乐理) b += 10.0 * SkillLv(gameData, 65);
             }
             if (SummonRuns(8)) b += d.UrsaMajorLv[8] >= 9 ? 150 : 100;
             b = std::max(b, 100.0);
@@ -72,7 +72,7 @@ void War::HeroDmg(int32_t ID) {
         文字动画(ID, 3, 3, k == 1 ? std::string("热血") : "热血x" + std::to_string(k));
     }
 
-    double A = ActiveRuns(1) && ui.SkillLv(1) > 0 ? 1 + 0.2 * ui.SkillLv(1) : 1;
+    double A = ActiveRuns(1) && SkillLv(gameData, 1) > 0 ? 1 + 0.2 * SkillLv(gameData, 1) : 1;
     if (SummonRuns(2)) A += 1;
     if (SummonRuns(10)) A += 0.5;
     A += SurvivalBonus(*this, h);
@@ -82,13 +82,13 @@ void War::HeroDmg(int32_t ID) {
     double dmg = a * A * B;
 
     if (d.YabouLv[25] >= 1 && d.DieTimes >= 9)  // 超越之力 from the ninth fall on
-        dmg += dmg * (d.YabouLv[25] + ui.useTreasure->ItemLv(28)) * 0.01;
+        dmg += dmg * (d.YabouLv[25] + treasure.ItemLv(28)) * 0.01;
     const double defence = main.DEFDB > 0 ? std::max(Boss.DEF - main.DEFDB, 0.0) : Boss.DEF;
     if (defence > 0) dmg = std::max(dmg - defence, 0.0);
 
     GetDmg(dmg, 0);
     ShowDamageTxt(dmg, 0, critical ? 1 : 0, "");
-    const bool boosted = ActiveRuns(2) || ActiveRuns(4) || (ActiveRuns(1) && ui.SkillLv(1) > 0);
+    const bool boosted = ActiveRuns(2) || ActiveRuns(4) || (ActiveRuns(1) && SkillLv(gameData, 1) > 0);
     damageHistory.emplace_back(ID, dmg, AllTurn, boosted);
 }
 

@@ -13,7 +13,7 @@ void War::全回复() {
 }
 
 void War::Start() {
-    nodes = BuildBattleNodes(ui.engine->Root());
+    nodes = BuildBattleNodes(engine.Root());
     Boss.war = this;
     for (int area = 1; area <= 8; ++area) {
         Hero[area].war = this;
@@ -22,10 +22,15 @@ void War::Start() {
 }
 
 void War::PlaceParty() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const int32_t formation = d.Formation >= 0 && d.Formation <= 2 ? d.Formation : 0;
+    for (int slot = 1; slot <= 8; ++slot) nodes.HeroArea[slot]->position = UI::formationPosUP[formation][slot];
+    ShowPartyPresence();
+}
+
+void War::ShowPartyPresence() {
+    const GameData& d = gameData;
     for (int slot = 1; slot <= 8; ++slot) {
-        nodes.HeroArea[slot]->position = UI::formationPosUP[formation][slot];
         const int32_t id = d.HeroSet[slot];
         screen.heroVisible[slot] = id > 0 && id <= UI::HeroMax && d.HeroLv[id] > 0;
     }

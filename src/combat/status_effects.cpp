@@ -26,10 +26,10 @@ void Lower(int32_t& stacks, int32_t X, WarScreen::StackIcon& icon) {
 }
 }  // namespace
 
-void War::赋予灼伤(int32_t X) { Raise(ui.gameData->BossBurn, X, screen.灼伤图标); }
-void War::赋予冻伤(int32_t X) { Raise(ui.gameData->BossIce, X, screen.冻伤图标); }
-void War::恢复灼伤(int32_t X) { Lower(ui.gameData->BossBurn, X, screen.灼伤图标); }
-void War::恢复冻伤(int32_t X) { Lower(ui.gameData->BossIce, X, screen.冻伤图标); }
+void War::赋予灼伤(int32_t X) { Raise(gameData.BossBurn, X, screen.灼伤图标); }
+void War::赋予冻伤(int32_t X) { Raise(gameData.BossIce, X, screen.冻伤图标); }
+void War::恢复灼伤(int32_t X) { Lower(gameData.BossBurn, X, screen.灼伤图标); }
+void War::恢复冻伤(int32_t X) { Lower(gameData.BossIce, X, screen.冻伤图标); }
 
 void War::获得反击(int32_t Target, int32_t Rank) {
     Hero[static_cast<size_t>(Target)].CounterBuff += Rank;
@@ -46,7 +46,7 @@ void War::获得热血(int32_t Target, int32_t Rank) {
 void War::获得幻影(int32_t Target) {
     ::tq::Hero& h = Hero[static_cast<size_t>(Target)];
     if (h.HP <= 0) return;
-    if (h.Illusion >= 1 && ui.gameData->UrsaMajorLv[15] >= 9) {
+    if (h.Illusion >= 1 && gameData.UrsaMajorLv[15] >= 9) {
         获得反击(Target, 1);
         return;
     }
@@ -67,7 +67,7 @@ void War::消耗热血(int32_t Target) {
 void War::消耗幻影(int32_t Target) {
     ::tq::Hero& h = Hero[static_cast<size_t>(Target)];
     const int32_t keep = h.不消耗幻影率;
-    if (keep >= 1 && ui.engine->Rand().Range(1, 101) <= std::min(keep, kKeepRateCap)) return;
+    if (keep >= 1 && engine.Rand().Range(1, 101) <= std::min(keep, kKeepRateCap)) return;
     h.Illusion = 0;
     screen.幻影图标[static_cast<size_t>(Target)] = false;
 }

@@ -25,9 +25,9 @@ double GoldenCookie(int32_t g) {
 }  // namespace
 
 double War::OneTapDamage() const {
-    const GameData& d = *ui.gameData;
-    const MainStats& main = *ui.useMainStats;
-    auto skill = [this](int32_t id) { return static_cast<double>(ui.SkillLv(id)); };
+    const GameData& d = gameData;
+    const MainStats& main = mainStats;
+    auto skill = [this](int32_t id) { return static_cast<double>(SkillLv(gameData, id)); };
     auto A = [&d](int32_t i) { return static_cast<double>(d.ArtifactsLv[static_cast<size_t>(i)]); };
     const int32_t S = d.UrsaMajorLv[12];  // 星武参宿四
     const bool normal = d.Hard == 0;
@@ -41,10 +41,10 @@ double War::OneTapDamage() const {
     if (S >= 7) M += S * static_cast<double>(d.BossLv) * (2 * d.Hard + 1);
     if (S >= 3) M += 9 * b + 8 * (a + c) + 7 * dd;
     if (S >= 4) M += 5 * A(52) + 4 * (A(9) + A(20));
-    if (normal) M += ui.useTreasure->宝物效果值(1) * ui.useTreasure->ItemLv(1);  // 指针
+    if (normal) M += treasure.宝物效果值(1) * treasure.ItemLv(1);  // 指针
 
     double R = 1 + 0.1 * skill(104) + 0.2 * skill(144) + 0.1 * skill(34) + 0.1 * skill(43) + 0.1 * skill(67);
-    if (normal) R += ui.useTreasure->宝物效果值(4) * ui.useTreasure->ItemLv(4);  // 鼠标
+    if (normal) R += treasure.宝物效果值(4) * treasure.ItemLv(4);  // 鼠标
 
     const int32_t g = d.YabouLv[5];  // 黄金饼干
     double W = 1 + 0.05 * A(20) + 0.1 * A(33) + 0.1 * A(52) + GoldenCookie(g) + 0.1 * d.LeaderLv[5];
@@ -52,7 +52,7 @@ double War::OneTapDamage() const {
 
     double Y = 1 + 0.02 * d.SummonLv[24] + 0.02 * d.SummonLv[29] +
                0.1 * d.BlueMagicLv[1] * (1 + 0.001 * static_cast<double>(main.召唤总等级));
-    if (d.Hard >= 1) Y += ui.useTreasure->宝物效果值(4) * ui.useTreasure->ItemLv(4);
+    if (d.Hard >= 1) Y += treasure.宝物效果值(4) * treasure.ItemLv(4);
 
     double Z = 1;
     if (d.Hard >= 1) Z = 1 + 0.1 * d.RoadLv[5] + (S >= 10 ? 1 : 0) + 0.1 * A(86);
@@ -71,13 +71,13 @@ double War::OneTapDamage() const {
 }
 
 double War::AssaultFactor() const {
-    const GameData& d = *ui.gameData;
-    const MainStats& main = *ui.useMainStats;
+    const GameData& d = gameData;
+    const MainStats& main = mainStats;
     auto A = [&d](int32_t i) { return static_cast<double>(d.ArtifactsLv[static_cast<size_t>(i)]); };
     const int32_t S = d.UrsaMajorLv[12];
-    double f = (20 + d.YabouLv[6]) * (ui.SkillLv(0) + (S >= 9 ? 5 : 0)) + 80.0;
+    double f = (20 + d.YabouLv[6]) * (SkillLv(gameData, 0) + (S >= 9 ? 5 : 0)) + 80.0;
     if (main.存在战士) f += 10.0 * d.HeroSkill[1][6];
-    if (main.存在战士系) f += 10.0 * d.LeaderLv[10] + 10.0 * ui.SkillLv(200);
+    if (main.存在战士系) f += 10.0 * d.LeaderLv[10] + 10.0 * SkillLv(gameData, 200);
     f += 10 * A(57) + 20 * A(118);
     if (main.存在枪兵系) f += 10 * A(71);
     if (S >= 2) f += 20.0 * S;
@@ -85,27 +85,27 @@ double War::AssaultFactor() const {
     if (d.PtolemyLv[7] >= 10) f += 500;
     f += 10.0 * d.SummonLv[8];
     f += std::floor((1 + 0.001 * static_cast<double>(main.召唤总等级)) * 20 * d.BlueMagicLv[5]);
-    f += 20.0 * ui.useTreasure->ItemLv(23);
+    f += 20.0 * treasure.ItemLv(23);
     return f;
 }
 
 double War::SummonStrikeFactor() const {
-    const GameData& d = *ui.gameData;
-    return 80.0 + 20.0 * d.SummonLv[1] + 10.0 * d.ArtifactsLv[57] + 20.0 * d.ArtifactsLv[118] + 20.0 * ui.useTreasure->ItemLv(23);
+    const GameData& d = gameData;
+    return 80.0 + 20.0 * d.SummonLv[1] + 10.0 * d.ArtifactsLv[57] + 20.0 * d.ArtifactsLv[118] + 20.0 * treasure.ItemLv(23);
 }
 
 Refusal War::TouchDmgCheck(int32_t Type) const {
-    if (ui.gameData->BossHP <= 0) return RefusalCode::NoTarget;
+    if (gameData.BossHP <= 0) return RefusalCode::NoTarget;
     // Five counted taps a second at most.
-    if (Type == 1 && ui.mainCounters->ClickCheck < kTapInterval) return RefusalCode::OnCooldown;
+    if (Type == 1 && mainCounters.ClickCheck < kTapInterval) return RefusalCode::OnCooldown;
     return {};
 }
 
 Refusal War::TouchDmg(int32_t Type) {
     if (auto r = TouchDmgCheck(Type); !r.empty()) return r;
-    GameData& d = *ui.gameData;
-    const MainStats& main = *ui.useMainStats;
-    MainCounters& counters = *ui.mainCounters;
+    GameData& d = gameData;
+    const MainStats& main = mainStats;
+    MainCounters& counters = mainCounters;
     if (Type == 1) {
         ++d.ClickTimes;
         counters.ClickCheck = 0;

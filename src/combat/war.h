@@ -40,9 +40,35 @@ struct DamageRecord {
 // The battle manager: the boss, the hero in each battle area 1..8 and the battle counters.
 class War {
 public:
-    explicit War(UI& ui) : ui(ui) {}
+    // What the battle reaches: the record, the engine, the log, the messages, the statistics
+    // half, the counters, the main screen, the refresh marks, the quiz, the treasures' levels
+    // and its effects.
+    War(GameData& gameData, engine::Engine& engine, platform::Platform& platform, Help& help,
+        MainStats& mainStats, MainCounters& mainCounters, const MainScreen& mainScreen,
+        ScreenRefresh& screenRefresh, QuizGate& quizGate, const Treasure& treasure, Anima& anima)
+        : gameData(gameData),
+          engine(engine),
+          platform(platform),
+          help(help),
+          mainStats(mainStats),
+          mainCounters(mainCounters),
+          mainScreen(mainScreen),
+          screenRefresh(screenRefresh),
+          quizGate(quizGate),
+          treasure(treasure),
+          anima(anima) {}
 
-    UI& ui;
+    GameData& gameData;
+    engine::Engine& engine;
+    platform::Platform& platform;
+    Help& help;
+    MainStats& mainStats;
+    MainCounters& mainCounters;
+    const MainScreen& mainScreen;
+    ScreenRefresh& screenRefresh;
+    QuizGate& quizGate;
+    const Treasure& treasure;
+    Anima& anima;
     ::tq::Boss Boss;
     std::array<::tq::Hero, 9> Hero{};  // index 0 unused; 1..8 are the battle areas
     int32_t PlayerTurn = 0;
@@ -164,6 +190,8 @@ public:
 
     // Puts each battle area at its formation slot and shows the heroes that stand there.
     void PlaceParty();
+    // Shows the areas whose hero is in the party (a hero with a level stands there).
+    void ShowPartyPresence();
 
 private:
     // The boss level text of the current difficulty.

@@ -18,10 +18,10 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 
 }  // namespace
 
-std::string Help::ShowNum(double Cost) const { return tq::ShowNum(Cost, ui.gameData->Set2); }
+std::string Help::ShowNum(double Cost) const { return tq::ShowNum(Cost, gameData.Set2); }
 
 std::string Help::ShowNumSmall(double Cost) const {
-    return tq::ShowNumSmall(Cost, ui.gameData->Set2);
+    return tq::ShowNumSmall(Cost, gameData.Set2);
 }
 
 std::string Help::ShowCostTime(int64_t seconds) const { return tq::ShowCostTime(seconds); }
@@ -86,7 +86,7 @@ void Help::SwitchHelp(const std::string& name) {
     const std::string routine = topic + std::string(kRoutineSuffix);
     const auto it = topics_.find(routine);
     if (it == topics_.end()) {
-        if (ui.platform) ui.platform->log.Warning("Function " + routine + " not found!");
+        platform.log.Warning("Function " + routine + " not found!");
         return;
     }
     it->second();

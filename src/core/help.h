@@ -18,8 +18,9 @@ public:
     // GetTeach or GetHelpList.
     using Topic = std::function<void()>;
 
-    explicit Help(UI& ui) : ui(ui) {}
-    UI& ui;
+    Help(const GameData& gameData, platform::Platform& platform) : gameData(gameData), platform(platform) {}
+    const GameData& gameData;  // its number format
+    platform::Platform& platform;
     HelpScreen screen;
 
     // Name of the control the player pressed last, as the front end reports it before calling

@@ -132,6 +132,19 @@ private:
     bool reloadRequested_ = false;
 };
 
+// The shared rules of the record, for the managers that hold the record itself rather than the
+// registry (the registry's functions of the same names read its record through these).
+// Level of party skill ID (0..299); 0 for ids from 300 on.
+int32_t SkillLv(const GameData& d, int32_t ID);
+// The effective row of a fighter (UI::角色实际站位) under the record's formation.
+int32_t 角色实际站位(const GameData& d, int32_t AreaID, int32_t Position);
+// Eight characters of a new run seed (UI::GenerateSeed).
+std::string GenerateSeed(const platform::Platform& platform, const engine::Engine& engine);
+// The seeded draws of the battle, the cards and the boxes (UI::BattleRandomNumber, ...).
+int32_t BattleRandomNumber(const GameData& d, int32_t Max, int32_t ID);
+int32_t CardRandomNumber(const GameData& d, int32_t Max, int32_t ID);
+int32_t BoxRandomNumber(const GameData& d, int32_t Max, int32_t Type, int32_t ID);
+
 // The seeded draw itself: SHA-256 of seed + "-" + counter + id, first four bytes little-endian.
 int32_t SeededRandomNumber(const std::string& seed, int64_t counter, int32_t Max, int32_t ID);
 // Its last steps on the hash h: the remainder by Max (h itself for 0, 0 for -1), then the

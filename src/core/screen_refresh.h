@@ -15,6 +15,7 @@ public:
         AutoSetMenu = 1u << 3,  // the automation settings (Tactics::ShowAutoSetMenu)
         TacticsPage = 1u << 4,  // the tactics screen's page: the treasure list and the ad page
         SaveWay = 1u << 5,      // the save path of the settings panel (Save::ShowSaveWay)
+        PartyShown = 1u << 6,   // which battle areas show a hero (War::ShowPartyPresence)
     };
 
     void Mark(What what) { marks_ |= what; }

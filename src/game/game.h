@@ -86,6 +86,7 @@ public:
     Setting setting;
     Save save;
     Main main;
+    QuizManager quiz;  // before the battle, which holds it as its quiz gate
     War war;
     Anima anima;
     HeroData heroData;
@@ -94,7 +95,6 @@ public:
     Summon summon;
     Treasure treasure;
     ReStart reStart;
-    QuizManager quiz;
     ADbuff adBuff;
     Net net;
     VantuAD vantuAD;

@@ -40,7 +40,7 @@ void SetSkillLevel(GameData& d, int32_t id, int32_t level) {
 // where they would (the new run's boss stands in its place).
 void EndTheOldBoss(War& war, bool endMotion) {
     ++war.bossSerial;
-    if (endMotion) war.ui.engine->Tweens().KillTarget(*war.nodes.Boss, true);
+    if (endMotion) war.engine.Tweens().KillTarget(*war.nodes.Boss, true);
     for (engine::Node* n : war.nodes.WarArea->Children())
         if (n->name == "Bullet") n->Destroy();
 }
@@ -113,7 +113,6 @@ void ReStart::ApplyReset() {
     war.screen.灼伤图标.visible = false;
     // 8.
     for (size_t area = 1; area <= 8; ++area) {
-        war.screen.heroVisible[area] = false;
         war.nodes.HeroObject[area]->rotation = 0;
         war.nodes.HeroArea[area]->position = UI::formationPosUP[0][area];
     }
@@ -127,8 +126,8 @@ void ReStart::ApplyReset() {
     // 10.
     for (size_t k = 0; k <= 4; ++k) d.TreasureHave[k] = 0;
     for (TreasureListEntry& e : treasure.list.entries) e.visible = false;
-    // 11.
-    for (const size_t area : {1, 5, 7}) war.screen.heroVisible[area] = true;
+    // 8. and 11. The battle shows the heroes of the new party (those of 全角色初始化 too).
+    ui.screenRefresh->Mark(ScreenRefresh::PartyShown);
     // 12.
     for (size_t i = 0; i < 100; ++i) d.SkillLv0[i] = d.SkillLv1[i] = d.SkillLv2[i] = 0;
     for (size_t i = 0; i < 50; ++i) d.BlueMagicLv[i] = 0;
@@ -201,7 +200,7 @@ void ReStart::全角色初始化() {
     main.能力初始化(2, 6);
     main.能力初始化(8, 7);
     main.能力初始化(3, 8);
-    for (const size_t area : {2, 3, 4, 6, 8}) ui.useWar->screen.heroVisible[area] = true;
+    ui.screenRefresh->Mark(ScreenRefresh::PartyShown);  // the areas 2, 3, 4, 6 and 8
 }
 
 void ReStart::Hard难度初始化() {

@@ -7,7 +7,7 @@ namespace tq {
 using namespace stats;
 
 void MainStats::野望倍率刷新() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const StatLevels lv(d, *treasureEffects, 0);
     const int32_t z9 = lv(Z(9));
     const int64_t s = 10 * lv(Y(0)) + 10 * lv(L(8)) +

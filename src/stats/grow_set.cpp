@@ -190,7 +190,7 @@ void MainStats::SetPresenceFlags(uint32_t bits) {
 }
 
 void MainStats::GrowSet() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const StatLevels levels(d, *treasureEffects, 0);
     const Levels64 lv(levels);
 

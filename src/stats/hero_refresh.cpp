@@ -105,7 +105,7 @@ double ThroughZones(double value, const HeroWork& w, const uint8_t (&zones)[4]) 
 }  // namespace
 
 double MainStats::S20盔甲(int32_t Type) const {
-    const StatLevels lv(*ui.gameData, *treasureEffects, 0);
+    const StatLevels lv(gameData, *treasureEffects, 0);
     return S20盔甲(lv, Type);
 }
 
@@ -121,7 +121,7 @@ double MainStats::S20盔甲(const StatLevels& lv, int32_t Type) const {
 }
 
 double MainStats::信念效果(int32_t JobID) const {
-    const StatLevels lv(*ui.gameData, *treasureEffects, 0);
+    const StatLevels lv(gameData, *treasureEffects, 0);
     return 信念效果(lv, JobID);
 }
 
@@ -134,7 +134,7 @@ double MainStats::信念效果(const StatLevels& lv, int32_t JobID) const {
 
 void MainStats::刷新单体角色能力(int32_t AreaID) {
     if (AreaID < 1 || AreaID > 8) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     HeroStats& hero = *battleHeroes[static_cast<size_t>(AreaID)];
     const int32_t h = static_cast<size_t>(AreaID) < d.HeroSet.size()
                           ? d.HeroSet[static_cast<size_t>(AreaID)]
@@ -155,7 +155,7 @@ void MainStats::刷新单体角色能力(int32_t AreaID) {
     if (lv(U(16)) >= 3) q += 0.02 * lv(U(16));
     const double oldMHP = hero.MHP;
     const RaceTuple race = tq::种族值(d, h);
-    const int32_t row = ui.角色实际站位(AreaID, race.position);
+    const int32_t row = tq::角色实际站位(gameData, AreaID, race.position);
 
     HeroWork w{};
     for (uint8_t z : {hs::AtkSK, hs::MhpSK, hs::AtkEx, hs::MhpEx, hs::AtkRD, hs::MhpRD,

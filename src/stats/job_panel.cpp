@@ -53,10 +53,10 @@ std::string LiveFigures(const HeroStats& h, const GameData& d, const Help& help)
 
 }  // namespace
 
-void MainStats::JobInf(int32_t ID) { ui.help->GetHelp(JobInfText(ID)); }
+void MainStats::JobInf(int32_t ID) { help.GetHelp(JobInfText(ID)); }
 
 void MainStats::JobInfOpen(int32_t JobID) {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const RaceTuple race = 种族值(JobID);
     jobPanel.visible = true;
     outlets.jobPanelOpened(JobID);
@@ -91,7 +91,7 @@ void MainStats::JobInfOpen(int32_t JobID) {
             break;
         }
     if (slot > 0)
-        t += LiveFigures(*battleHeroes[static_cast<size_t>(slot)], d, *ui.help);
+        t += LiveFigures(*battleHeroes[static_cast<size_t>(slot)], d, help);
     else
         t += "未上场角色不计算当前能力\n";
     jobPanel.text = std::move(t);

@@ -33,9 +33,10 @@ struct JobPanel {
 // managers below the clock reach this half alone (UI::useMainStats).
 class MainStats {
 public:
-    explicit MainStats(UI& ui) : ui(ui) {}
+    MainStats(GameData& gameData, Help& help) : gameData(gameData), help(help) {}
 
-    UI& ui;
+    GameData& gameData;
+    Help& help;
 
     // ---- The managers above the statistics, as the scene ties them when it starts.
     // The fighters of the battle areas 1..8 (index 0 unused) that the computation writes.

@@ -8,7 +8,7 @@
 namespace tq {
 
 double MainStats::每秒离线经验() const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     std::array<double, 3> best{d.DamageRecordData[0], d.DamageRecordData[1], d.DamageRecordData[2]};
     const auto nonZero = std::count_if(best.begin(), best.end(), [](double v) { return v != 0; });
     double base = 0;

@@ -9,7 +9,7 @@ namespace tq {
 using namespace stats;
 
 void MainStats::神典石倍率刷新() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const StatLevels lv(d, *treasureEffects, 0);
     // Kinds 1..7: 哲学, 神话, 战纪, 诗学, 法典, 禁书, 传承.
     enum { 哲学, 神话, 战纪, 诗学, 法典, 禁书, 传承 };

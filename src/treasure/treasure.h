@@ -20,8 +20,24 @@ TreasurePicture TreasurePictureOf(int32_t id);
 // computation reads the treasures' levels and values through TreasureEffects.
 class Treasure final : public stats::TreasureEffects {
 public:
-    explicit Treasure(UI& ui) : ui(ui) {}
-    UI& ui;
+    // What the boxes and the list reach: the record, the messages, the log, the hero refresh
+    // flag, the presence meter, the main screen's tabs and the refresh marks.
+    Treasure(GameData& gameData, Help& help, platform::Platform& platform, MainStats& mainStats,
+             MainCounters& mainCounters, MainScreen& mainScreen, ScreenRefresh& screenRefresh)
+        : gameData(gameData),
+          help(help),
+          platform(platform),
+          mainStats(mainStats),
+          mainCounters(mainCounters),
+          mainScreen(mainScreen),
+          screenRefresh(screenRefresh) {}
+    GameData& gameData;
+    Help& help;
+    platform::Platform& platform;
+    MainStats& mainStats;
+    MainCounters& mainCounters;
+    MainScreen& mainScreen;
+    ScreenRefresh& screenRefresh;
 
     // Builds the catalogue (which writes a count of 0 for every treasure into the record) and
     // the owned list's entries. Called once the registry is filled, before any load.

@@ -16,10 +16,10 @@ namespace {
 // One automatic opening, tallied by what it yielded. False when the opening consumed no box
 // (which the rechecks of the prizes rule out); the batch then stops rather than loop forever.
 bool OpenOne(Treasure& t, int32_t boxType, std::map<int32_t, int32_t>& tally) {
-    const int32_t before = t.ui.gameData->TreasureHave[static_cast<size_t>(boxType)];
+    const int32_t before = t.gameData.TreasureHave[static_cast<size_t>(boxType)];
     t.OnTreasureBoxClicked(boxType);
-    if (t.ui.gameData->TreasureHave[static_cast<size_t>(boxType)] >= before) {
-        t.ui.platform->log.Error("自动打开宝箱时宝箱没有减少，已停止");
+    if (t.gameData.TreasureHave[static_cast<size_t>(boxType)] >= before) {
+        t.platform.log.Error("自动打开宝箱时宝箱没有减少，已停止");
         return false;
     }
     ++tally[t.AutoOpenGetID];
@@ -29,7 +29,7 @@ bool OpenOne(Treasure& t, int32_t boxType, std::map<int32_t, int32_t>& tally) {
 }  // namespace
 
 void Treasure::AutoOpenAllTreasure(int32_t boxType) {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     if (!ValidBoxType(boxType) || d.TreasureHave[static_cast<size_t>(boxType)] <= 0) return;
     AutoOpen = true;
     std::map<int32_t, int32_t> tally;
@@ -38,13 +38,13 @@ void Treasure::AutoOpenAllTreasure(int32_t boxType) {
     AutoOpen = false;
     box.visible = false;
     GetAutoOpenList(tally);
-    ui.useMainStats->HeroNeedRefresh = true;
-    ui.screenRefresh->Mark(ScreenRefresh::Display);
+    mainStats.HeroNeedRefresh = true;
+    screenRefresh.Mark(ScreenRefresh::Display);
     if (list.visible) ShowAllTreasureList();
 }
 
 std::map<int32_t, int32_t> Treasure::ReStartOpenAllTreasure(int32_t times) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     times = std::max(times, 0);
     AutoOpen = true;
     ReStartOpen = true;
@@ -55,7 +55,7 @@ std::map<int32_t, int32_t> Treasure::ReStartOpenAllTreasure(int32_t times) {
     AutoOpen = false;
     ReStartOpen = false;
     box.visible = false;
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     if (list.visible) ShowAllTreasureList();
     return tally;
 }
@@ -81,13 +81,13 @@ void Treasure::GetAutoOpenList(const std::map<int32_t, int32_t>& gained) {
 
 void Treasure::稀有掉落help(int32_t ID) {
     if (ID == 9000) {
-        ui.help->GetHelp("非常稀有的卡片，可以解锁一个召唤兽，这个效果不会因时之沙而重置，不显示在宝物列表中\n");
+        help.GetHelp("非常稀有的卡片，可以解锁一个召唤兽，这个效果不会因时之沙而重置，不显示在宝物列表中\n");
     } else if (ID == 9001 || ID == 9002) {
-        ui.help->GetHelp(
+        help.GetHelp(
             "稀有的宝物，可以用来升级特定神器，这个物品不会因时之沙而重置\n"
             "（在神器页面上方的神典石数量栏位，点击右侧按钮可以查看持有数量）\n持有上限100");
     } else {
-        ui.help->GetHelp("");
+        help.GetHelp("");
     }
 }
 

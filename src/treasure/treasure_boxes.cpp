@@ -46,18 +46,18 @@ TreasurePicture TreasurePictureOf(int32_t id) {
 }
 
 void Treasure::RegisterHelpTopics() {
-    ui.help->RegisterTopic("宝箱help", [this] { 宝箱help(); });
+    help.RegisterTopic("宝箱help", [this] { 宝箱help(); });
 }
 
-void Treasure::宝箱help() { ui.help->GetTeach(k宝箱Tutorial); }
+void Treasure::宝箱help() { help.GetTeach(k宝箱Tutorial); }
 
 bool Treasure::ValidBoxType(int32_t boxType) const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return boxType >= 0 && static_cast<size_t>(boxType) < std::min(d.TreasureHave.size(), d.TreasureAll.size());
 }
 
 int32_t Treasure::CardWeightSet() const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const SummonCardRow* row = CardRow(d.YabouLv[17]);
     if (!row || d.SummonLv[static_cast<size_t>(row->summon)] > 0) return 0;
     if (row->needsHard && d.Hard <= 0) return 0;
@@ -65,7 +65,7 @@ int32_t Treasure::CardWeightSet() const {
 }
 
 int32_t Treasure::GetRareWeight(int32_t index) const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     if (index == 1) return d.Hard > 0 || d.TreasureRound >= 100 ? 10 : 0;
     if (index == 2) return d.Hard > 0 && d.YabouLv[21] >= 3 ? 10 : 0;
     return 0;
@@ -78,7 +78,7 @@ std::string Treasure::GetRareName(int32_t index) {
 }
 
 Treasure::CardRoll Treasure::RollCard() const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     CardRoll roll;
     if (d.YabouLv[17] < 1 || ReStartOpen) return roll;
     const int32_t W = CardWeightSet();
@@ -86,13 +86,13 @@ Treasure::CardRoll Treasure::RollCard() const {
     // T in W until W picks have passed since the last card, then T in 10.
     const int32_t M = d.CardCount < W ? W : 10;
     const int32_t T = BoxID == 2 ? 2 : 1;
-    roll.offered = ui.CardRandomNumber(M, d.YabouLv[17]) <= T;
+    roll.offered = tq::CardRandomNumber(gameData, M, d.YabouLv[17]) <= T;
     roll.summon = CardRow(d.YabouLv[17])->summon;
     return roll;
 }
 
 int32_t Treasure::RollRare() const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     // In the reset's batch the first candidate already stops the roll.
     if (d.YabouLv[21] < 1 || ReStartOpen) return 0;
     // The preferred item first, then 2 and 1.
@@ -102,7 +102,7 @@ int32_t Treasure::RollRare() const {
     for (int32_t k : {2, 1})
         if (n == 0 || order[0] != k) order[n++] = k;
     // Every candidate of one box sees the same roll.
-    const int32_t c = ui.CardRandomNumber(100, d.TreasureRound);
+    const int32_t c = tq::CardRandomNumber(gameData, 100, d.TreasureRound);
     for (size_t i = 0; i < n; ++i) {
         const int32_t candidate = order[i];
         if (d.RareItem[static_cast<size_t>(candidate)] > 99) continue;
@@ -114,11 +114,11 @@ int32_t Treasure::RollRare() const {
 }
 
 void Treasure::OnTreasureBoxClicked(int32_t boxType) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!ValidBoxType(boxType) || d.TreasureHave[static_cast<size_t>(boxType)] < 1) return;
     if (d.TreasureAll[0] == 0) {
         宝箱help();
-        ui.mainScreen->sysMenu.Menu2_4 = true;
+        mainScreen.sysMenu.Menu2_4 = true;
     }
     const int32_t have = d.TreasureHave[static_cast<size_t>(boxType)];
     if (!box.visible) box.gainedText.clear();  // a box opened from the main screen
@@ -168,7 +168,7 @@ void Treasure::ShowOffer(int32_t boxType) {
 }
 
 void Treasure::ConsumeBox() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     const auto type = static_cast<size_t>(BoxID);
     SaturatingIncrement(d.TreasureAll[type]);
     --d.TreasureHave[type];
@@ -176,7 +176,7 @@ void Treasure::ConsumeBox() {
 }
 
 void Treasure::OnSelectTreasure(int32_t index) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (index < 0 || !ValidBoxType(BoxID) || d.TreasureHave[static_cast<size_t>(BoxID)] <= 0 ||
         static_cast<size_t>(index) >= currentOptions.size())
         return;
@@ -186,7 +186,7 @@ void Treasure::OnSelectTreasure(int32_t index) {
     if (d.YabouLv[17] >= 1 && !ReStartOpen && CardWeightSet() >= 1)
         d.CardCount = static_cast<int32_t>(
             std::min<int64_t>(int64_t{d.CardCount} + (BoxID == 2 ? 2 : 1), std::numeric_limits<int32_t>::max()));
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     if (AutoOpen) {
         AutoOpenGetID = id;
         return;
@@ -198,29 +198,29 @@ void Treasure::OnSelectTreasure(int32_t index) {
 }
 
 void Treasure::GetCard() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!ValidBoxType(BoxID) || d.TreasureHave[static_cast<size_t>(BoxID)] <= 0) return;
     const CardRoll roll = RollCard();
     if (!roll.offered) {
-        ui.help->GetHelp("ERROR");
+        help.GetHelp("ERROR");
         return;
     }
     ConsumeBox();
     int32_t& summon = d.SummonLv[static_cast<size_t>(roll.summon)];
     if (summon == 0) summon = 1;
     d.CardCount = 0;
-    ui.help->GetHelp("获得了新的召唤兽！");
+    help.GetHelp("获得了新的召唤兽！");
     if (AutoOpen) AutoOpenGetID = 9000;
     CloseAndRefresh();
 }
 
 void Treasure::GetRare() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!ValidBoxType(BoxID) || d.TreasureHave[static_cast<size_t>(BoxID)] <= 0 || RareNow < 0 ||
         static_cast<size_t>(RareNow) >= d.RareItem.size())
         return;
     const bool allowed = RareNow == 1 ? d.TreasureRound >= 100 || d.Hard >= 1 : d.Hard >= 1;
-    if (d.YabouLv[21] < 1 || !allowed || ui.CardRandomNumber(100, d.TreasureRound) > 10) return;
+    if (d.YabouLv[21] < 1 || !allowed || tq::CardRandomNumber(gameData, 100, d.TreasureRound) > 10) return;
     ConsumeBox();
     ++d.RareItem[static_cast<size_t>(RareNow)];
     if (AutoOpen) {
@@ -232,26 +232,26 @@ void Treasure::GetRare() {
 }
 
 void Treasure::NextOrClose(bool refreshHeroes) {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     if (d.TreasureHave[static_cast<size_t>(BoxID)] > 0 && box.openNextVisible && box.openNextOn) {
         OnTreasureBoxClicked(BoxID);
         return;
     }
-    if (refreshHeroes) ui.useMainStats->HeroNeedRefresh = true;
+    if (refreshHeroes) mainStats.HeroNeedRefresh = true;
     box.visible = false;
-    ui.screenRefresh->Mark(ScreenRefresh::Display);
+    screenRefresh.Mark(ScreenRefresh::Display);
     if (list.visible) ShowAllTreasureList();
 }
 
 void Treasure::CloseAndRefresh() {
     box.visible = false;
-    ui.useMainStats->HeroNeedRefresh = true;
-    ui.screenRefresh->Mark(ScreenRefresh::Display);
+    mainStats.HeroNeedRefresh = true;
+    screenRefresh.Mark(ScreenRefresh::Display);
     if (list.visible && !AutoOpen) ShowAllTreasureList();
 }
 
 void Treasure::RaisePresence() {
-    ui.mainCounters->手动升级含人量();
+    mainCounters.手动升级含人量();
 }
 
 }  // namespace tq

@@ -61,7 +61,7 @@ constexpr BaseTreasure kBase[9] = {
 }  // namespace
 
 double Treasure::宝物效果值(int32_t ID) const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     if (ID < 1 || ID > 8 || (d.Hard != 0 && d.Hard != 1)) return 0;
     const BaseTreasure& b = kBase[ID];
     // The highest owned tier decides, tested from the top down; 0 with none owned.

@@ -41,8 +41,7 @@ constexpr std::array<ChainBases, 4> kChainBases = {{
 }  // namespace
 
 void Treasure::TreasureInf(int32_t ID) {
-    const GameData& d = *ui.gameData;
-    Help& help = *ui.help;
+    const GameData& d = gameData;
     const bool hard = d.Hard > 0;
     const TreasureItem* item = treasureManager->Find(ID);
     if (!item) {

@@ -8,7 +8,7 @@
 namespace tq {
 
 void Treasure::Start() {
-    treasureManager.emplace(ui);
+    treasureManager.emplace(gameData, platform);
     BuildAllTreasureList();
 }
 
@@ -51,7 +51,7 @@ std::map<int32_t, int32_t> Treasure::GetDisplayTreasureList(const std::map<int32
 
 void Treasure::ShowAllTreasureList() {
     for (TreasureListEntry& e : list.entries) e.visible = false;
-    for (const auto& [id, count] : GetDisplayTreasureList(ui.gameData->TreasureList)) {
+    for (const auto& [id, count] : GetDisplayTreasureList(gameData.TreasureList)) {
         if (count <= 0) continue;
         const TreasureItem* item = treasureManager->Find(id);
         if (!item) continue;

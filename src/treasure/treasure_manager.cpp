@@ -21,21 +21,22 @@ bool RarityAllowed(int32_t boxType, int32_t rare) {
 
 }  // namespace
 
-TreasureManager::TreasureManager(UI& ui) : ui(ui) {
+TreasureManager::TreasureManager(GameData& gameData, platform::Platform& platform)
+    : gameData(gameData), platform(platform) {
     index_.fill(-1);
     allItems.reserve(kTreasureCatalogue.size());
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     for (const TreasureEntry& e : kTreasureCatalogue) {
         TreasureItem::Condition condition;
         if (e.unlock) {
             const UnlockRule rule = e.unlock;
-            condition = [rule, this] { return rule(UnlockContext{*this->ui.gameData, *this}); };
+            condition = [rule, this] { return rule(UnlockContext{this->gameData, *this}); };
         }
         const int32_t weight = e.beliefSlot >= 0 ? BeliefWeight(d, e.beliefSlot) : e.Weight;
         index_[static_cast<size_t>(e.ID)] = static_cast<int16_t>(allItems.size());
         allItems.emplace_back(e.ID, std::string(e.Name), e.Rare, weight, e.Max, std::move(condition));
     }
-    for (const TreasureItem& item : allItems) ui.gameData->TreasureList[item.ID] = 0;
+    for (const TreasureItem& item : allItems) gameData.TreasureList[item.ID] = 0;
 }
 
 int32_t TreasureManager::BeliefWeight(const GameData& d, int32_t slot) {
@@ -58,7 +59,7 @@ const TreasureItem* TreasureManager::Find(int32_t id) const {
 }
 
 int32_t TreasureManager::GetOwnedCount(int32_t itemId) const {
-    const auto& owned = ui.gameData->TreasureList;
+    const auto& owned = gameData.TreasureList;
     const auto it = owned.find(itemId);
     return it == owned.end() ? 0 : it->second;
 }
@@ -66,10 +67,10 @@ int32_t TreasureManager::GetOwnedCount(int32_t itemId) const {
 void TreasureManager::GrantItem(int32_t itemId) {
     const TreasureItem* item = Find(itemId);
     if (!item) {
-        ui.platform->log.Warning("未知的宝物 " + std::to_string(itemId));
+        platform.log.Warning("未知的宝物 " + std::to_string(itemId));
         return;
     }
-    int32_t& count = ui.gameData->TreasureList[itemId];
+    int32_t& count = gameData.TreasureList[itemId];
     count = static_cast<int32_t>(std::min<int64_t>(int64_t{count} + 1, item->Max));
 }
 
@@ -78,7 +79,7 @@ void TreasureManager::RefreshItemWeight(int32_t id, int32_t Weight) {
                                  [id](const TreasureItem& item) { return item.ID == id; });
     if (it == allItems.end()) return;
     it->SetWeight(Weight);
-    ui.platform->log.Info("已刷新道具 " + it->Name + " 的权重为 " + std::to_string(Weight));
+    platform.log.Info("已刷新道具 " + it->Name + " 的权重为 " + std::to_string(Weight));
 }
 
 std::vector<const TreasureItem*> TreasureManager::DrawRewards(int32_t boxType) const {
@@ -99,7 +100,7 @@ std::vector<const TreasureItem*> TreasureManager::DrawRewards(int32_t boxType) c
         int64_t total = 0;
         for (const TreasureItem* c : candidates) total += c->Weight();
         const auto sum = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
-        const int32_t r = ui.BoxRandomNumber(sum, boxType, boxType * 10 + static_cast<int32_t>(result.size()));
+        const int32_t r = tq::BoxRandomNumber(gameData, sum, boxType, boxType * 10 + static_cast<int32_t>(result.size()));
         int64_t running = 0;
         auto chosen = candidates.end() - 1;  // only reached through a sum past the 32-bit range
         for (auto it = candidates.begin(); it != candidates.end(); ++it) {

@@ -14,7 +14,7 @@ public:
     // Builds the catalogue in its order, its belief weights from the star special artifacts of
     // the live record, then writes a count of 0 for every catalogue id into the record's
     // TreasureList (a loaded save replaces them later).
-    explicit TreasureManager(UI& ui);
+    TreasureManager(GameData& gameData, platform::Platform& platform);
     TreasureManager(const TreasureManager&) = delete;
     TreasureManager& operator=(const TreasureManager&) = delete;
 
@@ -42,10 +42,11 @@ public:
     // loaded after the catalogue was built), through RefreshItemWeight.
     void RecomputeBeliefWeights();
 
-    const GameData& Data() const { return *ui.gameData; }
+    const GameData& Data() const { return gameData; }
 
 private:
-    UI& ui;
+    GameData& gameData;
+    platform::Platform& platform;  // its log
     // Index into allItems by id: ids 0..33 and 1001..1057; -1 for the others.
     std::array<int16_t, UI::TreasureMax1 + 1> index_{};
 };

@@ -1,6 +1,5 @@
 // What a skill level brings with it once gained: the heroes it unlocks (with the fighters of the
 // starting formation), the menus, and the saved teams of the two milestone skills.
-#include "combat/war.h"
 #include "core/screen_refresh.h"
 #include "party/hero_data.h"
 #include "stats/main_stats.h"
@@ -60,7 +59,7 @@ void SkillData::技能习得后处理(int32_t ID) {
         // The starting formation names the hero in its area; a party rearranged since keeps its
         // own fighter there.
         if (u.area > 0 && d.HeroSet[static_cast<size_t>(u.area)] == u.hero) {
-            ui.useWar->screen.heroVisible[static_cast<size_t>(u.area)] = true;
+            ui.screenRefresh->Mark(ScreenRefresh::PartyShown);
             main.刷新单体角色能力(u.area);
             main.能力初始化(u.area, u.hero);
         }

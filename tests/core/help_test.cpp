@@ -13,15 +13,9 @@ namespace {
 
 using platform::LogLevel;
 
-// A registry with only what Help reaches: the record and the platform's log.
+// Help over only what it reaches: the record and the platform's log.
 class HelpTest : public ::testing::Test {
 protected:
-    HelpTest() {
-        ui.gameData = &data;
-        ui.platform = &env.platform;
-        ui.help = &help;
-    }
-
     // Registers a topic that shows `text` in the popup and counts its runs.
     void AddPopupTopic(const std::string& topic, const std::string& text, int* runs = nullptr) {
         help.RegisterTopic(topic + "help", [this, text, runs] {
@@ -38,8 +32,7 @@ protected:
 
     testing::TestPlatform env;
     GameData data;
-    UI ui;
-    Help help{ui};
+    Help help{data, env.platform};
 };
 
 TEST_F(HelpTest, ShowNumFollowsTheNumberFormatSetting) {
@@ -212,10 +205,7 @@ TEST_F(HelpTest, TopicsAreShownThroughTheRegistryOfTheirOwnGame) {
     // Two games side by side keep separate topic tables and logs.
     testing::TestPlatform otherEnv;
     GameData otherData;
-    UI otherUi;
-    otherUi.gameData = &otherData;
-    otherUi.platform = &otherEnv.platform;
-    Help other(otherUi);
+    Help other(otherData, otherEnv.platform);
 
     AddPopupTopic("灼伤", "灼伤的说明");
     other.SwitchHelp("灼伤");

@@ -17,7 +17,7 @@ TEST_F(GlobalMultipliers, BarePartyKeepsEveryNeutralValue) {
     RefreshTwice();
     main().野望倍率刷新();
     main().神典石倍率刷新();
-    const Main& m = main();
+    const MainStats& m = main();
     EXPECT_TRUE(m.存在战士);
     EXPECT_TRUE(m.存在战士系);
     EXPECT_EQ(m.ATKDB, 0);
@@ -28,8 +28,8 @@ TEST_F(GlobalMultipliers, BarePartyKeepsEveryNeutralValue) {
     EXPECT_EQ(m.HitDown, 0);
     EXPECT_EQ(m.HitDown3, 0);
     EXPECT_EQ(m.Exp倍率, 100);
-    EXPECT_EQ(t.game->summon.AetherGrow, 1);
-    EXPECT_EQ(t.game->summon.AetherMax, 100);
+    EXPECT_EQ(aetherGrow, 1);
+    EXPECT_EQ(aetherMax, 100);
     EXPECT_EQ(m.额外等级, 0);
     EXPECT_EQ(m.爆发率, 0);
     EXPECT_EQ(m.野望倍率, 100);
@@ -56,7 +56,7 @@ TEST_F(GlobalMultipliers, LevelsAtTheInt32LimitAreSummedWithoutOverflow) {
     const int ids[] = {7, 5, 11, 13, 21, 35, 31, 37};  // white and black mages, bard, ...
     for (int slot = 1; slot <= 8; ++slot) hero(slot).ID = ids[slot - 1];
     main().GrowSet();
-    const Main& m = main();
+    const MainStats& m = main();
     EXPECT_EQ(m.召唤总等级, int64_t{100} * kMax);
     EXPECT_EQ(m.HealCriticalX, kMax);  // held at the field's limit, not wrapped
     // Trait 7 above 10, then Ptolemy 11, zodiac 6 with the astrologer and three treasures.
@@ -65,7 +65,7 @@ TEST_F(GlobalMultipliers, LevelsAtTheInt32LimitAreSummedWithoutOverflow) {
     EXPECT_GE(m.额外等级, int64_t{5} * kMax);
     EXPECT_GT(m.Exp倍率, 0);
     EXPECT_GT(m.LeaderGrow, 2.0 * kMax);
-    EXPECT_GT(t.game->summon.AetherMax, 10.0 * kMax);
+    EXPECT_GT(aetherMax, 10.0 * kMax);
 }
 
 TEST_F(GlobalMultipliers, PresenceFlagsAndKnightSlotsFollowTheBattleHeroes) {
@@ -169,8 +169,8 @@ TEST_F(RichParty, HitExpAetherLeadershipAndLevels) {
     // Exp = floor(1 x 1.07 x 21 x 1.59 x 100) = floor(3572.73) = 3572
     EXPECT_EQ(main().Exp倍率, 3572);
     // Aether: 1 + 0.01 x SM[7] 3 + 0.01 x T(13) 1 = 1.04; cap 100 + SM[2] 2 + SM[7] 3 + 1 = 106
-    EXPECT_DOUBLE_EQ(t.game->summon.AetherGrow, 1.04);
-    EXPECT_EQ(t.game->summon.AetherMax, 106);
+    EXPECT_DOUBLE_EQ(aetherGrow, 1.04);
+    EXPECT_EQ(aetherMax, 106);
     // Leadership: Y[0] 2 + L[0] 3; cap 10^6 x R[0] 1 + 10^5, + 2 x 10^6 for L[1] = 15
     EXPECT_EQ(main().LeaderGrow, 5);
     EXPECT_EQ(main().LeaderMax, 3100000);

@@ -59,7 +59,7 @@ TEST_F(NormalGolden, Warrior) {
     // extra % = 100 + HK[8] 3 = 103 both
     // ATK = floor(881.3 x 3.32 x 2.6 x 1.14 x 1.03) = floor(8932.587...) = 8932
     // MHP = floor(1234.2 x 1.97 x 5.4 x 1.04 x 1.03) = floor(14064.234...) = 14064
-    const Hero& h = hero(1);
+    const HeroStats& h = hero(1);
     EXPECT_EQ(h.ATK, 8932);
     EXPECT_EQ(h.MHP, 14064);
     // crit: HK[3] 12 -> 10 (+ crit damage 5 x 12 - 50 = 10); S0[59] 12 -> 10 (+ 10)
@@ -90,7 +90,7 @@ TEST_F(NormalGolden, Bard) {
     // Ambition ATK % = 200 + A[6] 10 x 2 (back) = 220; MHP % = 150
     // ATK = floor(825 x 2.32 x 2.2 x 1.14) = floor(4800.312) = 4800
     // MHP = floor(872 x 1.32 x 1.5 x 1.04) = floor(1795.62) = 1795
-    const Hero& h = hero(5);
+    const HeroStats& h = hero(5);
     EXPECT_EQ(h.ATK, 4800);
     EXPECT_EQ(h.MHP, 1795);
     // crit: S0[7] 8 (archer), then the bard's own + min(S0[7], 10) from the block start = 16
@@ -109,7 +109,7 @@ TEST_F(NormalGolden, Priest) {
     // Ambition ATK % = 200 + 20 (back) + A[30] 15 x 3 (magic) = 265; MHP % = 150
     // ATK = floor(765.8 x 2.02 x 2.65 x 1.14) = floor(4673.23) = 4673
     // MHP = floor(1290.2 x 1.32 x 1.5 x 1.04) = floor(2656.78) = 2656
-    const Hero& h = hero(7);
+    const HeroStats& h = hero(7);
     EXPECT_EQ(h.ATK, 4673);
     EXPECT_EQ(h.MHP, 2656);
     EXPECT_EQ(h.Critical, 0);
@@ -171,7 +171,7 @@ TEST_F(HardGolden, PegasusKnight) {
     //   = 1 -> 231
     // ATK = floor(2492.016 x 3.5 x 2.7 x 1.15 x 1.72 x 251 / 100) = floor(116918.341) = 116918
     // MHP = floor(2527.984 x 1.425 x 8.6 x 1.22 x 231 / 100) = floor(87309.087) = 87309
-    const Hero& h = hero(4);
+    const HeroStats& h = hero(4);
     EXPECT_EQ(h.ATK, 116918);
     EXPECT_EQ(h.MHP, 87309);
     EXPECT_EQ(h.ATKBuffRD, 251);

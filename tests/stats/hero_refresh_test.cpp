@@ -204,7 +204,7 @@ TEST_F(HeroRefresh, EmptySlotGetsTheFiguresOfNoHero) {
 TEST_F(HeroRefresh, OutOfRangeSlotsAreIgnored) {
     Place(1, 1, 10);
     RefreshTwice();
-    const Hero before = hero(1);
+    const HeroStats before = hero(1);
     main().刷新单体角色能力(0);
     main().刷新单体角色能力(9);
     main().能力初始化(9, 3);
@@ -243,7 +243,7 @@ TEST_F(HeroRefresh, AbilityInitialisationPlacesTheHeroWithFullHp) {
     hero(3).HP = 1;
     d().Round = 3;
     main().能力初始化(3, 15);
-    const Hero& h = hero(3);
+    const HeroStats& h = hero(3);
     EXPECT_EQ(h.ID, 15);
     EXPECT_EQ(h.Relive, 6);
     EXPECT_EQ(h.Position, 2);

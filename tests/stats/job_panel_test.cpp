@@ -22,7 +22,7 @@ TEST_F(JobPanelTest, StandingHeroShowsItsLiveFigures) {
     main().JobInfOpen(11);
     const JobPanel& p = main().jobPanel;
     EXPECT_TRUE(p.visible);
-    EXPECT_EQ(t.game->heroData.ShowHeroID, 11);
+    EXPECT_EQ(shownHero, 11);
     EXPECT_EQ(p.jobName, "诗人");
     EXPECT_TRUE(p.heroSkillButton);
     EXPECT_EQ(p.text,
@@ -71,12 +71,12 @@ TEST_F(JobPanelTest, HardRunShowsTheRoadZoneAndDefenceFormatted) {
 
 TEST_F(JobPanelTest, JobDescriptionPopup) {
     main().JobInf(10);
-    EXPECT_TRUE(t.game->help.screen.popup.visible);
-    EXPECT_EQ(t.game->help.screen.popup.text,
+    EXPECT_TRUE(help().screen.popup.visible);
+    EXPECT_EQ(help().screen.popup.text,
               "基础职业：盗贼（这个职业同时也适用盗贼的技能加成）\n职业特性：干扰\n"
               "注重战术的特殊职业，高回避，技能可以产生辅助效果");
     main().JobInf(99);
-    EXPECT_EQ(t.game->help.screen.popup.text, "未定义");
+    EXPECT_EQ(help().screen.popup.text, "未定义");
 }
 
 }  // namespace

@@ -5,16 +5,18 @@
 #include "platform/log.h"
 #include "treasure/treasure_catalogue.h"
 #include "treasure_fixture.h"
+#include "support/treasure_parts.h"
 
 namespace tq {
 namespace {
 
 using testing::TestGame;
+using testing::TreasureParts;
 using testing::TreasureTest;
 
 TEST(TreasureCatalogue, NinetyOneEntriesInIdOrderWithDistinctNames) {
-    TestGame t;
-    const TreasureManager& m = *t.game->treasure.treasureManager;
+    TreasureParts parts;
+    const TreasureManager& m = *parts.treasure.treasureManager;
     ASSERT_EQ(m.allItems.size(), 91u);
     std::vector<int32_t> ids;
     std::set<std::string> names;
@@ -36,8 +38,8 @@ TEST(TreasureCatalogue, NinetyOneEntriesInIdOrderWithDistinctNames) {
 }
 
 TEST(TreasureCatalogue, EntriesCarryTheirRarityWeightAndCap) {
-    TestGame t;
-    const TreasureManager& m = *t.game->treasure.treasureManager;
+    TreasureParts parts;
+    const TreasureManager& m = *parts.treasure.treasureManager;
     struct Case {
         int32_t id, rare, weight, max;
     };
@@ -54,24 +56,24 @@ TEST(TreasureCatalogue, EntriesCarryTheirRarityWeightAndCap) {
 }
 
 TEST(TreasureCatalogue, TheStartWritesAZeroForEveryTreasureOverwritingWhatWasThere) {
-    testing::TestPlatform env;
-    Game g(env.platform, 1);
-    EXPECT_EQ(g.gameData.TreasureList.size(), 91u);
-    for (const auto& [id, count] : g.gameData.TreasureList) EXPECT_EQ(count, 0) << id;
+    TreasureParts parts;
+    GameData& d = parts.d;
+    EXPECT_EQ(d.TreasureList.size(), 91u);
+    for (const auto& [id, count] : d.TreasureList) EXPECT_EQ(count, 0) << id;
     // A second catalogue over the same record (as a scene start over a live record would).
-    g.gameData.TreasureList[5] = 7;
-    g.gameData.TreasureList[4000] = 2;  // not a treasure: left alone
-    TreasureManager again(g.ui);
-    EXPECT_EQ(g.gameData.TreasureList[5], 0);
-    EXPECT_EQ(g.gameData.TreasureList[4000], 2);
+    d.TreasureList[5] = 7;
+    d.TreasureList[4000] = 2;  // not a treasure: left alone
+    TreasureManager again(d, parts.env.platform);
+    EXPECT_EQ(d.TreasureList[5], 0);
+    EXPECT_EQ(d.TreasureList[4000], 2);
 }
 
 TEST(TreasureCatalogue, BeliefWeightsFollowTheStarArtifactsOfTheSameJob) {
     testing::TestPlatform env;
-    Game g(env.platform, 1);
-    g.gameData.UrsaMajorLv[3] = 5;
-    g.gameData.UrsaMajorLv[4] = 4;
-    TreasureManager m(g.ui);
+    GameData d;
+    d.UrsaMajorLv[3] = 5;
+    d.UrsaMajorLv[4] = 4;
+    TreasureManager m(d, env.platform);
     EXPECT_EQ(m.Find(1020)->Weight(), 2);  // the lancer's star at 5
     EXPECT_EQ(m.Find(1021)->Weight(), 1);  // at 4
     EXPECT_EQ(m.Find(1017)->Weight(), 1);
@@ -79,14 +81,15 @@ TEST(TreasureCatalogue, BeliefWeightsFollowTheStarArtifactsOfTheSameJob) {
 }
 
 TEST(TreasureCatalogue, RefreshItemWeightSetsAndLogsTheWeight) {
-    TestGame t;
-    TreasureManager& m = *t.game->treasure.treasureManager;
+    TreasureParts parts;
+    TreasureManager& m = *parts.treasure.treasureManager;
+    platform::MemoryLog& log = parts.env.log;
     m.RefreshItemWeight(1018, 2);
     EXPECT_EQ(m.Find(1018)->Weight(), 2);
-    EXPECT_TRUE(t.env.log.Contains(platform::LogLevel::Info, "已刷新道具 盗贼信念 的权重为 2"));
-    const size_t lines = t.env.log.lines.size();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "已刷新道具 盗贼信念 的权重为 2"));
+    const size_t lines = log.lines.size();
     m.RefreshItemWeight(999, 5);  // no such entry
-    EXPECT_EQ(t.env.log.lines.size(), lines);
+    EXPECT_EQ(log.lines.size(), lines);
 }
 
 TEST(TreasureCatalogue, AContinuedGameDrawsBeliefsWithTheWeightsOfItsStarArtifacts) {

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "support/test_platform.h"
+#include "support/treasure_parts.h"
 
 namespace tq {
 namespace {
 
-// The value rule over a fresh game's record (every treasure count 0, Normal).
+// The value rule over a fresh record (every treasure count 0, Normal).
 class TreasureEffectValue : public ::testing::Test {
 protected:
-    double 宝物效果值(int32_t id) { return t.game->treasure.宝物效果值(id); }
-    int32_t ItemLv(int32_t id) { return t.game->treasure.ItemLv(id); }
-    testing::TestGame t;
-    GameData& d = t.data();
+    double 宝物效果值(int32_t id) { return parts.treasure.宝物效果值(id); }
+    int32_t ItemLv(int32_t id) { return parts.treasure.ItemLv(id); }
+    testing::TreasureParts parts;
+    GameData& d = parts.d;
 };
 
 TEST_F(TreasureEffectValue, HighestOwnedTierDecides) {

@@ -152,6 +152,7 @@ TEST_F(SkillLearningTest, ByHandAndAutomaticallyTheEffectsFollowEveryLevelGained
     t.game->main.Grow();
     EXPECT_EQ(d().SkillLv0[24], 1);
     EXPECT_EQ(d().HeroLv[5], 1);
+    t.game->main.RefreshScreens();  // as the end of the frame does
     EXPECT_TRUE(t.game->war.screen.heroVisible[6]);
 }
 
