@@ -64,7 +64,7 @@ void War::UseActiveSkill(int32_t ID) {
 
 void War::UseSummonSkill(int32_t ActID) {
     GameData& d = *ui.gameData;
-    if (ActID < 0 || ActID > 14) return;
+    if (ActID < 0 || ActID >= kSummonActiveCount) return;
     double price = SummonActiveAetherCost(ActID, d.Hard);
     // After half an hour, a meter at 0 or below asks whether someone is there.
     if (ui.quizGate->SummonPressNeedsQuiz()) {

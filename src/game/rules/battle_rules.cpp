@@ -109,7 +109,7 @@ Refusal Apply(Game& g, const cmd::UseActiveSkill& c) {
 
 Refusal Apply(Game& g, const cmd::UseSummonSkill& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
-    if (c.ActID < 0 || c.ActID > 14) return kOutOfRange;
+    if (c.ActID < 0 || c.ActID >= kSummonActiveCount) return kOutOfRange;
     // An active is shown for every owned summon that gives one.
     if (g.gameData.SummonLv[static_cast<size_t>(kSummonActives[static_cast<size_t>(c.ActID)].summon)] < 1)
         return kNotShown;
