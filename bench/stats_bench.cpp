@@ -7,6 +7,7 @@
 #include "combat/war.h"
 #include "core/game_data.h"
 #include "core/registry.h"
+#include "game/content_effects.h"
 #include "stats/main_stats.h"
 #include "summons/summon.h"
 #include "treasure/treasure.h"
@@ -21,6 +22,7 @@ struct LateGame {
         // What the statistics write and read of the managers above them, as the scene ties it.
         stats.TieBattleHeroes(war.Hero);
         stats.treasureEffects = &treasure;
+        stats.effectRows = ContentEffects();
         stats.outlets.tapDamageStale = [this] { war.OnceTouchDmg = 0; };
         stats.outlets.aetherRate = [this](double grow, double max) {
             summon.AetherGrow = grow;

@@ -125,11 +125,6 @@ public:
     void UseSummonSkill(int32_t ActID);
     void 无效点击检测();
     void SkillCutInAnimation(const engine::Picture& SkillImg);
-    // The damage of one tap before the boss's defence (cached as OnceTouchDmg), and the multiples
-    // of it that the assault and the summon strike deal.
-    double OneTapDamage() const;
-    double AssaultFactor() const;
-    double SummonStrikeFactor() const;
 
     // Drops and Exp (boss_drop.cpp).
     void BossDrop(int32_t Type);

@@ -95,7 +95,7 @@ protected:
                              x.ATKBuffY, x.MHPBuffY, x.ATKBuffRD, x.MHPBuffRD})
                 h.Add(v);
         }
-        h.Add(war().OneTapDamage()), h.Add(war().AssaultFactor()), h.Add(war().SummonStrikeFactor());
+        h.Add(main().OneTapDamage()), h.Add(main().AssaultFactor()), h.Add(main().SummonStrikeFactor());
     }
 
     // One row at every level, on both difficulties and with both parties.
