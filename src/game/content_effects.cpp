@@ -1,7 +1,5 @@
 #include "game/content_effects.h"
 
-#include <array>
-
 #include "summons/blue_magic_table.h"
 #include "summons/summon_table.h"
 #include "treasure/treasure_catalogue.h"
@@ -10,10 +8,9 @@
 
 namespace tq {
 
-stats::EffectTables ContentEffects() {
-    static constexpr std::array<std::span<const stats::SumRow>, 5> kTables = {
-        kSummonEffects, kBlueMagicEffects, kSkillEffects, kArtifactEffects, kTreasureEffects};
-    return kTables;
+const stats::SumGroups& ContentEffects() {
+    return stats::GroupedSums<kSummonEffects, kBlueMagicEffects, kSkillEffects, kArtifactEffects,
+                              kTreasureEffects>::groups;
 }
 
 }  // namespace tq

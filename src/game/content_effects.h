@@ -3,7 +3,7 @@
 
 namespace tq {
 
-// Every content table's effect rows, as the scene hands them to the statistics.
-stats::EffectTables ContentEffects();
+// Every content table's effect rows grouped by sum, as the scene hands them to the statistics.
+const stats::SumGroups& ContentEffects();
 
 }  // namespace tq

@@ -44,8 +44,8 @@ public:
     // The treasures that the terms read.
     const stats::TreasureEffects* treasureEffects = nullptr;
     // The content tables' effect rows (the summons, blue magic, party skills, artifacts and
-    // treasures hold them).
-    stats::EffectTables effectRows;
+    // treasures hold them), grouped by the sum they feed.
+    stats::SumGroups effectRows;
     // What the computation hands on to them (until tied, nothing).
     struct Outlets {
         // GrowSet step 10: the battle's per-tap damage (War::OnceTouchDmg) is recomputed on the
