@@ -3,6 +3,7 @@
 #include "core/screen_refresh.h"
 #include "stats/main_stats.h"
 #include "upgrades/tactics.h"
+#include "upgrades/tree_parts.h"
 
 namespace tq {
 
@@ -18,36 +19,26 @@ bool Pay(double price, double& currency, int32_t& level) {
 
 }  // namespace
 
+bool Tactics::TreeLvUp(const Tree& tree, int32_t ID) {
+    if (!tree.Holds(ID)) return false;
+    if (!Pay((this->*tree.price)(ID), tree.currency, tree.levels[static_cast<size_t>(ID)])) return false;
+    ui.useMainStats->HeroNeedRefresh = true;
+    ShowOneTreeList(tree, ID);
+    if (tree.leaderHeader)
+        ShowLeaderHeader(false);
+    else
+        ShowYabouHeader();
+    ui.mainCounters->手动购买含人量();
+    return true;
+}
+
 void Tactics::YabouLvUp(int32_t ID) {
-    if (ID < 0 || ID > YabouMax) return;
-    GameData& d = *ui.gameData;
-    if (!Pay(YabouLvUpCost(ID), d.Yabou, d.YabouLv[static_cast<size_t>(ID)])) return;
-    ui.useMainStats->HeroNeedRefresh = true;
-    ShowOneYabouList(ID);
-    ShowYabouHeader();
-    ui.mainCounters->手动购买含人量();
     // New screens open with the main Ambition item's level.
-    if (ID == 0) ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
+    if (TreeLvUp(YabouTree(), ID) && ID == 0) ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
 }
 
-void Tactics::RoadLvUp(int32_t ID) {
-    if (ID < 0 || ID > RoadNumMax) return;
-    GameData& d = *ui.gameData;
-    if (!Pay(RoadLvUpCost(ID), d.Yabou, d.RoadLv[static_cast<size_t>(ID)])) return;
-    ui.useMainStats->HeroNeedRefresh = true;
-    ShowOneRoadList(ID);
-    ShowYabouHeader();
-    ui.mainCounters->手动购买含人量();
-}
+void Tactics::RoadLvUp(int32_t ID) { TreeLvUp(RoadTree(), ID); }
 
-void Tactics::LeaderLvUp(int32_t ID) {
-    if (ID < 0 || ID > LeaderNumMax) return;
-    GameData& d = *ui.gameData;
-    if (!Pay(LeaderLvUpCost(ID), d.Leader, d.LeaderLv[static_cast<size_t>(ID)])) return;
-    ui.useMainStats->HeroNeedRefresh = true;
-    ShowOneLeaderList(ID);
-    ShowLeaderHeader(false);
-    ui.mainCounters->手动购买含人量();
-}
+void Tactics::LeaderLvUp(int32_t ID) { TreeLvUp(LeaderTree(), ID); }
 
 }  // namespace tq
