@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "game/screen_dump.h"
+
 namespace tq::testing {
 
 namespace {
@@ -64,6 +66,13 @@ void CompareWithGolden(const std::string& name, const Json& got) {
     std::string report;
     for (const auto& d : diff) report += "  " + d + "\n";
     EXPECT_TRUE(diff.empty()) << name << " differs from the golden file:\n" << report;
+}
+
+Json ScreensWithoutDataDir(const Game& game, const std::string& dataDir) {
+    std::string text = DumpScreens(game).dump();
+    for (size_t at = text.find(dataDir); at != std::string::npos; at = text.find(dataDir, at))
+        text.replace(at, dataDir.size(), "<data-dir>");
+    return Json::parse(text);
 }
 
 }  // namespace tq::testing

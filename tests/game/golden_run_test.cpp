@@ -106,13 +106,7 @@ struct WholeRun {
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
-    Json Screens() {
-        std::string text = DumpScreens(session->game()).dump();
-        const std::string dir = env.dir.path();
-        for (size_t at = text.find(dir); at != std::string::npos; at = text.find(dir, at))
-            text.replace(at, dir.size(), "<data-dir>");
-        return Json::parse(text);
-    }
+    Json Screens() { return testing::ScreensWithoutDataDir(session->game(), env.dir.path()); }
 };
 
 TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {

@@ -62,13 +62,7 @@ struct SecondRun {
     }
     const GameData& d() { return session->game().gameData; }
     Json Record() { return Json::parse(SerializeBody(d())); }
-    Json Screens() {
-        std::string text = DumpScreens(session->game()).dump();
-        const std::string dir = env.dir.path();
-        for (size_t at = text.find(dir); at != std::string::npos; at = text.find(dir, at))
-            text.replace(at, dir.size(), "<data-dir>");
-        return Json::parse(text);
-    }
+    Json Screens() { return testing::ScreensWithoutDataDir(session->game(), env.dir.path()); }
 };
 
 TEST(SecondRun, TheScriptEndsWithTheStoredRecordAndScreens) {
