@@ -11,6 +11,7 @@
 #include "core/main_counters.h"
 #include "core/main_screen.h"
 #include "core/screen_refresh.h"
+#include "game/content_effects.h"
 #include "stats/main_stats.h"
 #include "support/test_platform.h"
 #include "treasure/treasure.h"
@@ -23,6 +24,7 @@ struct LateGame {
         // What the statistics write and read of the managers above them, as the scene ties it.
         stats.TieBattleHeroes(heroes);
         stats.treasureEffects = &treasure;
+        stats.effectRows = ContentEffects();
         stats.outlets.tapDamageStale = [this] { onceTouchDmg = 0; };
         stats.outlets.aetherRate = [this](double grow, double max) {
             aetherGrow = grow;

@@ -73,7 +73,7 @@ Refusal War::UseActiveSkill(int32_t ID) {
 
 Refusal War::UseSummonSkillCheck(int32_t ActID) const {
     const GameData& d = gameData;
-    if (ActID < 0 || ActID > 14) return RefusalCode::OutOfRange;
+    if (ActID < 0 || ActID >= kSummonActiveCount) return RefusalCode::OutOfRange;
     if (quizGate.SummonPressNeedsQuiz()) return {};  // the quiz comes up instead
     const double price = SummonActiveAetherCost(ActID, d.Hard);
     if (price < 1 || d.Aether < price) return RefusalCode::NotAffordable;

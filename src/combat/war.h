@@ -10,6 +10,7 @@
 #include "combat/battle_nodes.h"
 #include "combat/battle_records.h"
 #include "combat/boss_tuple.h"
+#include "combat/summon_actives.h"
 #include "combat/war_screen.h"
 #include "core/refusal.h"
 #include "core/registry.h"
@@ -75,7 +76,7 @@ public:
     int32_t BossTurn = 0;
     int32_t AllTurn = 0;
     std::array<int32_t, 5> ActiveSkill{};      // remaining ticks of active skills 1..4
-    std::array<int32_t, 15> ActiveSummonSk{};  // remaining ticks of summon actives 2..14
+    std::array<int32_t, kSummonActiveCount> ActiveSummonSk{};  // remaining ticks of the timed summon actives
     int32_t 无效技能点击 = 0;
     std::array<int32_t, 8> DropWeight{};
     double OnceTouchDmg = 0;
@@ -159,11 +160,6 @@ public:
     Refusal UseSummonSkillCheck(int32_t ActID) const;
     void 无效点击检测();
     void SkillCutInAnimation(const engine::Picture& SkillImg);
-    // The damage of one tap before the boss's defence (cached as OnceTouchDmg), and the multiples
-    // of it that the assault and the summon strike deal.
-    double OneTapDamage() const;
-    double AssaultFactor() const;
-    double SummonStrikeFactor() const;
 
     // Drops and Exp (boss_drop.cpp).
     void BossDrop(int32_t Type);

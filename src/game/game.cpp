@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "game/content_effects.h"
+
 namespace tq {
 
 Game::Game(platform::Platform& platform, uint32_t engineSeed)
@@ -54,6 +56,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
     // What the managers below need of those above them.
     main.TieBattleHeroes(war.Hero);
     main.treasureEffects = &treasure;
+    main.effectRows = ContentEffects();
     main.outlets.tapDamageStale = [this] { war.OnceTouchDmg = 0; };
     main.outlets.aetherRate = [this](double grow, double max) {
         summon.AetherGrow = grow;

@@ -126,6 +126,24 @@ void Net::ConnectionFailed(const std::string& why) {
     screen.LoginMSG = kNetworkFailedStatus;
 }
 
+bool Net::ReadAccountAnswer(const platform::HttpsResponse& r, std::string& body, LoginAnswer& answer) {
+    body = ValidUtf8(r.body);
+    answer = ReadLoginAnswer(body);
+    if (answer.kind == LoginAnswer::Kind::Unusable) {
+        ui.platform->log.Warning(std::string(online_texts::kUnusableAnswer) + LogSafe(body));
+        return false;
+    }
+    if (answer.count) VIPtimes = *answer.count;
+    return true;
+}
+
+void Net::AccountRefused(const std::string& body, std::string_view logSuffix) {
+    screen.LoginMSG = body;
+    Login = false;
+    VIPtimes = 0;
+    ui.platform->log.Info(LogSafe(body) + std::string(logSuffix));
+}
+
 bool Net::ShowsNoAdButton() const {
     return VIPtimes > 0 && ui.gameData->ADTimes < ADbuff::ADMAX;
 }
@@ -141,13 +159,9 @@ engine::Routine Net::登录(std::string name) {
         ui.help->GetHelp(kNetworkFailedPopup);
         co_return;
     }
-    const std::string body = ValidUtf8(r.body);
-    const LoginAnswer a = ReadLoginAnswer(body);
-    if (a.kind == LoginAnswer::Kind::Unusable) {
-        log.Warning(std::string(online_texts::kUnusableAnswer) + LogSafe(body));
-        co_return;
-    }
-    if (a.count) VIPtimes = *a.count;
+    std::string body;
+    LoginAnswer a;
+    if (!ReadAccountAnswer(r, body, a)) co_return;
     screen.LoginMSG = a.status + UsesLeft(VIPtimes);
     log.Info(LogSafe(a.status) + "||" + std::to_string(VIPtimes));
     if (a.kind == LoginAnswer::Kind::Success) {
@@ -157,10 +171,7 @@ engine::Routine Net::登录(std::string name) {
         // Logged in from the open ad menu: its ad-free button appears as the check shows it.
         if (useADbuff && useADbuff->screen.ADMenu && ShowsNoAdButton()) useADbuff->ShowNOAD(VIPtimes);
     } else {
-        screen.LoginMSG = body;
-        Login = false;
-        VIPtimes = 0;
-        log.Info(LogSafe(body));
+        AccountRefused(body, "");
     }
 }
 
@@ -180,14 +191,10 @@ engine::Routine Net::登录检查() {
         Login = false;
         co_return;
     }
-    const std::string body = ValidUtf8(r.body);
-    const LoginAnswer a = ReadLoginAnswer(body);
-    if (a.kind == LoginAnswer::Kind::Unusable) {
-        log.Warning(std::string(online_texts::kUnusableAnswer) + LogSafe(body));
-        co_return;
-    }
+    std::string body;
+    LoginAnswer a;
+    if (!ReadAccountAnswer(r, body, a)) co_return;
     const bool success = a.kind == LoginAnswer::Kind::Success;
-    if (a.count) VIPtimes = *a.count;
     screen.LoginMSG = a.status;
     // Only a confirmed account offers its uses: a refused check ends with no uses at all.
     if (success && ShowsNoAdButton()) {
@@ -199,11 +206,8 @@ engine::Routine Net::登录检查() {
         Login = true;
         CheckLogin();
     } else {
-        screen.LoginMSG = body;
         d.UserName.clear();
-        Login = false;
-        log.Info(LogSafe(body) + "取消登录");
-        VIPtimes = 0;
+        AccountRefused(body, "取消登录");
     }
 }
 

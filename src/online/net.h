@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/registry.h"
 #include "engine/operation.h"
@@ -9,6 +10,8 @@
 #include "platform/https_client.h"
 
 namespace tq {
+
+struct LoginAnswer;
 
 class ADbuff;
 
@@ -74,6 +77,11 @@ private:
     std::string Url(const char* path, const std::string& name, const std::string& id) const;
     void ShowServiceOff();
     void ConnectionFailed(const std::string& why);
+    // The account's answer to a login or a login check: false, logged, when it is unusable;
+    // otherwise `answer` holds it, with `body` the text it was read from, and its count is taken.
+    bool ReadAccountAnswer(const platform::HttpsResponse& r, std::string& body, LoginAnswer& answer);
+    // A refused login or check: the service's message shown and logged, no account, no uses.
+    void AccountRefused(const std::string& body, std::string_view logSuffix);
     bool ShowsNoAdButton() const;
     mutable bool badHostLogged_ = false;
 };

@@ -39,6 +39,14 @@ bool Save::PrepareRecordForSave() {
 
 bool Save::AutoSaveGame() { return autoSavesToDisk ? SaveGame() : PrepareRecordForSave(); }
 
+void Save::EnsureDirectory() {
+    const std::string dir = DirectoryPath();
+    auto& files = ui.platform->files;
+    if (files.Exists(dir)) return;
+    files.CreateDirectory(dir);
+    ui.platform->log.Info("创建目录: " + dir);
+}
+
 bool Save::SaveGame() {
     // A save file that could be neither read nor set aside is never written over (see LoadGame).
     if (savingBlocked_) return false;
@@ -47,11 +55,7 @@ bool Save::SaveGame() {
     auto& files = ui.platform->files;
     auto& log = ui.platform->log;
     try {
-        const std::string dir = DirectoryPath();
-        if (!files.Exists(dir)) {
-            files.CreateDirectory(dir);
-            log.Info("创建目录: " + dir);
-        }
+        EnsureDirectory();
         const std::string text = std::string(kUtf8Bom) + BuildSaveText();
         const std::string current = PathOf(kCurrentFile);
         const std::string temp = PathOf(kTempFile);

@@ -149,6 +149,10 @@ private:
     bool LoadOldFile(const std::string& path, const char* failurePrefix, const char* refusedReason);
     // Whether a first-format file's digest matches, so that it may become the backup.
     bool LegacyFileChecks(const std::string& path);
+    // Creates the save directory when it is missing (throws as the file system does).
+    void EnsureDirectory();
+    // Checks a pasted text's digest the way its box reads it, then imports the body.
+    bool ImportPastedText(const std::string& pastedText, ImportKind kind);
     // The import after the digest matched: the version check, the body read into the live
     // record, then CommitImport.
     bool ImportCheckedBody(std::string_view body, ImportKind kind);

@@ -156,11 +156,7 @@ bool Save::SaveGameOld() {
     auto& files = ui.platform->files;
     auto& log = ui.platform->log;
     try {
-        const std::string dir = DirectoryPath();
-        if (!files.Exists(dir)) {
-            files.CreateDirectory(dir);
-            log.Info("创建目录: " + dir);
-        }
+        EnsureDirectory();
         const std::string body =
             SerializeEngineBody(*ui.gameData, [&log](const std::string& line) { log.Warning(line); });
         const std::string text = MakeSaveText(body, kSaveSalt);

@@ -43,11 +43,22 @@ void Save::RefuseImport(const std::string& message) {
 }
 
 bool Save::InPortSave(const std::string& pastedText) {
+    return ImportPastedText(pastedText, ImportKind::Current);
+}
+
+bool Save::InPortSaveOld(const std::string& pastedText) {
+    return ImportPastedText(pastedText, ImportKind::Old);
+}
+
+bool Save::ImportPastedText(const std::string& pastedText, ImportKind kind) {
     auto& log = ui.platform->log;
     const std::string text = CleanPastedText(pastedText);
     std::string_view body, digest;
-    if (!SplitSaveText(text, body, digest)) {
-        log.Error("校验失败：缺少 Check 标记");
+    // The current box finds the check suffix at its marker, the first-format box by position.
+    const bool split = kind == ImportKind::Current ? SplitSaveText(text, body, digest)
+                                                   : SplitLegacyText(text, body, digest);
+    if (!split) {
+        log.Error(kind == ImportKind::Current ? "校验失败：缺少 Check 标记" : "校验失败：文本过短");
         ui.help->GetHelp(save_text::kDigestFailed);
         return false;
     }
@@ -58,25 +69,7 @@ bool Save::InPortSave(const std::string& pastedText) {
         return false;
     }
     log.Info("校验成功");
-    return ImportCheckedBody(body, ImportKind::Current);
-}
-
-bool Save::InPortSaveOld(const std::string& pastedText) {
-    auto& log = ui.platform->log;
-    const std::string text = CleanPastedText(pastedText);
-    std::string_view body, digest;
-    if (!SplitLegacyText(text, body, digest)) {
-        log.Error("校验失败：文本过短");
-        ui.help->GetHelp(save_text::kDigestFailed);
-        return false;
-    }
-    if (!DigestMatches(body, digest)) {
-        log.Error("校验失败" + ForLog(digest));
-        ui.help->GetHelp(save_text::kDigestFailed);
-        return false;
-    }
-    log.Info("校验成功");
-    return ImportCheckedBody(body, ImportKind::Old);
+    return ImportCheckedBody(body, kind);
 }
 
 bool Save::ImportCheckedBody(std::string_view body, ImportKind kind) {

@@ -10,10 +10,9 @@ void MainStats::野望倍率刷新() {
     const GameData& d = gameData;
     const StatLevels lv(d, *treasureEffects, 0);
     const int32_t z9 = lv(Z(9));
-    const int64_t s = 10 * lv(Y(0)) + 10 * lv(L(8)) +
-                      5 * (lv(A(10)) + lv(A(21)) + lv(A(34)) + lv(A(53))) + 10 * lv(A(76)) +
-                      (z9 >= 2 ? 10 * z9 : 0) + 5 * lv.Treasure(15) + lv(SM(11)) + lv(SM(13)) +
-                      lv(SM(16)) + lv(SM(17)) + lv(SM(25));
+    // The artifacts', the treasures' and the summons' shares are their tables' rows.
+    const int64_t s = 10 * lv(Y(0)) + 10 * lv(L(8)) + (z9 >= 2 ? 10 * z9 : 0) +
+                      Sums(lv)[Sum::AmbitionRate];
     if (d.Hard <= 0) {
         野望倍率 = 100 + s;
         return;

@@ -47,7 +47,7 @@ struct Party {
 };
 
 // Step 4's multipliers, applied to the summed reductions.
-void EnemyReductions(const Party& p, double& atkdb, double& defdb) {
+void EnemyReductions(const Party& p, const PartySums& sums, double& atkdb, double& defdb) {
     const Levels64& lv = p.lv;
     const TermContext ctx{lv.levels(), p.f};
     double sum[kStatSlots] = {};
@@ -62,7 +62,7 @@ void EnemyReductions(const Party& p, double& atkdb, double& defdb) {
 
     double g = 1;
     if (m > 1) {
-        double s = lv(SM(2)) + lv(SM(11)) + lv(SM(12)) + lv(SM(14)) + lv(SM(16)) + lv(SM(30));
+        double s = sums.Value(Sum::ReductionGain);
         if (p.has(pf::黑魔)) s += 10.0 * lv(HS(5));
         if (p.has(pf::诗人)) s += 10.0 * lv(HS(11));
         if (s > 0) g = 1 + 0.05 * s;
@@ -74,9 +74,7 @@ void EnemyReductions(const Party& p, double& atkdb, double& defdb) {
     if (p.has(pf::时魔)) l += lv(HS(13));
     if (p.has(pf::巫师)) l += lv(HS(21));
     if (p.has(pf::猎人)) l += lv(HS(35));
-    double r = 1 + l * (lv(U(4)) >= 3 ? 0.2 : 0.1) +
-               0.1 * (lv(SM(10)) + lv(SM(13)) + lv(SM(17)) + lv(SM(18)) + lv(SM(19)) +
-                      lv(SM(23)) + lv(SM(26)) + lv(SM(28))) +
+    double r = 1 + l * (lv(U(4)) >= 3 ? 0.2 : 0.1) + 0.1 * sums.Value(Sum::ReductionAtk) +
                0.2 * p.T(20);
     if (lv(U(17)) >= 1) r += 0.8 * p.T(20);
 
@@ -103,16 +101,16 @@ double HitReduction(const Party& p, int32_t dieTimes) {
     return b + 0.01 * p.T(19);
 }
 
-double ExpMultiplier(const Party& p, int64_t bossLv, int64_t summonTotal) {
+double ExpMultiplier(const Party& p, const PartySums& sums, int64_t bossLv, int64_t summonTotal) {
     const Levels64& lv = p.lv;
     const int64_t u10 = lv(U(10));
     auto s0 = [&](int i) { return static_cast<double>(lv(S0(i))); };
     auto s1 = [&](int i) { return static_cast<double>(lv(S1(i))); };
-    auto sm = [&](int i) { return static_cast<double>(lv(SM(i))); };
     auto a = [&](int i) { return static_cast<double>(lv(A(i))); };
 
-    double I = 1 + 0.01 * (sm(1) + sm(7) + sm(10) + sm(19) + sm(20) + sm(24) + sm(30)) +
-               0.05 * lv(BM(4)) * (1 + 0.001 * summonTotal) + sm(3) * (u10 >= 3 ? 0.03 : 0.02);
+    double I = 1 + 0.01 * sums.Value(Sum::ExpSummon) +
+               0.05 * sums.Value(Sum::ExpBlue) * (1 + 0.001 * summonTotal) +
+               sums.Value(Sum::ExpWork) * (u10 >= 3 ? 0.03 : 0.02);
 
     double K = 1 + 0.01 * (s0(8) + s0(9) + s0(10)) * (u10 >= 2 ? 2 : 1);
     K += 0.02 * s0(16) * (1 + 0.01 * s0(12));
@@ -219,7 +217,8 @@ void MainStats::GrowSet() {
     召唤总等级 = std::accumulate(d.SummonLv.begin(), d.SummonLv.end(), int64_t{0});
 
     // 3, 4. Enemy attack and defence reductions.
-    EnemyReductions(p, ATKDB, DEFDB);
+    const PartySums sums = Sums(levels);
+    EnemyReductions(p, sums, ATKDB, DEFDB);
 
     // 5. Death and fear defence (step 9 adds the rest).
     int64_t deathDef = 0, fearDef = 0;
@@ -240,7 +239,7 @@ void MainStats::GrowSet() {
     HitDown = static_cast<float>(std::min(HitReduction(p, d.DieTimes), 0.5));
 
     // 8. Exp multiplier.
-    Exp倍率 = ExpMultiplier(p, d.BossLv, 召唤总等级);
+    Exp倍率 = ExpMultiplier(p, sums, d.BossLv, 召唤总等级);
 
     // 9. More defences.
     if (lv(Z(6)) >= 4 && 存在占星) ++deathDef, ++fearDef;
@@ -256,18 +255,15 @@ void MainStats::GrowSet() {
     // 10. The per-tap damage is recomputed on the next tap.
     outlets.tapDamageStale();
 
-    // 11. Aether rate and cap.
+    // 11. Aether rate and cap. Summon 1's rate counts once for each of summons 1, 2 and 4 owned,
+    // added one at a time as floats; every other share is a whole weight of its table's row.
     auto sm = [&](int i) { return lv(SM(i)); };
     double a = 0;
     if (sm(1) >= 1) a = 0.01 * sm(1);
     if (sm(2) >= 1) a += 0.01 * sm(1);
     if (sm(4) >= 1) a += 0.01 * sm(1);
-    a = 1 + a +
-        0.01 * (sm(7) + sm(16) + sm(22) + sm(28) + sm(29) + lv(BM(0)) + lv(S0(66)) + lv(Y(13))) +
-        0.005 * lv(A(115));
-    double c = 100 + sm(1) + sm(2) + sm(4) + 2 * sm(6) + sm(7) + 2 * (sm(10) + sm(11) + sm(15)) +
-               sm(16) + sm(22) + 2 * (sm(24) + sm(25) + sm(26)) + sm(28) + sm(29) + lv(BM(0)) +
-               lv(S0(66)) + lv(Y(13)) + lv(A(96));
+    a = 1 + a + 0.01 * (sums[Sum::AetherRate] + lv(Y(13))) + 0.005 * lv(A(115));
+    double c = 100 + sums[Sum::AetherCap] + lv(Y(13));
     const int64_t u13 = lv(U(13));
     if (u13 >= 2) a += 0.01 * u13;
     if (u13 >= 5) c += 50;

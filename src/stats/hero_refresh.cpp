@@ -38,23 +38,22 @@ double AmbitionStart(int32_t a) {
 
 // Step 6, 7 and 8: the start values of the Ambition, summon and Road zones and of the figures
 // the Road sets on Hard.
-void ZoneStarts(const StatLevels& lv, bool hard, int64_t summonTotal, HeroWork& w) {
+void ZoneStarts(const StatLevels& lv, const PartySums& sums, bool hard, int64_t summonTotal,
+                HeroWork& w) {
     w[hs::AtkY] = AmbitionStart(lv(Y(3)));
     w[hs::MhpY] = AmbitionStart(lv(Y(4)));
 
     const double summonScale = 1 + 0.001 * static_cast<double>(summonTotal);
-    const double sAtk = lv(SM(4)) + lv(SM(5)) + lv(SM(6)) + lv(SM(8)) + lv(SM(12)) + lv(SM(14)) +
-                        lv(SM(17)) + lv(SM(20)) + lv(SM(25)) + lv(SM(30));
+    const double sAtk = sums.Value(Sum::AtkZone);
     double kAtk = lv(U(13)) >= 3 ? 1.1 : 1;
     if (lv(P(8)) >= 1) kAtk += 0.1;
     if (lv(P(10)) >= 1) kAtk += 0.1;
-    w[hs::AtkSMN] = 100 + (kAtk == 1 ? sAtk : sAtk * kAtk) + 5.0 * lv(BM(2)) * summonScale;
-    const double sMhp = (lv(SM(2)) >= 1 ? lv(SM(1)) : 0) + lv(SM(5)) + lv(SM(9)) + lv(SM(13)) +
-                        lv(SM(14)) + lv(SM(15)) + lv(SM(18)) + lv(SM(23));
+    w[hs::AtkSMN] = 100 + (kAtk == 1 ? sAtk : sAtk * kAtk) + sums.Value(Sum::AtkZoneBlue) * summonScale;
+    const double sMhp = sums.Value(Sum::MhpZone);
     double kMhp = lv(U(13)) >= 4 ? 1.1 : 1;
     if (lv(P(9)) >= 1) kMhp += 0.1;
     if (lv(P(11)) >= 1) kMhp += 0.1;
-    w[hs::MhpSMN] = 100 + sMhp * kMhp + 5.0 * lv(BM(3)) * summonScale;
+    w[hs::MhpSMN] = 100 + sMhp * kMhp + sums.Value(Sum::MhpZoneBlue) * summonScale;
 
     if (!hard) return;
     auto at = [&](Lv l, int min, double k) { return lv(l) >= min ? k * lv(l) : 0.0; };
@@ -185,7 +184,7 @@ void MainStats::刷新单体角色能力(int32_t AreaID) {
     ctx.scale[static_cast<size_t>(Scale::Summon)] = 1 + 0.001 * 召唤总等级;
 
     // 6..8. Zone start values (every table term only adds to them).
-    ZoneStarts(lv, hard, 召唤总等级, w);
+    ZoneStarts(lv, Sums(lv), hard, 召唤总等级, w);
     if (hard) w[hs::AddAt3] = RoadPursuit3(lv, flags);
 
     // 4. Flat additions.

@@ -7,6 +7,7 @@
 #include "core/registry.h"
 #include "stats/hero_stats.h"
 #include "stats/jobs.h"
+#include "stats/party_sums.h"
 
 namespace tq {
 
@@ -43,6 +44,9 @@ public:
     std::array<HeroStats*, 9> battleHeroes{};
     // The treasures that the terms read.
     const stats::TreasureEffects* treasureEffects = nullptr;
+    // The content tables' effect rows (the summons, blue magic, party skills, artifacts and
+    // treasures hold them), grouped by the sum they feed.
+    stats::SumGroups effectRows;
     // What the computation hands on to them (until tied, nothing).
     struct Outlets {
         // GrowSet step 10: the battle's per-tap damage (War::OnceTouchDmg) is recomputed on the
@@ -109,6 +113,13 @@ public:
     // the difficulty and the boss level, times Exp倍率 / 200 (offline_exp_rate.cpp).
     double 每秒离线经验() const;
 
+    // ---- The player's own damage (tap_damage.cpp).
+    // The damage of one tap before the boss's defence (the battle caches it until GrowSet), and
+    // the multiples of it that the assault (active skill 0) and the giant bird's strike deal.
+    double OneTapDamage() const;
+    double AssaultFactor() const;
+    double SummonStrikeFactor() const;
+
     // ---- Per-hero statistics (hero_refresh.cpp, hero_refresh_all.cpp).
 
     // Recomputes the battle hero of slot AreaID (1..8) from HeroSet[AreaID].
@@ -145,6 +156,7 @@ public:
 private:
     void SetPresenceFlags(uint32_t bits);
     double S20盔甲(const stats::StatLevels& lv, int32_t Type) const;
+    stats::PartySums Sums(const stats::StatLevels& lv) const { return {effectRows, lv}; }
     double 信念效果(const stats::StatLevels& lv, int32_t JobID) const;
 
     // Leadership rate and cap before the bonuses of GrowSet step 12; carried while Ambition 0

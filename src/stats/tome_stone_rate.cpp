@@ -57,7 +57,7 @@ void MainStats::神典石倍率刷新() {
     if (hs2 >= 11 && 存在盗贼) c += 10 * hs2 - 100;
     c += lv.Treasure(10) * (lv(U(11)) >= 3 ? 10 : 5);
     // 9. Summons, then the common bonus for all.
-    c += 2 * (lv(SM(12)) + lv(SM(15)) + lv(SM(18)));
+    c += Sums(lv)[Sum::TomeStoneRate];
     for (int64_t& v : k) v += c;
     // 10. Hard scaling.
     if (d.Hard > 0) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "stats/party_sums.h"
+
 namespace tq {
 
 enum class BlueMagicRule : uint8_t {
@@ -40,6 +42,22 @@ inline constexpr std::array<BlueMagicEntry, kBlueMagicCount> kBlueMagic = {{
      BlueMagicRule::Ordinary, 1e20, 99},
     {"散弹", "中排后排职业获得1%追击III", BlueMagicRule::Doubling, 1e23, 9},
 }};
+
+// What each blue magic level adds to the party-wide sums. Rows 6 (front-row defence) and 7
+// (pursuit III) are terms of the hero row tables (stats/row_class_table.cpp).
+namespace blue_magic_effects {
+using namespace stats;
+inline constexpr std::array kRows = {
+    Adds(BM(0), Sum::AetherRate), Adds(BM(0), Sum::AetherCap),  // 以太爆发
+    Adds(BM(1), Sum::TapBlue),                                  // 投掷沙丁鱼
+    Adds(BM(2), Sum::AtkZoneBlue, 5),                           // 锐利菜刀
+    Adds(BM(3), Sum::MhpZoneBlue, 5),                           // 硬化
+    Adds(BM(4), Sum::ExpBlue),                                  // 口笛
+    Adds(BM(5), Sum::AssaultBlue),                              // 针千本
+};
+static_assert(WholeWeights(kRows) && ReadsWithin(kRows, Src::BM, 0, kBlueMagicCount - 1));
+}  // namespace blue_magic_effects
+inline constexpr std::span<const stats::SumRow> kBlueMagicEffects = blue_magic_effects::kRows;
 
 // Rows 6 and 7 are listed from this level of `膨胀的野望` (YabouLv[0]) on.
 inline constexpr int32_t kBlueMagicLateRowsYabou0 = 40;

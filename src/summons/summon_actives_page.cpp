@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/summon_actives.h"
+#include "combat/party_active_icon.h"
 #include "combat/war.h"
 #include "core/help.h"
 #include "core/main_counters.h"
@@ -69,22 +70,7 @@ void Summon::ShowPartyActiveIcons() {
         SummonScreen::SkillIcon& icon = screen.ActiveSkillIcon[static_cast<size_t>(k)];
         // The sixth, the cooldown reset, comes with skill 148.
         icon.visible = k < 5 || ui.SkillLv(148) >= 1;
-        const int32_t running = k >= 1 && k <= 4 ? war.ActiveSkill[static_cast<size_t>(k)] : 0;
-        const int32_t cooldown = d.ActiveSkillCD[static_cast<size_t>(k)];
-        icon.text.clear();
-        if (d.SkillLv0[static_cast<size_t>(k)] < 1) {
-            icon.color = SummonScreen::kIconGrey;
-        } else if (running > 0) {
-            icon.color = UI::White;
-            icon.text = std::to_string(running);
-            icon.textColor = UI::Black;
-        } else if (cooldown > 0) {
-            icon.color = SummonScreen::kIconGrey;
-            icon.text = std::to_string(cooldown);
-            icon.textColor = UI::White;
-        } else {
-            icon.color = UI::White;
-        }
+        PartyActiveIcon(d, war, k).WriteTo(icon);
     }
 }
 

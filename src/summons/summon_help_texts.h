@@ -9,9 +9,11 @@
 #include <array>
 #include <string_view>
 
+#include "summons/summon_table.h"
+
 namespace tq {
 
-inline constexpr std::array<std::string_view, 32> kSummonHelpTexts = {
+inline constexpr std::array<std::string_view, kSummonCount + 1> kSummonHelpTexts = {
     "",
     // 1 巨鸟
     "每级：每时刻以太+0.01（拥有幽灵、伊弗利特时各再+0.01），以太上限+1，获得的Exp+1%；"

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/summon_actives.h"
 #include "core/registry.h"
+#include "summons/summon_table.h"
 
 namespace tq {
 
@@ -30,7 +32,7 @@ struct SummonScreen {
             v("visible", visible); v("名字", 名字); v("技能", 技能); v("Img", Img); v("Lv", Lv); v("Cost", Cost); v("CostColor", CostColor);
         }
     };
-    std::array<Entry, 32> SummonGrid{};
+    std::array<Entry, kSummonCount + 1> SummonGrid{};  // by summon id
     bool 翻页层 = false;  // the page-turn buttons
     // The currencies the listed summons are priced in, with the amounts held (one line).
     std::string 持有Txt;
@@ -61,7 +63,7 @@ struct SummonScreen {
             v("visible", visible); v("名字", 名字); v("Img", Img); v("text", text); v("G", G); v("autoVisible", autoVisible); v("autoOn", autoOn);
         }
     };
-    std::array<SummonIcon, 15> ActiveSummon{};
+    std::array<SummonIcon, kSummonActiveCount> ActiveSummon{};
 
     // The blue magic menu: the total summon level and one row per entry 0..7 (BlueMagicGrid).
     std::string 召唤总等级Txt;

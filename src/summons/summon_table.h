@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "stats/party_sums.h"
+
 namespace tq {
 
 // How a summon comes to the list.
@@ -61,6 +63,81 @@ inline constexpr std::array<SummonEntry, kSummonCount + 1> kSummons = {{
     {"爱丽丝", "ATK提升\n怨念\n主动.死愿", 140, SummonRoute::交涉, 13, 2},
     {"莉莉丝", "Exp提升\n会心提升\n主动.夜魔旋涡", 142, SummonRoute::交涉, 14, 2},
 }};
+
+// What each summon's level adds to the party-wide sums, by summon id. Summon 1's Aether rate
+// (0.01 per level once for each of summons 1, 2 and 4 owned) stays in GrowSet: it is a product of
+// the row's level and other rows' ownership, added as floats one owned summon at a time. The
+// summon rows of the hero tables (stats/all_hero_table.cpp: critical damage 22, 30, counter 21,
+// 23; stats/row_class_table.cpp: front-row defence 9, 19, 21, 26) are terms of those tables,
+// summed in their place among the other rows of a hero's zone.
+namespace summon_effects {
+using namespace stats;
+inline constexpr std::array kRows = {
+    // 1 巨鸟 (its MHP zone share counts once 幽灵 is owned)
+    Adds(SM(1), Sum::AetherCap), Adds(SM(1), Sum::ExpSummon),
+    Adds(SM(1), Sum::MhpZone).If(SM(2), 1), Adds(SM(1), Sum::Strike, 20),
+    // 2 幽灵
+    Adds(SM(2), Sum::AetherCap), Adds(SM(2), Sum::ReductionGain),
+    // 3 工作的猫
+    Adds(SM(3), Sum::ExpWork),
+    // 4 伊弗利特
+    Adds(SM(4), Sum::AetherCap), Adds(SM(4), Sum::AtkZone),
+    // 5 湿婆
+    Adds(SM(5), Sum::AtkZone), Adds(SM(5), Sum::MhpZone),
+    // 6 利维坦
+    Adds(SM(6), Sum::AetherCap, 2), Adds(SM(6), Sum::AtkZone),
+    // 7 迦楼罗
+    Adds(SM(7), Sum::AetherRate), Adds(SM(7), Sum::AetherCap), Adds(SM(7), Sum::ExpSummon),
+    // 8 凤凰
+    Adds(SM(8), Sum::AtkZone), Adds(SM(8), Sum::Assault, 10),
+    // 9 泰坦
+    Adds(SM(9), Sum::MhpZone),
+    // 10 山札封印者
+    Adds(SM(10), Sum::AetherCap, 2), Adds(SM(10), Sum::ExpSummon), Adds(SM(10), Sum::ReductionAtk),
+    // 11 墓穴封印者
+    Adds(SM(11), Sum::AetherCap, 2), Adds(SM(11), Sum::ReductionGain), Adds(SM(11), Sum::AmbitionRate),
+    // 12 战场破坏者
+    Adds(SM(12), Sum::ReductionGain), Adds(SM(12), Sum::AtkZone), Adds(SM(12), Sum::TomeStoneRate, 2),
+    // 13 场面干扰者
+    Adds(SM(13), Sum::ReductionAtk), Adds(SM(13), Sum::MhpZone), Adds(SM(13), Sum::AmbitionRate),
+    // 14 夜月哀悼者
+    Adds(SM(14), Sum::ReductionGain), Adds(SM(14), Sum::AtkZone), Adds(SM(14), Sum::MhpZone),
+    // 15 萸木疗愈者
+    Adds(SM(15), Sum::AetherCap, 2), Adds(SM(15), Sum::MhpZone), Adds(SM(15), Sum::TomeStoneRate, 2),
+    // 16 现世收割者
+    Adds(SM(16), Sum::AetherRate), Adds(SM(16), Sum::AetherCap), Adds(SM(16), Sum::ReductionGain),
+    Adds(SM(16), Sum::AmbitionRate),
+    // 17 日光妖精
+    Adds(SM(17), Sum::ReductionAtk), Adds(SM(17), Sum::AtkZone), Adds(SM(17), Sum::AmbitionRate),
+    // 18 月光妖精
+    Adds(SM(18), Sum::ReductionAtk), Adds(SM(18), Sum::MhpZone), Adds(SM(18), Sum::TomeStoneRate, 2),
+    // 19 星光妖精
+    Adds(SM(19), Sum::ExpSummon), Adds(SM(19), Sum::ReductionAtk),
+    // 20 拉姆
+    Adds(SM(20), Sum::ExpSummon), Adds(SM(20), Sum::AtkZone),
+    // 21 奥丁: hero tables only
+    // 22 巴哈姆特
+    Adds(SM(22), Sum::AetherRate), Adds(SM(22), Sum::AetherCap),
+    // 23 蛋糕杯
+    Adds(SM(23), Sum::ReductionAtk), Adds(SM(23), Sum::MhpZone),
+    // 24 曲奇
+    Adds(SM(24), Sum::AetherCap, 2), Adds(SM(24), Sum::ExpSummon), Adds(SM(24), Sum::TapSummon, 0.02),
+    // 25 棒棒糖
+    Adds(SM(25), Sum::AetherCap, 2), Adds(SM(25), Sum::AtkZone), Adds(SM(25), Sum::AmbitionRate),
+    // 26 棉花糖
+    Adds(SM(26), Sum::AetherCap, 2), Adds(SM(26), Sum::ReductionAtk),
+    // 27 UFO: none
+    // 28 霜精
+    Adds(SM(28), Sum::AetherRate), Adds(SM(28), Sum::AetherCap), Adds(SM(28), Sum::ReductionAtk),
+    // 29 伊登
+    Adds(SM(29), Sum::AetherRate), Adds(SM(29), Sum::AetherCap), Adds(SM(29), Sum::TapSummon, 0.02),
+    // 30 爱丽丝
+    Adds(SM(30), Sum::ExpSummon), Adds(SM(30), Sum::ReductionGain), Adds(SM(30), Sum::AtkZone),
+    // 31 莉莉丝: hero tables only
+};
+static_assert(WholeWeights(kRows) && ReadsWithin(kRows, Src::SM, 1, kSummonCount));
+}  // namespace summon_effects
+inline constexpr std::span<const stats::SumRow> kSummonEffects = summon_effects::kRows;
 
 // The list's rows in the order they are built (and shown): 27 is never listed.
 inline constexpr std::array<int32_t, 30> kSummonListOrder = {

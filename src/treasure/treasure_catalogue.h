@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "core/game_data.h"
+#include "stats/party_sums.h"
 
 namespace tq {
 
@@ -33,5 +35,17 @@ struct TreasureEntry {
 // The 91 treasures in catalogue order (ids 0..33, then 1001..1057). The draw walks its
 // candidates in this order.
 extern const std::array<TreasureEntry, 91> kTreasureCatalogue;
+
+// What the owned counts add to the party-wide sums that are tables of rows. The treasures whose
+// value per count is their effect value (宝物效果值) are factors of their own in the stats.
+namespace treasure_effects {
+using namespace stats;
+inline constexpr std::array kRows = {
+    Adds(T(15), Sum::AmbitionRate, 5),
+    Adds(T(23), Sum::Assault, 20), Adds(T(23), Sum::Strike, 20),
+};
+static_assert(WholeWeights(kRows));
+}  // namespace treasure_effects
+inline constexpr std::span<const stats::SumRow> kTreasureEffects = treasure_effects::kRows;
 
 }  // namespace tq

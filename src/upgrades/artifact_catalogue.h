@@ -11,6 +11,7 @@
 
 #include "core/currency.h"
 #include "core/game_data.h"
+#include "stats/party_sums.h"
 
 namespace tq {
 
@@ -21,6 +22,23 @@ struct NameTag {
 };
 
 inline constexpr int32_t kArtifactCount = 119;
+
+// What the ordinary artifacts' levels add to the party-wide sums that are tables of rows. The
+// other artifact effects are terms of the hero tables (stats/) or factors of their own.
+namespace artifact_effects {
+using namespace stats;
+inline constexpr std::array kRows = {
+    Adds(A(9), Sum::TapMultiple),       Adds(A(10), Sum::AmbitionRate, 5),
+    Adds(A(20), Sum::TapMultiple),      Adds(A(21), Sum::AmbitionRate, 5),
+    Adds(A(34), Sum::AmbitionRate, 5),  Adds(A(52), Sum::TapMultiple, 5),
+    Adds(A(53), Sum::AmbitionRate, 5),  Adds(A(57), Sum::Assault, 10),
+    Adds(A(57), Sum::Strike, 10),       Adds(A(76), Sum::AmbitionRate, 10),
+    Adds(A(96), Sum::AetherCap),        Adds(A(104), Sum::TapMultiple, 200),
+    Adds(A(118), Sum::Assault, 20),     Adds(A(118), Sum::Strike, 20),
+};
+static_assert(WholeWeights(kRows) && ReadsWithin(kRows, Src::A, 0, kArtifactCount - 1));
+}  // namespace artifact_effects
+inline constexpr std::span<const stats::SumRow> kArtifactEffects = artifact_effects::kRows;
 inline constexpr int32_t kArtifactTabs = 8;
 inline constexpr int32_t kSpecialTab = 5;
 // The special sets by type: 1 star weapons (GameData::UrsaMajorLv), 2 zodiac (ZodiacLv),

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/party_active_icon.h"
 #include "combat/war.h"
 #include "core/help.h"
 #include "core/main_counters.h"
@@ -160,26 +161,8 @@ void SkillData::ShowOneSkillList(int32_t ID) {
 void SkillData::ShowTab1Header() {
     const GameData& d = *ui.gameData;
     screen.timeSandButton = d.SkillLv0[33] > 0;
-    const War& war = *ui.useWar;
-    for (int32_t k = 0; k < 5; ++k) {
-        SkillScreen::ActiveIcon& icon = screen.activeIcons[static_cast<size_t>(k)];
-        const int32_t running = k >= 1 ? war.ActiveSkill[static_cast<size_t>(k)] : 0;
-        const int32_t cooldown = d.ActiveSkillCD[static_cast<size_t>(k)];
-        icon.text.clear();
-        if (d.SkillLv0[static_cast<size_t>(k)] < 1) {
-            icon.color = SkillScreen::kIconGrey;
-        } else if (running > 0) {
-            icon.color = UI::White;
-            icon.text = std::to_string(running);
-            icon.textColor = UI::Black;
-        } else if (cooldown > 0) {
-            icon.color = SkillScreen::kIconGrey;
-            icon.text = std::to_string(cooldown);
-            icon.textColor = UI::White;
-        } else {
-            icon.color = UI::White;
-        }
-    }
+    for (int32_t k = 0; k < 5; ++k)
+        PartyActiveIcon(d, *ui.useWar, k).WriteTo(screen.activeIcons[static_cast<size_t>(k)]);
 }
 
 }  // namespace tq

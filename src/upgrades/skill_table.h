@@ -6,11 +6,33 @@
 #include <string_view>
 
 #include "core/game_data.h"
+#include "stats/party_sums.h"
 
 namespace tq {
 
 inline constexpr int32_t kSkillCount = 209;  // ids 0..UI::SkillMax
 inline constexpr int32_t kSkillTabs = 5;
+
+// What the party skills' levels add to the party-wide sums that are tables of rows: a tap's
+// multiple and the Aether. Skill 15's share counts from its first level. The other party-skill
+// effects are terms of the hero tables (stats/) or factors of their own in GrowSet and the tap
+// (products, thresholds and float sums in a fixed order).
+namespace skill_effects {
+using namespace stats;
+inline constexpr std::array kRows = {
+    Adds(Skill(15), Sum::TapMultiple, 2).If(Skill(15), 1),
+    Adds(Skill(66), Sum::AetherRate), Adds(Skill(66), Sum::AetherCap),
+    Adds(Skill(71), Sum::TapMultiple, 1), Adds(Skill(81), Sum::TapMultiple, 2),
+    Adds(Skill(104), Sum::TapMultiple, 3), Adds(Skill(132), Sum::TapMultiple, 5),
+    Adds(Skill(140), Sum::TapMultiple, 10), Adds(Skill(144), Sum::TapMultiple, 20),
+    Adds(Skill(159), Sum::TapMultiple, 30), Adds(Skill(165), Sum::TapMultiple, 50),
+    Adds(Skill(173), Sum::TapMultiple, 75), Adds(Skill(178), Sum::TapMultiple, 100),
+    Adds(Skill(180), Sum::TapMultiple, 150), Adds(Skill(189), Sum::TapMultiple, 300),
+    Adds(Skill(199), Sum::TapMultiple, 500),
+};
+static_assert(WholeWeights(kRows));
+}  // namespace skill_effects
+inline constexpr std::span<const stats::SumRow> kSkillEffects = skill_effects::kRows;
 
 // A skill's name and the tab (1..5) it is listed on.
 struct SkillNameTab {

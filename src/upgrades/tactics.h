@@ -142,6 +142,15 @@ private:
     // The Leadership header; with the gain per tick when `withGain`.
     void ShowLeaderHeader(bool withGain);
     void ShowYabouHeader();
+    // One of the three trees as its purchase and its lists read it (upgrades/tree_parts.h).
+    struct Tree;
+    Tree YabouTree();
+    Tree RoadTree();
+    Tree LeaderTree();
+    // The jobs every tree shares: one level bought (true when paid), the whole list, one row.
+    void TreeLvUp(const Tree& tree, int32_t ID);
+    void ShowAllTreeList(const Tree& tree);
+    void ShowOneTreeList(const Tree& tree, int32_t ID);
     void RefreshRow(ArtifactScreen::Row& row, CurrencyPrice price, int32_t level);
     void ShowStockList();
     // The exchange groups of kinds 1..4, shown from their YabouLv[0] on (with the list refresh).

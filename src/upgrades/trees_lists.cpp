@@ -1,6 +1,7 @@
 // The three tree lists: their rows, when an item is listed, the tabs of the prestige page and of
 // the tactics page, and the refresh of what is on screen.
 #include <string>
+#include <tuple>
 
 #include "core/help.h"
 #include "core/main_screen.h"
@@ -9,6 +10,7 @@
 #include "upgrades/plain_number.h"
 #include "upgrades/tactics.h"
 #include "upgrades/tree_items.h"
+#include "upgrades/tree_parts.h"
 
 namespace tq {
 
@@ -118,50 +120,52 @@ void Tactics::ShowLeaderHeader(bool withGain) {
     if (withGain) trees.LeaderTxt.append(" | +").append(PlainNumber(main.LeaderGrow));
 }
 
-void Tactics::ShowAllYabouList() {
-    ShowYabouHeader();
-    for (int32_t id = 0; id <= YabouMax; ++id)
-        if (trees.yabou[static_cast<size_t>(id)].visible || YabouListed(id)) ShowOneYabouList(id);
+Tactics::Tree Tactics::YabouTree() {
+    static_assert(std::tuple_size_v<decltype(trees.yabou)> == YabouMax + 1);
+    GameData& d = *ui.gameData;
+    return {trees.yabou, d.YabouLv, d.Yabou, &Tactics::YabouLvUpCost, &Tactics::YabouListed,
+            &Tactics::YabouListOnScreen, kYabouSprite};
 }
 
-void Tactics::ShowAllRoadList() {
-    ShowYabouHeader();
-    for (int32_t id = 0; id <= RoadNumMax; ++id)
-        if (trees.road[static_cast<size_t>(id)].visible || RoadListed(id)) ShowOneRoadList(id);
+Tactics::Tree Tactics::RoadTree() {
+    static_assert(std::tuple_size_v<decltype(trees.road)> == RoadNumMax + 1);
+    GameData& d = *ui.gameData;
+    // The Road is paid in Ambition and shares its header.
+    return {trees.road, d.RoadLv, d.Yabou, &Tactics::RoadLvUpCost, &Tactics::RoadListed,
+            &Tactics::RoadListOnScreen, kYabouSprite};
 }
 
-void Tactics::ShowAllLeaderList() {
-    ShowLeaderHeader(true);
-    for (int32_t id = 0; id <= LeaderNumMax; ++id)
-        if (trees.leader[static_cast<size_t>(id)].visible || LeaderListed(id)) ShowOneLeaderList(id);
+Tactics::Tree Tactics::LeaderTree() {
+    static_assert(std::tuple_size_v<decltype(trees.leader)> == LeaderNumMax + 1);
+    GameData& d = *ui.gameData;
+    return {trees.leader, d.LeaderLv, d.Leader, &Tactics::LeaderLvUpCost, &Tactics::LeaderListed,
+            &Tactics::LeaderListOnScreen, kLeaderSprite, true};
 }
 
-void Tactics::ShowOneYabouList(int32_t ID) {
-    if (ID < 0 || ID > YabouMax) return;
-    TreeRow& row = trees.yabou[static_cast<size_t>(ID)];
+void Tactics::ShowAllTreeList(const Tree& tree) {
+    if (tree.leaderHeader)
+        ShowLeaderHeader(true);
+    else
+        ShowYabouHeader();
+    for (int32_t id = 0; tree.Holds(id); ++id)
+        if (tree.rows[static_cast<size_t>(id)].visible || (this->*tree.listed)(id)) ShowOneTreeList(tree, id);
+}
+
+void Tactics::ShowOneTreeList(const Tree& tree, int32_t ID) {
+    if (!tree.Holds(ID)) return;
+    TreeRow& row = tree.rows[static_cast<size_t>(ID)];
     row.visible = true;
-    if (!YabouListOnScreen()) return;
-    const GameData& d = *ui.gameData;
-    WriteRow(row, LevelAt(d.YabouLv, ID), YabouLvUpCost(ID), d.Yabou, kYabouSprite, *ui.help);
+    if (!(this->*tree.onScreen)()) return;
+    WriteRow(row, LevelAt(tree.levels, ID), (this->*tree.price)(ID), tree.currency, tree.sprite, *ui.help);
 }
 
-void Tactics::ShowOneRoadList(int32_t ID) {
-    if (ID < 0 || ID > RoadNumMax) return;
-    TreeRow& row = trees.road[static_cast<size_t>(ID)];
-    row.visible = true;
-    if (!RoadListOnScreen()) return;
-    const GameData& d = *ui.gameData;
-    WriteRow(row, LevelAt(d.RoadLv, ID), RoadLvUpCost(ID), d.Yabou, kYabouSprite, *ui.help);
-}
+void Tactics::ShowAllYabouList() { ShowAllTreeList(YabouTree()); }
+void Tactics::ShowAllRoadList() { ShowAllTreeList(RoadTree()); }
+void Tactics::ShowAllLeaderList() { ShowAllTreeList(LeaderTree()); }
 
-void Tactics::ShowOneLeaderList(int32_t ID) {
-    if (ID < 0 || ID > LeaderNumMax) return;
-    TreeRow& row = trees.leader[static_cast<size_t>(ID)];
-    row.visible = true;
-    if (!LeaderListOnScreen()) return;
-    const GameData& d = *ui.gameData;
-    WriteRow(row, LevelAt(d.LeaderLv, ID), LeaderLvUpCost(ID), d.Leader, kLeaderSprite, *ui.help);
-}
+void Tactics::ShowOneYabouList(int32_t ID) { ShowOneTreeList(YabouTree(), ID); }
+void Tactics::ShowOneRoadList(int32_t ID) { ShowOneTreeList(RoadTree(), ID); }
+void Tactics::ShowOneLeaderList(int32_t ID) { ShowOneTreeList(LeaderTree(), ID); }
 
 void Tactics::ShowVisibleTreeList() {
     if (ui.mainScreen->openPage != 5) return;

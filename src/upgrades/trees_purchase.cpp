@@ -3,6 +3,7 @@
 #include "core/screen_refresh.h"
 #include "stats/main_stats.h"
 #include "upgrades/tactics.h"
+#include "upgrades/tree_parts.h"
 
 namespace tq {
 
@@ -24,15 +25,22 @@ Refusal Tactics::LeaderLvUpCheck(int32_t ID) const {
     return PriceRefusal(LeaderLvUpCost(ID), d.Leader, d.LeaderLv[static_cast<size_t>(ID)]);
 }
 
+// Pays for one more level of the tree's row ID, once its check has let the purchase through.
+void Tactics::TreeLvUp(const Tree& tree, int32_t ID) {
+    tree.currency -= (this->*tree.price)(ID);
+    ++tree.levels[static_cast<size_t>(ID)];
+    ui.useMainStats->HeroNeedRefresh = true;
+    ShowOneTreeList(tree, ID);
+    if (tree.leaderHeader)
+        ShowLeaderHeader(false);
+    else
+        ShowYabouHeader();
+    ui.mainCounters->手动购买含人量();
+}
+
 Refusal Tactics::YabouLvUp(int32_t ID) {
     if (auto r = YabouLvUpCheck(ID); !r.empty()) return r;
-    GameData& d = *ui.gameData;
-    d.Yabou -= YabouLvUpCost(ID);
-    ++d.YabouLv[static_cast<size_t>(ID)];
-    ui.useMainStats->HeroNeedRefresh = true;
-    ShowOneYabouList(ID);
-    ShowYabouHeader();
-    ui.mainCounters->手动购买含人量();
+    TreeLvUp(YabouTree(), ID);
     // New screens open with the main Ambition item's level.
     if (ID == 0) ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
     return {};
@@ -40,25 +48,13 @@ Refusal Tactics::YabouLvUp(int32_t ID) {
 
 Refusal Tactics::RoadLvUp(int32_t ID) {
     if (auto r = RoadLvUpCheck(ID); !r.empty()) return r;
-    GameData& d = *ui.gameData;
-    d.Yabou -= RoadLvUpCost(ID);
-    ++d.RoadLv[static_cast<size_t>(ID)];
-    ui.useMainStats->HeroNeedRefresh = true;
-    ShowOneRoadList(ID);
-    ShowYabouHeader();
-    ui.mainCounters->手动购买含人量();
+    TreeLvUp(RoadTree(), ID);
     return {};
 }
 
 Refusal Tactics::LeaderLvUp(int32_t ID) {
     if (auto r = LeaderLvUpCheck(ID); !r.empty()) return r;
-    GameData& d = *ui.gameData;
-    d.Leader -= LeaderLvUpCost(ID);
-    ++d.LeaderLv[static_cast<size_t>(ID)];
-    ui.useMainStats->HeroNeedRefresh = true;
-    ShowOneLeaderList(ID);
-    ShowLeaderHeader(false);
-    ui.mainCounters->手动购买含人量();
+    TreeLvUp(LeaderTree(), ID);
     return {};
 }
 

@@ -52,7 +52,7 @@ TEST_F(Taps, TheUpgradesEnterTheTapsProduct) {
     d.SkillLv0[15] = 2;  // 点击饼干: base 2a + 1 = 5
     d.SkillLv0[34] = 5;  // 可可: cookie multiplier 1.5
     d.YabouLv[5] = 150;  // 黄金饼干: 1 + 10 + 0.2 x 50 = 21
-    EXPECT_DOUBLE_EQ(war.OneTapDamage(), 21 * 5 * 1.5);
+    EXPECT_DOUBLE_EQ(g.main.OneTapDamage(), 21 * 5 * 1.5);
 }
 
 TEST_F(Taps, TwentyInvalidPressesEmptyTheAetherAndPutTheFormationsOnCooldown) {

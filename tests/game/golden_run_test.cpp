@@ -2,7 +2,7 @@
 // record and screens stored under tests/game/golden/. After a change that is meant to alter
 // them, regenerate the expected files with
 //
-//     TOMEQUEST_REGENERATE_GOLDEN=1 build/asan/tests/tests_game --gtest_filter='GoldenRun.*'
+//     TOMEQUEST_REGENERATE_GOLDEN=1 build/asan/tests/tests_game --gtest_filter='GoldenRun.*:SecondRun.*'
 //
 // and review their diff like any other change.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "game/screen_dump.h"
+#include "golden_files.h"
 #include "session/session.h"
 #include "persistence/save_codec.h"
 #include "platform/desktop/desktop_ad_sdk.h"
@@ -25,62 +26,16 @@ namespace tq {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using testing::CompareWithGolden;
+using testing::kGoldenDir;
+using testing::ReadFile;
 
-const std::string kGoldenDir = std::string(TOMEQUEST_SOURCE_DIR) + "/tests/game/golden/";
 // The later sections play pasted games after the first session, up to the end of the artifact
 // section's window (1400 s to 1599 s).
 constexpr double kRunSeconds = 1600;
 // What the script's export put on the clipboard, which the script pastes back from this file.
 const std::string kExportedText = kGoldenDir + "whole_run.export.txt";
 constexpr uint32_t kSeed = 20261224;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream b;
-    b << in.rdbuf();
-    return b.str();
-}
-
-// The paths (a/b/3) at which two JSON values differ, at most `limit` of them.
-void Differences(const Json& want, const Json& got, const std::string& at, std::vector<std::string>& out) {
-    if (out.size() >= 40) return;
-    if (want.is_number() && got.is_number()) {
-        if (want != got) out.push_back(at + ": expected " + want.dump() + ", got " + got.dump());
-        return;
-    }
-    if (want.type() != got.type() || (!want.is_structured() && want != got)) {
-        out.push_back(at + ": expected " + want.dump() + ", got " + got.dump());
-        return;
-    }
-    if (want.is_object()) {
-        for (const auto& [k, v] : want.items())
-            got.contains(k) ? Differences(v, got[k], at + "/" + k, out)
-                            : out.push_back(at + "/" + k + ": missing");
-        for (const auto& [k, v] : got.items())
-            if (!want.contains(k)) out.push_back(at + "/" + k + ": unexpected " + v.dump());
-    } else if (want.is_array()) {
-        if (want.size() != got.size())
-            out.push_back(at + ": " + std::to_string(want.size()) + " entries expected, got " +
-                          std::to_string(got.size()));
-        for (size_t i = 0; i < std::min(want.size(), got.size()); ++i)
-            Differences(want[i], got[i], at + "/" + std::to_string(i), out);
-    }
-}
-
-void CompareWithGolden(const std::string& name, const Json& got) {
-    const std::string path = kGoldenDir + name;
-    if (std::getenv("TOMEQUEST_REGENERATE_GOLDEN")) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << got.dump(1) << '\n';
-        return;
-    }
-    const std::string text = ReadFile(path);
-    ASSERT_FALSE(text.empty()) << "missing " << path << "; regenerate it (see the top of this file)";
-    std::vector<std::string> diff;
-    Differences(Json::parse(text), got, "", diff);
-    std::string report;
-    for (const auto& d : diff) report += "  " + d + "\n";
-    EXPECT_TRUE(diff.empty()) << name << " differs from the golden file:\n" << report;
-}
 
 replay::LoadedScript LoadGoldenScript() {
     std::string error;
@@ -152,7 +107,7 @@ struct WholeRun {
 
     WholeRun() {
         env.platform.online.ads = &ads;
-        if (std::getenv("TOMEQUEST_REGENERATE_GOLDEN")) RegenerateExportedText();
+        if (testing::RegeneratingGolden()) RegenerateExportedText();
         const auto script = LoadGoldenScript();
         session = std::make_unique<session::Session>(env.platform, env.clock, kSeed,
                                                             session::Session::Options{});
@@ -161,13 +116,7 @@ struct WholeRun {
     }
     Json Record() { return Json::parse(SerializeBody(session->game().gameData)); }
     // The screens with the temporary data directory written as "<data-dir>".
-    Json Screens() {
-        std::string text = DumpScreens(session->game()).dump();
-        const std::string dir = env.dir.path();
-        for (size_t at = text.find(dir); at != std::string::npos; at = text.find(dir, at))
-            text.replace(at, dir.size(), "<data-dir>");
-        return Json::parse(text);
-    }
+    Json Screens() { return testing::ScreensWithoutDataDir(session->game(), env.dir.path()); }
 };
 
 TEST(GoldenRun, TheScriptedFirstSessionEndsWithTheStoredRecordAndScreens) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "online/net_answers.h"
+#include "online/online_texts.h"
 #include "online_fixture.h"
 
 namespace tq {
@@ -165,6 +166,20 @@ TEST_F(NetTest, TheCheckShowsTheAdFreeButtonWhileUsesAndTodaysLimitAllow) {
         }
         ad().CloseADMenu();
     }
+}
+
+TEST_F(NetTest, AnUnusableCheckAnswerIsLoggedAndChangesNothing) {
+    LoggedInWith(5);
+    OpenADMenu(0);
+    net().screen.LoginMSG = "before";
+    https.Answer(200, "oops");
+    Frame();
+    EXPECT_TRUE(net().Login);
+    EXPECT_EQ(d().UserName, "玩家");
+    EXPECT_EQ(net().VIPtimes, 5);
+    EXPECT_EQ(net().screen.LoginMSG, "before");
+    EXPECT_TRUE(t.env.log.Contains(platform::LogLevel::Warning,
+                                   std::string(online_texts::kUnusableAnswer) + "oops"));
 }
 
 TEST_F(NetTest, ARefusedCheckForgetsTheAccountAndOffersNoUses) {

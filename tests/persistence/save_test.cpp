@@ -91,6 +91,30 @@ TEST_F(SaveTest, WritesTheCheckedTextWithBomThatAThirdPartyCanVerify) {
     EXPECT_FALSE(t.env.files.Exists(save().PathOf(Save::kTempFile)));
 }
 
+TEST(SaveDirectoryTest, BothSaveFormatsCreateAMissingDirectoryOnce) {
+    struct Case {
+        const char* what;
+        bool (Save::*save)();
+        const char* file;
+    };
+    for (const Case& c : {Case{"current", &Save::SaveGame, Save::kCurrentFile},
+                          Case{"first format", &Save::SaveGameOld, Save::kLegacyFile}}) {
+        SCOPED_TRACE(c.what);
+        TestGame t;
+        Save& save = t.game->save;
+        const std::string dir = save.DirectoryPath();
+        ASSERT_FALSE(t.env.files.Exists(dir));
+        ASSERT_TRUE((save.*c.save)());
+        EXPECT_TRUE(t.env.files.Exists(dir));
+        EXPECT_TRUE(t.env.files.Exists(save.PathOf(c.file)));
+        EXPECT_TRUE(t.env.log.Contains(LogLevel::Info, "创建目录: " + dir));
+        // A second save finds it there.
+        t.env.log.lines.clear();
+        ASSERT_TRUE((save.*c.save)());
+        EXPECT_FALSE(t.env.log.Contains(LogLevel::Info, "创建目录: " + dir));
+    }
+}
+
 TEST_F(SaveTest, FilesAreReadableByTheUserOnly) {
     ASSERT_TRUE(save().SaveGame());
     ASSERT_TRUE(save().SaveGame());

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/content_effects.h"
 #include "stats/hero_stats.h"
 #include "support/treasure_parts.h"
 
@@ -20,6 +21,7 @@ protected:
         MainStats& s = main();
         s.TieBattleHeroes(fighters);
         s.treasureEffects = &parts.treasure;
+        s.effectRows = ContentEffects();  // the content tables' effect rows, as the scene hands them
         s.outlets.aetherRate = [this](double grow, double max) {
             aetherGrow = grow;
             aetherMax = max;

@@ -154,6 +154,84 @@ TEST_F(TreesTest, LeadershipAndRoadPurchasesUseTheirCurrency) {
     EXPECT_EQ(d.Yabou, 10000);
 }
 
+// Each tree's purchase and rows go through the same code, told apart by what the tree hands it:
+// a purchase of each must pay in its own currency, raise its own level, write its own row with its
+// own sprite and header, and leave the other trees' levels and rows alone.
+struct TreeCase {
+    const char* name;
+    int tab;
+    int32_t id;
+    Command buy;
+    Int32Array GameData::*levels;
+    double GameData::*currency;
+    const char* sprite;
+    const char* header;
+};
+
+class EachTree : public TreesTest, public ::testing::WithParamInterface<TreeCase> {
+protected:
+    const TreeRow& BoughtRow(const TreeCase& c) {
+        const auto id = static_cast<size_t>(c.id);
+        switch (c.tab) {
+            case 1: return tactics.trees.yabou[id];
+            case 2: return tactics.trees.leader[id];
+            default: return tactics.trees.road[id];
+        }
+    }
+};
+
+TEST_P(EachTree, APurchaseTouchesItsOwnTreeOnly) {
+    const TreeCase& c = GetParam();
+    d.Hard = 1;
+    d.GameStage = 20;
+    d.Yabou = 1e9;
+    d.Leader = 1e9;
+    d.YabouLv[0] = 30;
+    g.main.ShowSysMenu();
+    OpenTree(c.tab);
+    const GameData before = d;
+    const TreeScreen rowsBefore = tactics.trees;
+    ASSERT_TRUE(g.Apply(c.buy));
+
+    const auto id = static_cast<size_t>(c.id);
+    EXPECT_EQ((d.*c.levels)[id], (before.*c.levels)[id] + 1);
+    EXPECT_LT(d.*c.currency, before.*c.currency);
+    for (auto levels : {&GameData::YabouLv, &GameData::RoadLv, &GameData::LeaderLv})
+        if (levels != c.levels) {
+            EXPECT_EQ(d.*levels, before.*levels);
+        }
+    for (auto currency : {&GameData::Yabou, &GameData::Leader})
+        if (currency != c.currency) {
+            EXPECT_EQ(d.*currency, before.*currency);
+        }
+
+    const TreeRow& row = BoughtRow(c);
+    EXPECT_EQ(row.Lv, "Lv" + std::to_string((d.*c.levels)[id]));
+    EXPECT_EQ(row.Cost.rfind(c.sprite, 0), 0u) << row.Cost;
+    if (c.tab != 1) {
+        EXPECT_EQ(tactics.trees.yabou[id].Lv, rowsBefore.yabou[id].Lv);
+    }
+    if (c.tab != 2) {
+        EXPECT_EQ(tactics.trees.leader[id].Lv, rowsBefore.leader[id].Lv);
+    }
+    if (c.tab != 3) {
+        EXPECT_EQ(tactics.trees.road[id].Lv, rowsBefore.road[id].Lv);
+    }
+    const std::string& header = c.tab == 2 ? tactics.trees.LeaderTxt : tactics.trees.YabouTxt;
+    EXPECT_EQ(header.rfind(c.header, 0), 0u) << header;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EachTree,
+    ::testing::Values(
+        TreeCase{"Ambition", 1, 3, cmd::YabouLvUp{3}, &GameData::YabouLv, &GameData::Yabou,
+                 "<sprite index=0>", "野望<sprite name=Yabou> "},
+        TreeCase{"Leadership", 2, 0, cmd::LeaderLvUp{0}, &GameData::LeaderLv, &GameData::Leader,
+                 "<sprite name=Leader>", "领导力<sprite name=Leader> "},
+        TreeCase{"Road", 3, 3, cmd::RoadLvUp{3}, &GameData::RoadLv, &GameData::Yabou,
+                 "<sprite index=0>", "野望<sprite name=Yabou> "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ParseCase {
     int32_t ID;
     const char* text;

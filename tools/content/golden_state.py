@@ -12,8 +12,9 @@ CLOCK = "2026-06-01T12:00:00"
 
 
 def write_save_text(sim: str, fields: dict, arrays: dict, out: pathlib.Path) -> None:
-    """Sets `fields` and the `arrays` entries ({name: {index: value}}) on a new game's record,
-    lets the runner `sim` save it, and writes the save file's text to `out`."""
+    """Sets `fields` and the `arrays` entries ({name: {index: value}}, or {name: {row: {column:
+    value}}} for a table of rows) on a new game's record, lets the runner `sim` save it, and
+    writes the save file's text to `out`."""
     with tempfile.TemporaryDirectory() as work:
         record = pathlib.Path(work) / "record.json"
         subprocess.run([sim, "--data-dir", work, "--new", "--no-autosave", "--clock", CLOCK,
@@ -22,7 +23,11 @@ def write_save_text(sim: str, fields: dict, arrays: dict, out: pathlib.Path) -> 
         data.update(fields)
         for key, entries in arrays.items():
             for index, value in entries.items():
-                data[key][index] = value
+                if isinstance(value, dict):  # a row of a table of rows: {index: {column: value}}
+                    for column, cell in value.items():
+                        data[key][index][column] = cell
+                else:
+                    data[key][index] = value
         record.write_text(json.dumps(data, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
         subprocess.run([sim, "--data-dir", work, "--state", str(record), "--no-autosave", "--save",
                         "--clock", CLOCK], check=True, stderr=subprocess.DEVNULL)

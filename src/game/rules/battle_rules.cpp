@@ -107,7 +107,7 @@ Refusal Rule(const Game& g, Game* live, const cmd::UseActiveSkill& c) {
 
 Refusal Rule(const Game& g, Game* live, const cmd::UseSummonSkill& c) {
     if (auto r = Need(g, InputSurface::Main); !r.empty()) return r;
-    if (c.ActID < 0 || c.ActID > 14) return kOutOfRange;
+    if (c.ActID < 0 || c.ActID >= kSummonActiveCount) return kOutOfRange;
     // An active is shown for every owned summon that gives one.
     if (g.gameData.SummonLv[static_cast<size_t>(kSummonActives[static_cast<size_t>(c.ActID)].summon)] < 1)
         return kNotShown;

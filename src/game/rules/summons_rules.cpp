@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "combat/summon_actives.h"
+#include "summons/summon_table.h"
+
 namespace tq::rules {
 
 namespace {
@@ -17,7 +20,7 @@ Refusal NeedMenu(const Game& g, int32_t menu) {
 // A button of summon entry ID: the list is on screen and lists it.
 Refusal NeedEntry(const Game& g, int32_t ID) {
     if (auto r = NeedMenu(g, 1); !r.empty()) return r;
-    if (ID < 1 || ID > 31) return kOutOfRange;
+    if (ID < 1 || ID > kSummonCount) return kOutOfRange;
     return g.summon.screen.SummonGrid[static_cast<size_t>(ID)].visible ? Refusal() : Refusal(kNotShown);
 }
 
@@ -61,7 +64,7 @@ Refusal Rule(const Game& g, Game* live, const cmd::SummonHelp& c) {
 
 Refusal Rule(const Game& g, Game* live, const cmd::SummonAutoSet& c) {
     if (auto r = NeedMenu(g, 2); !r.empty()) return r;
-    if (c.ActID < 0 || c.ActID > 14) return kOutOfRange;
+    if (c.ActID < 0 || c.ActID >= kSummonActiveCount) return kOutOfRange;
     const SummonScreen::SummonIcon& icon = g.summon.screen.ActiveSummon[static_cast<size_t>(c.ActID)];
     if (!icon.visible || !icon.autoVisible) return kNotShown;
     if (live) live->summon.SummonAutoSet(c.ActID);
