@@ -13,7 +13,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
       war(gameData, engine, platform, help, main, main, main.screen, main.screenRefresh, quiz, treasure,
           anima),
       anima(engine, war),
-      heroData(ui),
+      heroData(gameData, help, main, main, main.screen, main.screenRefresh, war),
       skillData(ui),
       tactics(ui),
       summon(ui),
