@@ -16,7 +16,7 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
       heroData(gameData, help, main, main, main.screen, main.screenRefresh, war),
       skillData(ui),
       tactics(ui),
-      summon(ui),
+      summon(gameData, help, main, main, main.screen, war),
       treasure(gameData, help, platform, main, main, main.screen, main.screenRefresh),
       reStart(ui),
       adBuff(ui),

@@ -11,8 +11,22 @@ namespace tq {
 // Summon beasts, their actives paid in Aether, and blue magic: the summon page's three menus.
 class Summon {
 public:
-    explicit Summon(UI& ui) : ui(ui) {}
-    UI& ui;
+    // What the summon page reaches: the record, the messages, the statistics half, the counters,
+    // the main screen and the battle (its summon actives).
+    Summon(GameData& gameData, Help& help, MainStats& mainStats, MainCounters& mainCounters,
+           MainScreen& mainScreen, War& war)
+        : gameData(gameData),
+          help(help),
+          mainStats(mainStats),
+          mainCounters(mainCounters),
+          mainScreen(mainScreen),
+          war(war) {}
+    GameData& gameData;
+    Help& help;
+    MainStats& mainStats;
+    MainCounters& mainCounters;
+    MainScreen& mainScreen;
+    War& war;
     SummonScreen screen;
 
     // Aether gained per tick and its ceiling, set by the party-wide multipliers.
