@@ -35,47 +35,47 @@ constexpr int32_t kBeliefWeight = 2;
 
 CurrencyPrice Tactics::ArtifactsLvUpCost(int32_t ID) const {
     if (ID < 0 || ID >= kArtifactCount) return {};
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return ArtifactPrice(ID, d.ArtifactsLv[static_cast<size_t>(ID)], d.YabouLv[0]);
 }
 
 CurrencyPrice Tactics::ArtifactsSPLvUpCost(int32_t ID, int32_t SPType) const {
     if (!SpecialRowExists(ID, SPType)) return {};
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return ArtifactSPPrice(ID, SPType, SpecialLevels(d, SPType)[static_cast<size_t>(ID)], d.YabouLv[0]);
 }
 
 void Tactics::ArtifactsLvUp(int32_t ID) {
     const CurrencyPrice price = ArtifactsLvUpCost(ID);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!currency::Pay(d, price, currency::Accepts::StonesAndRareItems)) return;
     ++d.ArtifactsLv[static_cast<size_t>(ID)];
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowOneArtifactsList(ID);
     ShowTomeStone();
-    ui.mainCounters->手动购买含人量();
+    mainCounters.手动购买含人量();
 }
 
 void Tactics::ArtifactsSPLvUp(int32_t ID, int32_t SPType) {
     const CurrencyPrice price = ArtifactsSPLvUpCost(ID, SPType);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!currency::Pay(d, price, currency::Accepts::AnyCurrency)) return;
     const int32_t level = ++SpecialLevels(d, SPType)[static_cast<size_t>(ID)];
     ShowArtifactsSP(ID, SPType);
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowTomeStone();
 
     if (ID < kHeroItems && level == 1) {
         const SetHeroes& set = kSetHeroes[SPType];
-        ui.help->GetHelp(set.popup);
+        help.GetHelp(set.popup);
         // Without the skill, learning it unlocks the hero later (the skill's own step).
-        HeroData& heroes = *ui.useHeroData;
-        if (ui.SkillLv(set.skill) >= 1 && heroes.UnlockHero(set.firstHero + ID))
-            ui.screenRefresh->Mark(ScreenRefresh::HeroList);
+        HeroData& heroes = heroData;
+        if (SkillLv(gameData, set.skill) >= 1 && heroes.UnlockHero(set.firstHero + ID))
+            screenRefresh.Mark(ScreenRefresh::HeroList);
     }
     if (SPType == 1 && ID < kHeroItems && level == kBeliefLevel)
-        ui.useTreasure->treasureManager->RefreshItemWeight(kFirstBelief + ID, kBeliefWeight);
-    ui.mainCounters->手动购买含人量();
+        treasure.treasureManager->RefreshItemWeight(kFirstBelief + ID, kBeliefWeight);
+    mainCounters.手动购买含人量();
 }
 
 }  // namespace tq

@@ -54,9 +54,9 @@ std::string_view Tactics::YabouName(int32_t ID) { return NameIn(kYabouItems, ID)
 std::string_view Tactics::RoadName(int32_t ID) { return NameIn(kRoadItems, ID); }
 std::string_view Tactics::LeaderName(int32_t ID) { return NameIn(kLeaderItems, ID); }
 
-bool Tactics::YabouListed(int32_t ID) const { return ListedIn(kYabouItems, ID, *ui.gameData); }
-bool Tactics::RoadListed(int32_t ID) const { return ListedIn(kRoadItems, ID, *ui.gameData); }
-bool Tactics::LeaderListed(int32_t ID) const { return ListedIn(kLeaderItems, ID, *ui.gameData); }
+bool Tactics::YabouListed(int32_t ID) const { return ListedIn(kYabouItems, ID, gameData); }
+bool Tactics::RoadListed(int32_t ID) const { return ListedIn(kRoadItems, ID, gameData); }
+bool Tactics::LeaderListed(int32_t ID) const { return ListedIn(kLeaderItems, ID, gameData); }
 
 void Tactics::BuildAllYabouList() {
     auto build = [](TreeRow& row, std::string_view name) {
@@ -71,7 +71,7 @@ void Tactics::BuildAllYabouList() {
 void Tactics::MenuSelect(int32_t ID) {
     // One page of the tactics screen at a time: the treasure list and the ad page, which other
     // managers show, follow the page in the refresh pass.
-    ui.screenRefresh->Mark(ScreenRefresh::TacticsPage);
+    screenRefresh.Mark(ScreenRefresh::TacticsPage);
     switch (ID) {
         case 1:
             tactics.page = 1;
@@ -98,23 +98,23 @@ void Tactics::YabouMenuSelect(int32_t ID) {
 }
 
 bool Tactics::YabouListOnScreen() const {
-    const int page = ui.mainScreen->openPage;
+    const int page = mainScreen.openPage;
     return (page == 5 && trees.tab == 1) || (page == 2 && tactics.page == 2);
 }
-bool Tactics::LeaderListOnScreen() const { return ui.mainScreen->openPage == 5 && trees.tab == 2; }
-bool Tactics::RoadListOnScreen() const { return ui.mainScreen->openPage == 5 && trees.tab == 3; }
+bool Tactics::LeaderListOnScreen() const { return mainScreen.openPage == 5 && trees.tab == 2; }
+bool Tactics::RoadListOnScreen() const { return mainScreen.openPage == 5 && trees.tab == 3; }
 
 void Tactics::ShowYabouHeader() {
-    trees.YabouTxt.assign("野望<sprite name=Yabou> ").append(ui.help->ShowNum(ui.gameData->Yabou));
+    trees.YabouTxt.assign("野望<sprite name=Yabou> ").append(help.ShowNum(gameData.Yabou));
     trees.RoadTxt = trees.YabouTxt;
 }
 
 void Tactics::ShowLeaderHeader(bool withGain) {
-    const MainStats& main = *ui.useMainStats;
+    const MainStats& main = mainStats;
     trees.LeaderTxt.assign("领导力<sprite name=Leader> ")
-        .append(PlainNumber(ui.gameData->Leader))
+        .append(PlainNumber(gameData.Leader))
         .append(" / ")
-        .append(ui.help->ShowNum(main.LeaderMax));
+        .append(help.ShowNum(main.LeaderMax));
     if (withGain) trees.LeaderTxt.append(" | +").append(PlainNumber(main.LeaderGrow));
 }
 
@@ -141,8 +141,8 @@ void Tactics::ShowOneYabouList(int32_t ID) {
     TreeRow& row = trees.yabou[static_cast<size_t>(ID)];
     row.visible = true;
     if (!YabouListOnScreen()) return;
-    const GameData& d = *ui.gameData;
-    WriteRow(row, LevelAt(d.YabouLv, ID), YabouLvUpCost(ID), d.Yabou, kYabouSprite, *ui.help);
+    const GameData& d = gameData;
+    WriteRow(row, LevelAt(d.YabouLv, ID), YabouLvUpCost(ID), d.Yabou, kYabouSprite, help);
 }
 
 void Tactics::ShowOneRoadList(int32_t ID) {
@@ -150,8 +150,8 @@ void Tactics::ShowOneRoadList(int32_t ID) {
     TreeRow& row = trees.road[static_cast<size_t>(ID)];
     row.visible = true;
     if (!RoadListOnScreen()) return;
-    const GameData& d = *ui.gameData;
-    WriteRow(row, LevelAt(d.RoadLv, ID), RoadLvUpCost(ID), d.Yabou, kYabouSprite, *ui.help);
+    const GameData& d = gameData;
+    WriteRow(row, LevelAt(d.RoadLv, ID), RoadLvUpCost(ID), d.Yabou, kYabouSprite, help);
 }
 
 void Tactics::ShowOneLeaderList(int32_t ID) {
@@ -159,12 +159,12 @@ void Tactics::ShowOneLeaderList(int32_t ID) {
     TreeRow& row = trees.leader[static_cast<size_t>(ID)];
     row.visible = true;
     if (!LeaderListOnScreen()) return;
-    const GameData& d = *ui.gameData;
-    WriteRow(row, LevelAt(d.LeaderLv, ID), LeaderLvUpCost(ID), d.Leader, kLeaderSprite, *ui.help);
+    const GameData& d = gameData;
+    WriteRow(row, LevelAt(d.LeaderLv, ID), LeaderLvUpCost(ID), d.Leader, kLeaderSprite, help);
 }
 
 void Tactics::ShowVisibleTreeList() {
-    if (ui.mainScreen->openPage != 5) return;
+    if (mainScreen.openPage != 5) return;
     switch (trees.tab) {
         case 1: ShowAllYabouList(); break;
         case 2: ShowAllLeaderList(); break;

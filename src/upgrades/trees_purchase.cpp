@@ -20,34 +20,34 @@ bool Pay(double price, double& currency, int32_t& level) {
 
 void Tactics::YabouLvUp(int32_t ID) {
     if (ID < 0 || ID > YabouMax) return;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!Pay(YabouLvUpCost(ID), d.Yabou, d.YabouLv[static_cast<size_t>(ID)])) return;
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowOneYabouList(ID);
     ShowYabouHeader();
-    ui.mainCounters->手动购买含人量();
+    mainCounters.手动购买含人量();
     // New screens open with the main Ambition item's level.
-    if (ID == 0) ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
+    if (ID == 0) screenRefresh.Mark(ScreenRefresh::SysMenu);
 }
 
 void Tactics::RoadLvUp(int32_t ID) {
     if (ID < 0 || ID > RoadNumMax) return;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!Pay(RoadLvUpCost(ID), d.Yabou, d.RoadLv[static_cast<size_t>(ID)])) return;
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowOneRoadList(ID);
     ShowYabouHeader();
-    ui.mainCounters->手动购买含人量();
+    mainCounters.手动购买含人量();
 }
 
 void Tactics::LeaderLvUp(int32_t ID) {
     if (ID < 0 || ID > LeaderNumMax) return;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!Pay(LeaderLvUpCost(ID), d.Leader, d.LeaderLv[static_cast<size_t>(ID)])) return;
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowOneLeaderList(ID);
     ShowLeaderHeader(false);
-    ui.mainCounters->手动购买含人量();
+    mainCounters.手动购买含人量();
 }
 
 }  // namespace tq
