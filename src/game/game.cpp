@@ -18,7 +18,8 @@ Game::Game(platform::Platform& platform, uint32_t engineSeed)
       tactics(gameData, help, main, main, main.screen, main.screenRefresh, heroData, war, treasure),
       summon(gameData, help, main, main, main.screen, war),
       treasure(gameData, help, platform, main, main, main.screen, main.screenRefresh),
-      reStart(ui),
+      reStart(gameData, engine, platform, help, main, main, main.screenRefresh, quiz, heroData, skillData, war,
+              summon, treasure),
       adBuff(ui),
       net(ui),
       vantuAD(ui) {

@@ -32,11 +32,11 @@ constexpr const char* kHardTeachText =
 }  // namespace
 
 void ReStart::RegisterHelpTopics() {
-    ui.help->RegisterTopic("Hard难度help", [this] { ui.help->GetTeach(kHardTeachText); });
+    help.RegisterTopic("Hard难度help", [this] { help.GetTeach(kHardTeachText); });
 }
 
 void ReStart::RefreshBossStartLvOptions() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const int32_t y = d.YabouLv[0];
     BossStartLvOptions.assign(1, 1);
     auto add = [&](auto& thresholds) {
@@ -71,36 +71,36 @@ void ReStart::SetNextHardSet(int32_t value) {
 void ReStart::SetBossStartLv(int32_t value) { screen.BossStartLvValue = value; }
 
 void ReStart::ShowReStartMenu() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (d.BossLv < kFirstReset && d.Hard == 0) return;
     if (d.BossLv == kNormalCleared && d.GameStage < kHardStage) {
-        ui.help->SwitchHelp("Hard难度");
+        help.SwitchHelp("Hard难度");
         d.GameStage = kHardStage;
-        ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
+        screenRefresh.Mark(ScreenRefresh::SysMenu);
     }
     screen.ReStartMenu = true;
     screen.ReStartGetTxt =
-        "本周目进度 BossLv " + std::to_string(d.BossLv) + "\n你将获得" + ui.help->ShowNum(static_cast<double>(YabouGetVal())) + "野望";
+        "本周目进度 BossLv " + std::to_string(d.BossLv) + "\n你将获得" + help.ShowNum(static_cast<double>(YabouGetVal())) + "野望";
     RefreshBossStartLvOptions();
     if (d.GameStage >= kHardStage) {
         screen.NextHardSetGrid = true;
         // Setting the drop-down to the run's difficulty is a change of it when it differs.
         SetNextHardSet(d.Hard);
     }
-    engine::Random& r = ui.engine->PresentationRand();
+    engine::Random& r = engine.PresentationRand();
     screen.offset = {static_cast<float>(r.Range(-70, 70)), static_cast<float>(r.Range(-250, 250))};
 }
 
 void ReStart::DoReStart() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     if (d.BossLv < kFirstReset) return;
-    if (ui.quizGate->ResetNeedsQuiz()) {
+    if (quizGate.ResetNeedsQuiz()) {
         // Someone must be there: a question instead, and the player confirms again afterwards.
-        ui.quizGate->LoadRandomQuestion();
+        quizGate.LoadRandomQuestion();
         return;
     }
     screen.resetting = true;
-    ui.engine->Start(ReStartRoutine(*this), *effectCanvas);
+    engine.Start(ReStartRoutine(*this), *effectCanvas);
 }
 
 void ReStart::CloseReStartMenu() { screen.ReStartMenu = false; }

@@ -73,6 +73,9 @@ public:
     // a difficulty other than 0 and 1.
     int32_t SummonAetherCost(int32_t ActID) const;
     void ShowAllSummonActive();
+    // A time-sand reset takes skills 33 and 148 away: the actives menu's time-sand button and
+    // the sixth party icon stay hidden until the menu is drawn again.
+    void HideResetButtons();
     void ShowOneSummonActive(int32_t ActID);
     void SummonAutoSet(int32_t ActID);
     // Once per tick for ActID 2..14 while star weapon 13 is owned: fires a switched-on active that

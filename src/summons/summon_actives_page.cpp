@@ -41,6 +41,11 @@ void Summon::ShowAllSummonActive() {
     }
 }
 
+void Summon::HideResetButtons() {
+    screen.ReStartButton = false;
+    screen.ActiveSkillIcon[5].visible = false;
+}
+
 void Summon::ShowOneSummonActive(int32_t ActID) {
     if (!ValidActive(ActID)) return;
     const GameData& d = gameData;
