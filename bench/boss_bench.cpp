@@ -2,24 +2,16 @@
 
 #include <cstdint>
 
-#include "core/game_data.h"
-#include "core/registry.h"
-#include "party/hero_data.h"
+#include "combat/boss_table.h"
 
 namespace tq {
 namespace {
 
-// Boss能力 per call, walking the whole ladder of a difficulty so that every band is visited.
+// The boss table per call (HeroData::Boss能力 under the record's difficulty and run), walking the whole ladder of a difficulty so that every band is visited.
 void RunLadder(benchmark::State& state, int32_t hard, int32_t round, int64_t first, int64_t last) {
-    UI ui;
-    GameData d;
-    d.Hard = hard;
-    d.Round = round;
-    ui.gameData = &d;
-    const HeroData heroData(ui);
     int64_t level = first;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(heroData.Boss能力(level));
+        benchmark::DoNotOptimize(BossAbilities(level, hard, round));
         level = level == last ? first : level + 1;
     }
 }

@@ -83,9 +83,9 @@ public:
 
     // The managers, in the order they are built (and the reverse of their destruction).
     Help help;
-    Setting setting;
     Save save;
     Main main;
+    Setting setting;
     QuizManager quiz;  // before the battle, which holds it as its quiz gate
     War war;
     Anima anima;

@@ -32,8 +32,8 @@ bool HeroData::Fits(int32_t position, int32_t row) {
 
 void HeroData::OpenFormationEditor() {
     formation.visible = true;
-    formation.teamButtons = ui.gameData->YabouLv[0] >= 9;
-    SetFormation(ui.gameData->Formation);
+    formation.teamButtons = gameData.YabouLv[0] >= 9;
+    SetFormation(gameData.Formation);
 }
 
 void HeroData::CloseFormationEditor() {
@@ -44,7 +44,7 @@ void HeroData::CloseFormationEditor() {
 }
 
 void HeroData::ShowEditorSlots() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     for (int32_t a = 1; a <= 8; ++a) {
         FormationScreen::Slot& slot = formation.slots[static_cast<size_t>(a)];
         const int32_t hero = HeroEdit[static_cast<size_t>(a)];
@@ -56,7 +56,7 @@ void HeroData::ShowEditorSlots() {
 
 void HeroData::SetFormation(int32_t index) {
     if (index < 0 || index > 2) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     for (int32_t k = 0; k < 3; ++k) formation.kindAlpha[static_cast<size_t>(k)] = k == index ? 1.0f : 0.0f;
     FormationEdit = index;
     for (int32_t a = 1; a <= 8; ++a) {
@@ -70,7 +70,7 @@ void HeroData::SetFormation(int32_t index) {
 
 void HeroData::ShowHeroFormationMenu(int32_t AreaID) {
     if (AreaID < 1 || AreaID > 8) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     HeroFormationIsBuild = true;
     FormationEditID = AreaID;
     const int32_t row = RowOf(FormationEdit, AreaID);
@@ -85,7 +85,7 @@ void HeroData::ShowHeroFormationMenu(int32_t AreaID) {
 void HeroData::SetFormationHero(int32_t HeroID) {
     const int32_t E = FormationEditID;
     if (E < 1 || E > 8) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     auto slot = [this](int32_t a) -> int32_t& { return HeroEdit[static_cast<size_t>(a)]; };
     if (HeroID == 0) {
         slot(E) = 0;
@@ -115,7 +115,7 @@ void HeroData::SetFormationHero(int32_t HeroID) {
 }
 
 void HeroData::FormationOnChange() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     formation.picker.visible = false;
     FormationEditID = 0;
     bool valid = true;
@@ -144,9 +144,8 @@ void HeroData::DoFormationSet() {
 }
 
 void HeroData::ApplyTeam(int32_t kind, const std::array<int32_t, 10>& heroes) {
-    GameData& d = *ui.gameData;
-    War& war = *ui.useWar;
-    MainStats& main = *ui.useMainStats;
+    GameData& d = gameData;
+    MainStats& main = mainStats;
     d.Formation = kind;
     for (int32_t a = 1; a <= 8; ++a) {
         const auto i = static_cast<size_t>(a);

@@ -7,7 +7,7 @@
 namespace tq {
 
 BossTuple HeroData::Boss能力(int64_t ID) const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return BossAbilities(ID, d.Hard, d.Round);
 }
 
@@ -15,9 +15,8 @@ void HeroData::RegisterHelpTopics() {
     if (helpTopicsRegistered_) return;
     for (const BossTutorialText& t : kBossTutorialTexts) {
         const std::string_view text = t.text;
-        Help& help = *ui.help;
         help.RegisterTopic(std::string(t.routine),
-                           [&help, text] { help.GetTeach(std::string(text)); });
+                           [&help = help, text] { help.GetTeach(std::string(text)); });
     }
     helpTopicsRegistered_ = true;
 }

@@ -15,15 +15,31 @@ namespace tq {
 // Hero roster, formation and the boss table.
 class HeroData {
 public:
-    explicit HeroData(UI& ui) : ui(ui) {}
-    UI& ui;
+    // What the roster reaches: the record, the messages, the statistics half, the counters, the
+    // main screen, the refresh marks and the battle's fighters.
+    HeroData(GameData& gameData, Help& help, MainStats& mainStats, MainCounters& mainCounters,
+             MainScreen& mainScreen, ScreenRefresh& screenRefresh, War& war)
+        : gameData(gameData),
+          help(help),
+          mainStats(mainStats),
+          mainCounters(mainCounters),
+          mainScreen(mainScreen),
+          screenRefresh(screenRefresh),
+          war(war) {}
+    GameData& gameData;
+    Help& help;
+    MainStats& mainStats;
+    MainCounters& mainCounters;
+    MainScreen& mainScreen;
+    ScreenRefresh& screenRefresh;
+    War& war;
 
     // The statistics of boss level ID under the current difficulty (GameData::Hard) and run
     // (GameData::Round).
     BossTuple Boss能力(int64_t ID) const;
 
-    // Registers the tutorial topics that the boss ladder opens on reaching their levels. Needs
-    // the registry's Help; a second call does nothing.
+    // Registers the tutorial topics that the boss ladder opens on reaching their levels. A second
+    // call does nothing.
     void RegisterHelpTopics();
 
     // ---- Hero levels (hero_level.cpp).

@@ -26,7 +26,7 @@ bool InRoster(int32_t ID) { return ID >= 1 && ID <= UI::HeroMax; }
 
 double HeroData::HeroLvUpCost(int32_t ID) const {
     if (!InRoster(ID)) return 0;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const int64_t L = d.HeroLv[static_cast<size_t>(ID)];
     const int32_t S = d.HeroSkill[static_cast<size_t>(ID)][0];
     if (L < 10) return 10.0 * static_cast<double>(L);
@@ -54,43 +54,43 @@ double HeroData::HeroLvUpCost(int32_t ID) const {
 }
 
 int32_t HeroData::AreaOf(int32_t ID) const {
-    const Int32Array& set = ui.gameData->HeroSet;
+    const Int32Array& set = gameData.HeroSet;
     for (int32_t area = 1; area <= 8; ++area)
         if (set[static_cast<size_t>(area)] == ID) return area;
     return 0;
 }
 
 Refusal HeroData::HeroLvUpCheck(int32_t ID) const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return PriceRefusal(HeroLvUpCost(ID), d.Exp, d.HeroLv[static_cast<size_t>(ID)]);
 }
 
 Refusal HeroData::HeroLvUp(int32_t ID) {
     if (auto r = HeroLvUpCheck(ID); !r.empty()) return r;
     const double cost = HeroLvUpCost(ID);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     d.Exp -= cost;
     ++d.HeroLv[static_cast<size_t>(ID)];
-    if (const int32_t area = AreaOf(ID); area > 0) ui.useMainStats->刷新单体角色能力(area);
+    if (const int32_t area = AreaOf(ID); area > 0) mainStats.刷新单体角色能力(area);
     ShowOneHeroList(ID);
-    ui.mainScreen->ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
-    ui.mainCounters->手动升级含人量();
+    mainScreen.ExpTxt = "EXP " + help.ShowNum(d.Exp);
+    mainCounters.手动升级含人量();
     return {};
 }
 
 void HeroData::HeroLvUpAuto(int32_t ID) {
     const double cost = HeroLvUpCost(ID);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!(cost > 0)) return;
     if (d.HeroAutoMaxCost != -1 && cost > d.HeroAutoMaxCost) return;
     if (d.Exp < cost + d.ExpAutoKeep) return;
     d.Exp -= cost;
     ++d.HeroLv[static_cast<size_t>(ID)];
-    if (const int32_t area = AreaOf(ID); area > 0) ui.useMainStats->刷新单体角色能力(area);
+    if (const int32_t area = AreaOf(ID); area > 0) mainStats.刷新单体角色能力(area);
 }
 
 void HeroData::HeroLvUpAutoAll() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     for (int32_t area = 1; area <= 8; ++area) {
         const int32_t id = d.HeroSet[static_cast<size_t>(area)];
         if (!InRoster(id)) continue;
@@ -101,14 +101,14 @@ void HeroData::HeroLvUpAutoAll() {
 
 void HeroData::HeroAutoSet(int32_t ID) {
     if (!InRoster(ID)) return;
-    int64_t& on = ui.gameData->HeroAuto[static_cast<size_t>(ID)];
+    int64_t& on = gameData.HeroAuto[static_cast<size_t>(ID)];
     on = on == 0 ? 1 : 0;
     listScreen.rows[static_cast<size_t>(ID)].AutoOn = on != 0;
 }
 
 bool HeroData::UnlockHero(int32_t ID) {
     if (!InRoster(ID)) return false;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     int64_t& lv = d.HeroLv[static_cast<size_t>(ID)];
     if (lv != 0) return false;
     lv = static_cast<int64_t>(d.YabouLv[18]) + 1;

@@ -35,16 +35,15 @@ void HeroData::BuildOneHeroList(int32_t ID) {
 }
 
 void HeroData::ShowAllHeroList() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     for (int32_t id = 1; id <= UI::HeroMax; ++id)
         if (d.HeroLv[static_cast<size_t>(id)] > 0) ShowOneHeroList(id);
 }
 
 void HeroData::ShowOneHeroList(int32_t ID) {
     if (ID < 1 || ID > UI::HeroMax) return;
-    const GameData& d = *ui.gameData;
-    const MainStats& main = *ui.useMainStats;
-    const Help& help = *ui.help;
+    const GameData& d = gameData;
+    const MainStats& main = mainStats;
     HeroListScreen::Row& row = listScreen.rows[static_cast<size_t>(ID)];
     const int32_t area = AreaOf(ID);
     row.visible = listScreen.ListMode == 0 ? area > 0 : area == 0;
@@ -60,7 +59,7 @@ void HeroData::ShowOneHeroList(int32_t ID) {
     row.CostColor = cost == 0 ? UI::DeepGreen : cost > d.Exp ? UI::DeepRed : UI::Black;
 
     if (area > 0) {
-        const Hero& hero = ui.useWar->Hero[static_cast<size_t>(area)];
+        const Hero& hero = war.Hero[static_cast<size_t>(area)];
         row.ATK = "ATK " + help.ShowNum(hero.ATK) + "\nMHP " + help.ShowNum(hero.MHP);
     } else {
         row.ATK.clear();
@@ -83,7 +82,7 @@ void HeroData::MenuSelect(int32_t ID) {
 }
 
 bool HeroData::HeroListOpen() const {
-    return ui.mainScreen->openPage == 0 && listScreen.tab != 2;
+    return mainScreen.openPage == 0 && listScreen.tab != 2;
 }
 
 }  // namespace tq

@@ -42,13 +42,13 @@ void HeroData::RegisterHeroSkillHelpTopics() {
     for (int32_t id = 0; id <= HeroSkillMax; ++id) {
         const std::string name(HeroSkillName(id));
         const std::string limits = "\n<color=grey>" + Limits(id) + "</color>";
-        ui.help->RegisterTopic(name + "help", [this, id, name, limits] {
+        help.RegisterTopic(name + "help", [this, id, name, limits] {
             const int32_t hero = ShowHeroID >= 1 && ShowHeroID <= UI::HeroMax ? ShowHeroID : 0;
-            const int32_t level = ui.gameData->HeroSkill[static_cast<size_t>(hero)][static_cast<size_t>(id)];
+            const int32_t level = gameData.HeroSkill[static_cast<size_t>(hero)][static_cast<size_t>(id)];
             std::string text = "【" + name + "】 " + (hero > 0 ? HeroJob(hero) + " " : "") + "Lv" +
                                std::to_string(level) + "\n" + std::string(HeroSkillHelpText(id));
             if (id == 6 && hero > 0) text += "\n" + HeroJob(hero) + "：" + std::string(JobTraitHelpText(hero));
-            ui.help->GetHelp(text + limits);
+            help.GetHelp(text + limits);
         });
     }
     heroSkillTopicsRegistered_ = true;

@@ -30,7 +30,7 @@ std::string_view HeroData::HeroSkillName(int32_t ID) { return HeroSkillNameOf(ID
 
 CurrencyPrice HeroData::HeroSkillLvUpCost(int32_t HeroID, int32_t SkillID) const {
     if (!ValidHero(HeroID) || !ValidSkill(SkillID)) return {};
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const int32_t L = d.HeroSkill[static_cast<size_t>(HeroID)][static_cast<size_t>(SkillID)];
     for (const HeroSkillBand& b : HeroSkillBands()) {
         if (b.skill != SkillID || L < b.first || L > b.last) continue;
@@ -44,7 +44,7 @@ CurrencyPrice HeroData::HeroSkillLvUpCost(int32_t HeroID, int32_t SkillID) const
 
 Refusal HeroData::HeroSkillLvUpCheck(int32_t SkillID) const {
     const int32_t H = ShowHeroID;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return currency::PayRefusal(d, HeroSkillLvUpCost(H, SkillID), currency::Accepts::AnyCurrency,
                                 d.HeroSkill[static_cast<size_t>(H)][static_cast<size_t>(SkillID)]);
 }
@@ -53,17 +53,17 @@ Refusal HeroData::HeroSkillLvUp(int32_t SkillID) {
     if (auto r = HeroSkillLvUpCheck(SkillID); !r.empty()) return r;
     const int32_t H = ShowHeroID;
     const CurrencyPrice price = HeroSkillLvUpCost(H, SkillID);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     currency::Pay(d, price, currency::Accepts::AnyCurrency);
     ++d.HeroSkill[static_cast<size_t>(H)][static_cast<size_t>(SkillID)];
-    MainStats& main = *ui.useMainStats;
+    MainStats& main = mainStats;
     main.HeroNeedRefresh = true;
     // The row, and the holdings line above the rows.
     ShowAllHeroSkillList();
     main.JobInfOpen(H);
     // The hero's row: skill 0 changes its price and brings the auto switch.
     if (d.HeroLv[static_cast<size_t>(H)] > 0) ShowOneHeroList(H);
-    ui.mainCounters->英雄技能含人量();
+    mainCounters.英雄技能含人量();
     return {};
 }
 
@@ -79,7 +79,7 @@ void HeroData::BuildOneHeroSkillList(int32_t ID) {
 }
 
 void HeroData::ShowAllHeroSkillList() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     skillScreen.visible = true;
     skillScreen.heroID = ShowHeroID;
     skillScreen.jobName = ValidHero(ShowHeroID) ? HeroJob(ShowHeroID) : "";
@@ -103,7 +103,7 @@ void HeroData::ShowAllHeroSkillList() {
         h += currency::CurrencyName(code);
         h += currency::Sprite(code);
         h += ' ';
-        h += ui.help->ShowNum(currency::Held(d, code));
+        h += help.ShowNum(currency::Held(d, code));
     };
     for (int32_t code = 0; code <= 10; ++code)
         if (stones[static_cast<size_t>(code)]) add(code);
@@ -116,12 +116,12 @@ void HeroData::ShowOneHeroSkillList(int32_t SkillID) {
     HeroSkillScreen::Row& row = skillScreen.rows[static_cast<size_t>(SkillID)];
     row.offered = true;
     if (!skillScreen.visible) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const int32_t level =
         ValidHero(ShowHeroID) ? d.HeroSkill[static_cast<size_t>(ShowHeroID)][static_cast<size_t>(SkillID)] : 0;
     row.Lv = "Lv" + std::to_string(level);
     const CurrencyPrice price = HeroSkillLvUpCost(ShowHeroID, SkillID);
-    row.Cost = price.amount == 0 ? "Max" : currency::PriceText(*ui.help, price);
+    row.Cost = price.amount == 0 ? "Max" : currency::PriceText(help, price);
     if (price.amount == 0 && level > 0) {
         row.CostColor = UI::Green;
     } else if (static_cast<double>(price.amount) <= currency::Held(d, price.code)) {

@@ -22,7 +22,7 @@ bool Unlocked(const GameData& d, int32_t hero) {
 }  // namespace
 
 void HeroData::TeamMenuOpen(int32_t Type) {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     TeamEdit = Type;
     HeroFormationIsBuild = true;
     FormationScreen::TeamMenu& menu = formation.teamMenu;
@@ -39,7 +39,7 @@ void HeroData::TeamMenuOpen(int32_t Type) {
 
 void HeroData::TeamOnClick(int32_t TeamID) {
     if (TeamID < 0 || TeamID > 2) return;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     auto& team = d.Team[static_cast<size_t>(TeamID)];
     switch (TeamEdit) {
         case 1:
@@ -56,7 +56,7 @@ void HeroData::TeamOnClick(int32_t TeamID) {
                 locked = locked || (hero != 0 && !Unlocked(d, hero));
                 formation.slots[a].notSet = false;
             }
-            if (locked) ui.help->GetHelp("预设编队中存在未解锁角色");
+            if (locked) help.GetHelp("预设编队中存在未解锁角色");
             ShowEditorSlots();
             FormationOnChange();
             formation.teamMenu.visible = false;
@@ -66,7 +66,7 @@ void HeroData::TeamOnClick(int32_t TeamID) {
         case 4:
             d.AutoTeam[TeamEdit == 3 ? 0 : 1] = TeamID;
             formation.teamMenu.visible = false;
-            ui.screenRefresh->Mark(ScreenRefresh::AutoSetMenu);  // the automation settings show the choice
+            screenRefresh.Mark(ScreenRefresh::AutoSetMenu);  // the automation settings show the choice
             break;
         default: break;
     }
@@ -74,16 +74,16 @@ void HeroData::TeamOnClick(int32_t TeamID) {
 
 void HeroData::TeamAutoOff() {
     if (TeamEdit != 3 && TeamEdit != 4) return;
-    ui.gameData->AutoTeam[TeamEdit == 3 ? 0 : 1] = -1;
+    gameData.AutoTeam[TeamEdit == 3 ? 0 : 1] = -1;
     formation.teamMenu.visible = false;
-    ui.screenRefresh->Mark(ScreenRefresh::AutoSetMenu);
+    screenRefresh.Mark(ScreenRefresh::AutoSetMenu);
 }
 
 void HeroData::CloseTeamMenu() { formation.teamMenu.visible = false; }
 
 void HeroData::DoFormationSetAuto(int32_t TeamID) {
     if (TeamID < 0 || TeamID > 2) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const auto& team = d.Team[static_cast<size_t>(TeamID)];
     int32_t empty = 0;
     std::array<int32_t, 10> heroes{};

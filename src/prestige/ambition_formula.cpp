@@ -22,7 +22,7 @@ const AmbitionBracket* BracketOf(std::span<const AmbitionBracket> brackets, int6
 }  // namespace
 
 int64_t ReStart::野望公式(int64_t Lv) const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const int64_t x = Lv + std::max<int64_t>(d.ZodiacLv[9], 0);
     const AmbitionBracket* b = nullptr;
     if (d.Hard == 0) b = BracketOf(kNormalAmbition, d.BossLv);
@@ -32,11 +32,11 @@ int64_t ReStart::野望公式(int64_t Lv) const {
 }
 
 int64_t ReStart::YabouGetVal() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     // Both under the bracket of the current level: the slope times the levels climbed.
     int64_t a = 野望公式(d.BossLv);
     if (d.BossStartLv >= 1) a -= 野望公式(d.BossStartLv);
-    MainStats& main = *ui.useMainStats;
+    MainStats& main = mainStats;
     main.野望倍率刷新();
     const int64_t m = main.野望倍率;
     if (m > 100) a = a * m / 100;

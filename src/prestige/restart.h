@@ -15,8 +15,38 @@ namespace tq {
 // The time-sand reset: the Ambition it pays, the start level and difficulty of the next run.
 class ReStart {
 public:
-    explicit ReStart(UI& ui) : ui(ui) {}
-    UI& ui;
+    // What the reset reaches: the record, the engine, the log, the messages, the statistics
+    // half, the counters, the refresh marks, the quiz gate and the managers it starts over.
+    ReStart(GameData& gameData, engine::Engine& engine, platform::Platform& platform, Help& help,
+            MainStats& mainStats, MainCounters& mainCounters, ScreenRefresh& screenRefresh,
+            QuizGate& quizGate, HeroData& heroData, SkillData& skillData, War& war, Summon& summon,
+            Treasure& treasure)
+        : gameData(gameData),
+          engine(engine),
+          platform(platform),
+          help(help),
+          mainStats(mainStats),
+          mainCounters(mainCounters),
+          screenRefresh(screenRefresh),
+          quizGate(quizGate),
+          heroData(heroData),
+          skillData(skillData),
+          war(war),
+          summon(summon),
+          treasure(treasure) {}
+    GameData& gameData;
+    engine::Engine& engine;
+    platform::Platform& platform;
+    Help& help;
+    MainStats& mainStats;
+    MainCounters& mainCounters;
+    ScreenRefresh& screenRefresh;
+    QuizGate& quizGate;
+    HeroData& heroData;
+    SkillData& skillData;
+    War& war;
+    Summon& summon;
+    Treasure& treasure;
 
     // When the scene starts: the canvas the transition picture is put on.
     void Start();

@@ -32,11 +32,11 @@ constexpr const char* kHardTeachText =
 }  // namespace
 
 void ReStart::RegisterHelpTopics() {
-    ui.help->RegisterTopic("Hard难度help", [this] { ui.help->GetTeach(kHardTeachText); });
+    help.RegisterTopic("Hard难度help", [this] { help.GetTeach(kHardTeachText); });
 }
 
 void ReStart::RefreshBossStartLvOptions() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const int32_t y = d.YabouLv[0];
     BossStartLvOptions.assign(1, 1);
     auto add = [&](auto& thresholds) {
@@ -71,45 +71,45 @@ void ReStart::SetNextHardSet(int32_t value) {
 void ReStart::SetBossStartLv(int32_t value) { screen.BossStartLvValue = value; }
 
 Refusal ReStart::ShowReStartMenuCheck() const {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return d.BossLv < kFirstReset && d.Hard == 0 ? Refusal(RefusalCode::Locked) : Refusal();
 }
 
 Refusal ReStart::ShowReStartMenu() {
     if (auto r = ShowReStartMenuCheck(); !r.empty()) return r;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (d.BossLv == kNormalCleared && d.GameStage < kHardStage) {
-        ui.help->SwitchHelp("Hard难度");
+        help.SwitchHelp("Hard难度");
         d.GameStage = kHardStage;
-        ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
+        screenRefresh.Mark(ScreenRefresh::SysMenu);
     }
     screen.ReStartMenu = true;
     screen.ReStartGetTxt =
-        "本周目进度 BossLv " + std::to_string(d.BossLv) + "\n你将获得" + ui.help->ShowNum(static_cast<double>(YabouGetVal())) + "野望";
+        "本周目进度 BossLv " + std::to_string(d.BossLv) + "\n你将获得" + help.ShowNum(static_cast<double>(YabouGetVal())) + "野望";
     RefreshBossStartLvOptions();
     if (d.GameStage >= kHardStage) {
         screen.NextHardSetGrid = true;
         // Setting the drop-down to the run's difficulty is a change of it when it differs.
         SetNextHardSet(d.Hard);
     }
-    engine::Random& r = ui.engine->PresentationRand();
+    engine::Random& r = engine.PresentationRand();
     screen.offset = {static_cast<float>(r.Range(-70, 70)), static_cast<float>(r.Range(-250, 250))};
     return {};
 }
 
 Refusal ReStart::DoReStartCheck() const {
-    return ui.gameData->BossLv < kFirstReset ? Refusal(RefusalCode::Locked) : Refusal();
+    return gameData.BossLv < kFirstReset ? Refusal(RefusalCode::Locked) : Refusal();
 }
 
 Refusal ReStart::DoReStart() {
     if (auto r = DoReStartCheck(); !r.empty()) return r;
-    if (ui.quizGate->ResetNeedsQuiz()) {
+    if (quizGate.ResetNeedsQuiz()) {
         // Someone must be there: a question instead, and the player confirms again afterwards.
-        ui.quizGate->LoadRandomQuestion();
+        quizGate.LoadRandomQuestion();
         return {};
     }
     screen.resetting = true;
-    ui.engine->Start(ReStartRoutine(*this), *effectCanvas);
+    engine.Start(ReStartRoutine(*this), *effectCanvas);
     return {};
 }
 

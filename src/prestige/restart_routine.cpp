@@ -22,7 +22,7 @@ namespace {
 engine::Routine TryPlayTimeWarp(ReStart& r) {
     const platform::CaptureResult capture = co_await r.CaptureCurrentRenderTargetTexture();
     if (!capture.ok) {
-        r.ui.platform->log.Warning("PlayTimeWarp failed, restart continues: " + capture.error);
+        r.platform.log.Warning("PlayTimeWarp failed, restart continues: " + capture.error);
         co_return;
     }
     r.PlayTimeWarp(capture.picture);
@@ -60,7 +60,7 @@ void ClearOldTexts(War& war) {
 
 // Owned by the effect canvas: it touches the canvas and the battle after its waits.
 engine::Routine ReStartRoutine(ReStart& r) {
-    War& war = *r.ui.useWar;
+    War& war = r.war;
     // From the confirm on, the old boss's death brings nothing (the capture still shows it).
     EndTheOldBoss(war, false);
     // 1. The caption must not be in the picture: the capture is of a frame drawn after this.
@@ -72,12 +72,10 @@ engine::Routine ReStartRoutine(ReStart& r) {
 }
 
 void ReStart::ApplyReset() {
-    GameData& d = *ui.gameData;
-    MainStats& main = *ui.useMainStats;
-    War& war = *ui.useWar;
-    HeroData& heroes = *ui.useHeroData;
-    SkillData& skills = *ui.useSkillData;
-    Treasure& treasure = *ui.useTreasure;
+    GameData& d = gameData;
+    MainStats& main = mainStats;
+    HeroData& heroes = heroData;
+    SkillData& skills = skillData;
     EndTheOldBoss(war, true);
     ClearOldTexts(war);
 
@@ -101,14 +99,13 @@ void ReStart::ApplyReset() {
     // 5. The time-sand buttons of the skill and summon pages come back with skill 33, the summon
     // page's sixth active icon with skill 148.
     skills.screen.timeSandButton = false;
-    ui.useSummon->screen.ReStartButton = false;
-    ui.useSummon->screen.ActiveSkillIcon[5].visible = false;
+    summon.HideResetButtons();
     // 6.
     war.PlayerTurn = 0;
     war.BossTurn = 0;
     war.Boss.UseTurn = 0;
     // 7. (BossIce is left as it is.)
-    d.Seed = ui.GenerateSeed();
+    d.Seed = GenerateSeed(platform, engine);
     d.BossBurn = 0;
     war.screen.灼伤图标.visible = false;
     // 8.
@@ -127,7 +124,7 @@ void ReStart::ApplyReset() {
     for (size_t k = 0; k <= 4; ++k) d.TreasureHave[k] = 0;
     for (TreasureListEntry& e : treasure.list.entries) e.visible = false;
     // 8. and 11. The battle shows the heroes of the new party (those of 全角色初始化 too).
-    ui.screenRefresh->Mark(ScreenRefresh::PartyShown);
+    screenRefresh.Mark(ScreenRefresh::PartyShown);
     // 12.
     for (size_t i = 0; i < 100; ++i) d.SkillLv0[i] = d.SkillLv1[i] = d.SkillLv2[i] = 0;
     for (size_t i = 0; i < 50; ++i) d.BlueMagicLv[i] = 0;
@@ -181,33 +178,33 @@ void ReStart::ApplyReset() {
     war.ClearDamageHistory();
     for (size_t k = 0; k <= 2; ++k) d.DamageRecordData[k] = 0;
     // 20.
-    ui.mainCounters->重置含人量();
+    mainCounters.重置含人量();
     // 21.
     heroes.MenuSelect(0);
     screen.ReStartMenu = false;
     screen.resetting = false;
     // The counters and the menus of the new run at the end of this frame, not at the next tick.
-    ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
-    ui.screenRefresh->Mark(ScreenRefresh::Display);
+    screenRefresh.Mark(ScreenRefresh::SysMenu);
+    screenRefresh.Mark(ScreenRefresh::Display);
 }
 
 void ReStart::全角色初始化() {
-    GameData& d = *ui.gameData;
-    MainStats& main = *ui.useMainStats;
+    GameData& d = gameData;
+    MainStats& main = mainStats;
     for (const size_t id : {18, 24, 33, 39, 46, 50}) d.SkillLv0[id] = 1;
     main.能力初始化(4, 4);
     main.能力初始化(6, 5);
     main.能力初始化(2, 6);
     main.能力初始化(8, 7);
     main.能力初始化(3, 8);
-    ui.screenRefresh->Mark(ScreenRefresh::PartyShown);  // the areas 2, 3, 4, 6 and 8
+    screenRefresh.Mark(ScreenRefresh::PartyShown);  // the areas 2, 3, 4, 6 and 8
 }
 
 void ReStart::Hard难度初始化() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     for (const HardPresetGroup& group : kHardPreset)
         for (const int16_t id : group.skills) SetSkillLevel(d, id, group.level);
-    if (d.AutoTeam[0] >= 0) ui.useHeroData->DoFormationSetAuto(d.AutoTeam[0]);
+    if (d.AutoTeam[0] >= 0) heroData.DoFormationSetAuto(d.AutoTeam[0]);
 }
 
 }  // namespace tq

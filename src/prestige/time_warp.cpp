@@ -12,12 +12,12 @@ constexpr float kWarpTurn = 720;
 
 void ReStart::Start() {
     // Above the battle area and the screens; its coordinates are the screen's, from its centre.
-    effectCanvas = &ui.engine->Root().AddChild("effectCanvas");
+    effectCanvas = &engine.Root().AddChild("effectCanvas");
 }
 
 engine::Operation<platform::CaptureResult> ReStart::CaptureCurrentRenderTargetTexture() {
     engine::Operation<platform::CaptureResult> op;
-    platform::FrameCapture& capture = ui.platform->capture ? *ui.platform->capture : blankCapture_;
+    platform::FrameCapture& capture = platform.capture ? *platform.capture : blankCapture_;
     capture.RequestCapture([op](platform::CaptureResult r) mutable { op.Complete(std::move(r)); });
     return op;
 }
@@ -28,7 +28,7 @@ void ReStart::PlayTimeWarp(platform::FramePicture picture) {
     engine::Node& image = effectCanvas->AddChild("TimeWarpImage");
     image.picture = {"TimeWarpCapture", id};
     image.size = {static_cast<float>(kScreen.width), static_cast<float>(kScreen.height)};
-    engine::TweenManager& tweens = ui.engine->Tweens();
+    engine::TweenManager& tweens = engine.Tweens();
     engine::Sequence s = tweens.NewSequence();
     s.Append(tweens.Scale(image, 0, kWarpSeconds).SetEase(engine::Ease::InCubic));
     s.Join(tweens.Rotate(image, kWarpTurn, kWarpSeconds).SetEase(engine::Ease::InCubic));

@@ -20,19 +20,19 @@ constexpr int32_t kCloseBelow = -99;
 }  // namespace
 
 bool QuizManager::SummonPressNeedsQuiz() const {
-    const MainCounters& m = *ui.mainCounters;
+    const MainCounters& m = mainCounters;
     return m.运行时长 >= kHalfHour && m.含人量 <= kSummonGate;
 }
 
 bool QuizManager::ResetNeedsQuiz() const {
-    const MainCounters& m = *ui.mainCounters;
+    const MainCounters& m = mainCounters;
     return m.运行时长 >= kHalfHour && m.含人量 <= kResetGate;
 }
 
 void QuizManager::LoadRandomQuestion() {
     screen.QuizMenu = true;
     if (kQuizQuestions.empty()) return;
-    engine::Random& rand = ui.engine->Rand();
+    engine::Random& rand = engine.Rand();
     currentQuestion = rand.Range(0, static_cast<int>(kQuizQuestions.size()));
     const QuestionData& q = kQuizQuestions[static_cast<size_t>(currentQuestion)];
     screen.questionText = q.question;
@@ -46,25 +46,25 @@ void QuizManager::LoadRandomQuestion() {
         screen.answers[k] = answers[k];
         screen.correct[k] = answers[k] == q.correctAnswer;
     }
-    engine::Random& place = ui.engine->PresentationRand();
+    engine::Random& place = engine.PresentationRand();
     screen.offset = {static_cast<float>(place.Range(-50, 50)), static_cast<float>(place.Range(-200, 200))};
 }
 
 void QuizManager::OnCorrectAnswer() {
-    ui.platform->log.Info("答对了！");
-    ui.useWar->BossDrop(1);
-    ui.mainCounters->答对含人量();
+    platform.log.Info("答对了！");
+    war.BossDrop(1);
+    mainCounters.答对含人量();
     screen.QuizMenu = false;
 }
 
 void QuizManager::OnWrongAnswer() {
-    ui.platform->log.Info("答错了！");
-    MainCounters& counters = *ui.mainCounters;
+    platform.log.Info("答错了！");
+    MainCounters& counters = mainCounters;
     counters.答错含人量();
     screen.QuizMenu = false;
     // A wrong answer at the reset screen, or a meter that has fallen far, ends the game; the last
     // auto-save stands.
-    if (ui.useReStart->screen.ReStartMenu || counters.含人量 < kCloseBelow) ui.useSetting->OnCloseGame();
+    if (reStart.screen.ReStartMenu || counters.含人量 < kCloseBelow) setting.OnCloseGame();
 }
 
 }  // namespace tq

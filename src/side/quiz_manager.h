@@ -27,8 +27,22 @@ struct QuizScreen {
 // The quiz that guards two actions against unattended play, and the presence meter's gates.
 class QuizManager final : public QuizGate {
 public:
-    explicit QuizManager(UI& ui) : ui(ui) {}
-    UI& ui;
+    // What the quiz reaches: the counters, the engine, the log, the battle (a right answer's
+    // drop), the reset's menu and the settings (a wrong answer closes the game).
+    QuizManager(MainCounters& mainCounters, engine::Engine& engine, platform::Platform& platform, War& war,
+                const ReStart& reStart, Setting& setting)
+        : mainCounters(mainCounters),
+          engine(engine),
+          platform(platform),
+          war(war),
+          reStart(reStart),
+          setting(setting) {}
+    MainCounters& mainCounters;
+    engine::Engine& engine;
+    platform::Platform& platform;
+    War& war;
+    const ReStart& reStart;
+    Setting& setting;
 
     // Shows a question from the bank, its answers shuffled onto the four buttons.
     void LoadRandomQuestion() override;

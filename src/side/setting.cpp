@@ -13,17 +13,17 @@ void Setting::Start(const std::string& versionName) {
 }
 
 void Setting::ShowSetMenu() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     screen.set1Switch = d.Set1 == 1;
     screen.set2Dropdown = d.Set2;
     screen.set3Switch = d.Set3 == 1;
     ShowTeachList();
-    ui.screenRefresh->Mark(ScreenRefresh::SaveWay);
+    screenRefresh.Mark(ScreenRefresh::SaveWay);
     screen.visible = true;
 }
 
 void Setting::Set1(bool on) {
-    ui.gameData->Set1 = on ? 1 : 0;
+    gameData.Set1 = on ? 1 : 0;
     screen.set1Switch = on;
     ScreenSleep();
 }
@@ -32,19 +32,19 @@ void Setting::Set2(int index) {
     // The drop-down offers the three formats only; anything else would show plain numbers
     // forever, so it is not taken.
     if (index < number_format::Chinese || index > number_format::Scientific) return;
-    ui.gameData->Set2 = index;
+    gameData.Set2 = index;
     screen.set2Dropdown = index;
 }
 
 void Setting::Set3(bool on) {
-    ui.gameData->Set3 = on ? 1 : 0;
+    gameData.Set3 = on ? 1 : 0;
     screen.set3Switch = on;
 }
 
-void Setting::ScreenSleep() { screen.neverSleep = ui.gameData->Set1 == 1; }
+void Setting::ScreenSleep() { screen.neverSleep = gameData.Set1 == 1; }
 
 void Setting::ShowTeachList() {
-    const int32_t stage = ui.gameData->GameStage;
+    const int32_t stage = gameData.GameStage;
     for (int k = 3; k < SettingScreen::kTeachButtons; ++k)
         if (k <= stage) screen.teachButtonVisible[k] = true;
 }
@@ -56,9 +56,9 @@ bool Setting::TeachButtonShown(std::string_view topic) const {
     return false;
 }
 
-void Setting::SwitchHelp() { ui.help->SwitchHelp(""); }
+void Setting::SwitchHelp() { help.SwitchHelp(""); }
 
-void Setting::SwitchHelpName(const std::string& name) { ui.help->SwitchHelp(name); }
+void Setting::SwitchHelpName(const std::string& name) { help.SwitchHelp(name); }
 
 void Setting::OnCloseGame() { screen.quitRequested = true; }
 

@@ -41,8 +41,12 @@ public:
     // Version code of this program; stamped into every save it writes.
     static constexpr int32_t VerCode = 34;
 
-    explicit Setting(UI& ui) : ui(ui) {}
-    UI& ui;
+    // What the settings reach: the record, the messages and the refresh marks.
+    Setting(GameData& gameData, Help& help, ScreenRefresh& screenRefresh)
+        : gameData(gameData), help(help), screenRefresh(screenRefresh) {}
+    GameData& gameData;
+    Help& help;
+    ScreenRefresh& screenRefresh;
     SettingScreen screen;
 
     // When the manager starts: the version text from the app's version name.

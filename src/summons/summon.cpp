@@ -28,7 +28,7 @@ void Summon::ShowOpenMenu() {
 }
 
 bool Summon::MenuOnScreen(int32_t menu) const {
-    const MainScreen& main = *ui.mainScreen;
+    const MainScreen& main = mainScreen;
     if (main.openPage != kSummonMainPage || screen.menu != menu) return false;
     return menu != 3 || main.sysMenu.Menu4_3;
 }

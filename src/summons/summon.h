@@ -12,8 +12,22 @@ namespace tq {
 // Summon beasts, their actives paid in Aether, and blue magic: the summon page's three menus.
 class Summon {
 public:
-    explicit Summon(UI& ui) : ui(ui) {}
-    UI& ui;
+    // What the summon page reaches: the record, the messages, the statistics half, the counters,
+    // the main screen and the battle (its summon actives).
+    Summon(GameData& gameData, Help& help, MainStats& mainStats, MainCounters& mainCounters,
+           MainScreen& mainScreen, War& war)
+        : gameData(gameData),
+          help(help),
+          mainStats(mainStats),
+          mainCounters(mainCounters),
+          mainScreen(mainScreen),
+          war(war) {}
+    GameData& gameData;
+    Help& help;
+    MainStats& mainStats;
+    MainCounters& mainCounters;
+    MainScreen& mainScreen;
+    War& war;
     SummonScreen screen;
 
     // Aether gained per tick and its ceiling, set by the party-wide multipliers.
@@ -62,6 +76,9 @@ public:
     // a difficulty other than 0 and 1.
     int32_t SummonAetherCost(int32_t ActID) const;
     void ShowAllSummonActive();
+    // A time-sand reset takes skills 33 and 148 away: the actives menu's time-sand button and
+    // the sixth party icon stay hidden until the menu is drawn again.
+    void HideResetButtons();
     void ShowOneSummonActive(int32_t ActID);
     void SummonAutoSet(int32_t ActID);
     // Once per tick for ActID 2..14 while star weapon 13 is owned: fires a switched-on active that

@@ -22,11 +22,11 @@ const SummonActive& ActiveOf(int32_t ActID) { return kSummonActives[static_cast<
 }  // namespace
 
 int32_t Summon::SummonAetherCost(int32_t ActID) const {
-    return SummonActiveAetherCost(ActID, ui.gameData->Hard);
+    return SummonActiveAetherCost(ActID, gameData.Hard);
 }
 
 void Summon::ShowAllSummonActive() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     screen.ReStartButton = d.SkillLv0[33] > 0;
     ShowPartyActiveIcons();
     SummonAutoNow = std::accumulate(d.SummonAuto.begin(), d.SummonAuto.end(), 0);
@@ -42,9 +42,14 @@ void Summon::ShowAllSummonActive() {
     }
 }
 
+void Summon::HideResetButtons() {
+    screen.ReStartButton = false;
+    screen.ActiveSkillIcon[5].visible = false;
+}
+
 void Summon::ShowOneSummonActive(int32_t ActID) {
     if (!ValidActive(ActID)) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const SummonActive& a = ActiveOf(ActID);
     SummonScreen::SummonIcon& icon = screen.ActiveSummon[static_cast<size_t>(ActID)];
     const int32_t price = SummonAetherCost(ActID);
@@ -54,7 +59,7 @@ void Summon::ShowOneSummonActive(int32_t ActID) {
     icon.G = !(d.Aether >= price && price > 0);
     icon.autoVisible = false;
     if (ActID < kFirstTimedSummonActive) return;
-    const int32_t running = ui.useWar->ActiveSummonSk[static_cast<size_t>(ActID)];
+    const int32_t running = war.ActiveSummonSk[static_cast<size_t>(ActID)];
     if (running > 0) icon.text = std::to_string(running) + "s";
     const bool on = d.SummonAuto[static_cast<size_t>(ActID)] >= 1;
     if (d.UrsaMajorLv[13] >= 1) {
@@ -64,19 +69,18 @@ void Summon::ShowOneSummonActive(int32_t ActID) {
 }
 
 void Summon::ShowPartyActiveIcons() {
-    const GameData& d = *ui.gameData;
-    const War& war = *ui.useWar;
+    const GameData& d = gameData;
     for (int32_t k = 0; k < 6; ++k) {
         SummonScreen::SkillIcon& icon = screen.ActiveSkillIcon[static_cast<size_t>(k)];
         // The sixth, the cooldown reset, comes with skill 148.
-        icon.visible = k < 5 || ui.SkillLv(148) >= 1;
+        icon.visible = k < 5 || SkillLv(gameData, 148) >= 1;
         PartyActiveIcon(d, war, k).WriteTo(icon);
     }
 }
 
 void Summon::SummonAutoSet(int32_t ActID) {
     if (!ValidActive(ActID)) return;
-    int32_t& on = ui.gameData->SummonAuto[static_cast<size_t>(ActID)];
+    int32_t& on = gameData.SummonAuto[static_cast<size_t>(ActID)];
     on = on == 0 ? 1 : 0;
     screen.ActiveSummon[static_cast<size_t>(ActID)].autoOn = on == 1;
     ShowAllSummonActive();
@@ -84,20 +88,20 @@ void Summon::SummonAutoSet(int32_t ActID) {
 
 void Summon::SummonAutoUse(int32_t ActID) {
     if (!ValidActive(ActID)) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     if (d.SummonAuto[static_cast<size_t>(ActID)] < 1) return;
-    if (ui.mainCounters->含人量 <= 0) return;
-    if (ui.useWar->ActiveSummonSk[static_cast<size_t>(ActID)] > 0) return;
+    if (mainCounters.含人量 <= 0) return;
+    if (war.ActiveSummonSk[static_cast<size_t>(ActID)] > 0) return;
     // An active without a price (a difficulty the table does not know) would only count as an
     // invalid press every tick, which in the end empties the Aether.
     const int32_t price = SummonAetherCost(ActID);
     if (price < 1 || d.Aether < price) return;
-    ui.useWar->UseSummonSkill(ActID);
+    war.UseSummonSkill(ActID);
 }
 
 void Summon::ShowAether() {
-    const double aether = ui.gameData->Aether;
-    screen.AetherTxt = "以太<sprite name=Ae> " + ui.help->ShowNumSmall(aether) + " / " + ui.help->ShowNum(AetherMax);
+    const double aether = gameData.Aether;
+    screen.AetherTxt = "以太<sprite name=Ae> " + help.ShowNumSmall(aether) + " / " + help.ShowNum(AetherMax);
     screen.AetherSlider = AetherMax > 0 ? static_cast<float>(std::clamp(aether / AetherMax, 0.0, 1.0)) : 0.0f;
 }
 

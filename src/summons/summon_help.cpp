@@ -26,8 +26,8 @@ void Summon::RegisterHelpTopics() {
     if (helpTopicsRegistered_) return;
     for (int32_t id = 1; id <= kSummonCount; ++id) {
         const std::string name(SummonName(id).name);
-        ui.help->RegisterTopic(name + "help", [this, id, name] {
-            const int32_t level = ui.gameData->SummonLv[static_cast<size_t>(id)];
+        help.RegisterTopic(name + "help", [this, id, name] {
+            const int32_t level = gameData.SummonLv[static_cast<size_t>(id)];
             std::string text = "【" + name + "】 Lv" + std::to_string(level) + "\n" +
                                std::string(kSummonHelpTexts[static_cast<size_t>(id)]);
             if (const int32_t act = ActiveOfSummon(id); act >= 0) {
@@ -41,13 +41,13 @@ void Summon::RegisterHelpTopics() {
                 text += "。";
             }
             text += "\n<color=grey>召唤兽的等级不会因时之沙重置；召唤兽总等级每1级使青魔法（以太爆发、散弹除外）的效果提升0.1%。</color>";
-            ui.help->GetHelp(text);
+            help.GetHelp(text);
         });
     }
     for (int32_t id = 0; id <= BlueMagicMax; ++id) {
-        const std::string_view help = kBlueMagic[static_cast<size_t>(id)].help;
-        ui.help->RegisterTopic(std::string(BlueMagicName(id)) + "help",
-                               [this, help] { ui.help->GetHelp(std::string(help)); });
+        const std::string_view text = kBlueMagic[static_cast<size_t>(id)].help;
+        help.RegisterTopic(std::string(BlueMagicName(id)) + "help",
+                           [this, text] { help.GetHelp(std::string(text)); });
     }
     helpTopicsRegistered_ = true;
 }

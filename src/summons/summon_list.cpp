@@ -29,7 +29,7 @@ Summon::NameOf Summon::SummonName(int32_t ID) {
 
 bool Summon::SummonAvailable(int32_t ID) const {
     if (!Valid(ID)) return false;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const SummonEntry& e = kSummons[static_cast<size_t>(ID)];
     switch (e.route) {
         case SummonRoute::BossMaxLv: return d.BossMaxLv >= e.need;
@@ -40,7 +40,7 @@ bool Summon::SummonAvailable(int32_t ID) const {
     return false;
 }
 
-SummonPrice Summon::SummonLvUpCost(int32_t ID) const { return SummonPriceOf(*ui.gameData, ID); }
+SummonPrice Summon::SummonLvUpCost(int32_t ID) const { return SummonPriceOf(gameData, ID); }
 
 void Summon::SummonPage(int32_t Page) {
     if (Page < 0 || Page > 2) return;
@@ -62,7 +62,7 @@ void Summon::BuildAllSummonList() {
 
 void Summon::ShowAllSummonList() {
     if (!SummonIsBuild) BuildAllSummonList();
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     screen.翻页层 = d.YabouLv[15] >= kPageTurn交涉;
     for (const int32_t id : kSummonListOrder) {
         SummonScreen::Entry& e = screen.SummonGrid[static_cast<size_t>(id)];
@@ -78,7 +78,7 @@ void Summon::ShowAllSummonList() {
 
 void Summon::ShowOneSummonList(int32_t ID) {
     if (!Valid(ID)) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     SummonScreen::Entry& e = screen.SummonGrid[static_cast<size_t>(ID)];
     e.Lv = "Lv" + std::to_string(d.SummonLv[static_cast<size_t>(ID)]);
     const SummonPrice p = SummonLvUpCost(ID);
@@ -88,14 +88,14 @@ void Summon::ShowOneSummonList(int32_t ID) {
         return;
     }
     const double price = static_cast<double>(p.price);
-    e.Cost = CurrencySprite(p.currency) + ui.help->ShowNum(price);
+    e.Cost = CurrencySprite(p.currency) + help.ShowNum(price);
     e.CostColor = HeldAmount(d, p.currency) >= price ? UI::White : UI::Red;
 }
 
 // Authored: the page shows, above the list, what the player holds of each currency that a listed
 // summon's next level is priced in (the design's currency bar belongs to the artifact screen).
 void Summon::ShowHeldCurrencies() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     bool used[11] = {};
     bool rare[3] = {};
     for (const int32_t id : kSummonListOrder) {
@@ -108,7 +108,7 @@ void Summon::ShowHeldCurrencies() {
     std::string t;
     auto add = [&](int32_t code) {
         if (!t.empty()) t += "  ";
-        t += CurrencySprite(code) + ui.help->ShowNum(HeldAmount(d, code));
+        t += CurrencySprite(code) + help.ShowNum(HeldAmount(d, code));
     };
     for (int32_t code = 0; code <= 10; ++code)
         if (used[code]) add(code);
@@ -120,7 +120,7 @@ void Summon::ShowHeldCurrencies() {
 Refusal Summon::SummonLvUpCheck(int32_t ID) const {
     if (!Valid(ID)) return RefusalCode::OutOfRange;
     const SummonPrice p = SummonLvUpCost(ID);
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return currency::PayRefusal(d, {p.price, p.currency}, currency::Accepts::AnyCurrency,
                                 d.SummonLv[static_cast<size_t>(ID)]);
 }
@@ -128,10 +128,10 @@ Refusal Summon::SummonLvUpCheck(int32_t ID) const {
 Refusal Summon::SummonLvUp(int32_t ID) {
     if (auto r = SummonLvUpCheck(ID); !r.empty()) return r;
     const SummonPrice p = SummonLvUpCost(ID);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     currency::Pay(d, {p.price, p.currency}, currency::Accepts::AnyCurrency);
     ++d.SummonLv[static_cast<size_t>(ID)];
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowOneSummonList(ID);
     ShowHeldCurrencies();
     return {};

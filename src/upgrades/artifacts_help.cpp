@@ -49,18 +49,18 @@ void Tactics::RegisterArtifactHelpTopics() {
     for (int32_t id = 0; id < kArtifactCount; ++id) {
         const std::string name(ArtifactsName(id).name);
         const std::string body = Body(ArtifactHelpText(id), Limits(id));
-        ui.help->RegisterTopic(name + "help", [this, id, name, body] {
-            const int32_t level = ui.gameData->ArtifactsLv[static_cast<size_t>(id)];
-            ui.help->GetHelp("【" + name + "】 Lv" + std::to_string(level) + "\n" + body);
+        help.RegisterTopic(name + "help", [this, id, name, body] {
+            const int32_t level = gameData.ArtifactsLv[static_cast<size_t>(id)];
+            help.GetHelp("【" + name + "】 Lv" + std::to_string(level) + "\n" + body);
         });
     }
     for (int32_t type = 1; type <= kSpecialSets; ++type)
         for (int32_t id = 0; id < kSpecialRows[static_cast<size_t>(type)]; ++id) {
             const std::string name(ArtifactsSPName(id, type).name);
             const std::string body = Body(ArtifactSPHelpText(id, type), SpecialLimits(id, type));
-            ui.help->RegisterTopic(name + "help", [this, id, type, name, body] {
-                const int32_t level = SpecialLevels(*ui.gameData, type)[static_cast<size_t>(id)];
-                ui.help->GetHelp("【" + name + "】 Lv" + std::to_string(level) + "\n" + body);
+            help.RegisterTopic(name + "help", [this, id, type, name, body] {
+                const int32_t level = SpecialLevels(gameData, type)[static_cast<size_t>(id)];
+                help.GetHelp("【" + name + "】 Lv" + std::to_string(level) + "\n" + body);
             });
         }
     artifactTopicsRegistered_ = true;

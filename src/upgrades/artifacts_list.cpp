@@ -30,7 +30,7 @@ void Tactics::BuildAllArtifactsList() {
         }
 }
 
-bool Tactics::ArtifactPageOpen() const { return ui.mainScreen->openPage == 3; }
+bool Tactics::ArtifactPageOpen() const { return mainScreen.openPage == 3; }
 
 bool Tactics::ArtifactRowsOnScreen() const {
     return ArtifactPageOpen() && !artifactScreen.dropDownOpen && !artifactScreen.stoneListOpen;
@@ -65,7 +65,7 @@ void Tactics::神器种类下拉菜单() { artifactScreen.dropDownOpen = !artifa
 
 void Tactics::ShowAllArtifactsList() {
     ShowTomeStone();
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     ArtifactScreen& s = artifactScreen;
     for (const ListingRule& rule : ListingRules()) {
         if (!ListingGateOpen(d, rule.gate, rule.atLeast)) continue;
@@ -98,8 +98,8 @@ void Tactics::RefreshRow(ArtifactScreen::Row& row, CurrencyPrice price, int32_t 
         row.CostColor = UI::Green;
         return;
     }
-    row.Cost = currency::PriceText(*ui.help, price);
-    row.CostColor = static_cast<double>(price.amount) > currency::Held(*ui.gameData, price.code) ? UI::Red : UI::White;
+    row.Cost = currency::PriceText(help, price);
+    row.CostColor = static_cast<double>(price.amount) > currency::Held(gameData, price.code) ? UI::Red : UI::White;
 }
 
 void Tactics::ShowOneArtifactsList(int32_t ID) {
@@ -107,7 +107,7 @@ void Tactics::ShowOneArtifactsList(int32_t ID) {
     ArtifactScreen::Row& row = artifactScreen.rows[static_cast<size_t>(ID)];
     row.visible = true;
     if (!ArtifactPageOpen() || artifactScreen.tab != row.tab) return;
-    RefreshRow(row, ArtifactsLvUpCost(ID), ui.gameData->ArtifactsLv[static_cast<size_t>(ID)]);
+    RefreshRow(row, ArtifactsLvUpCost(ID), gameData.ArtifactsLv[static_cast<size_t>(ID)]);
 }
 
 void Tactics::ShowArtifactsSP(int32_t ID, int32_t type) {
@@ -115,7 +115,7 @@ void Tactics::ShowArtifactsSP(int32_t ID, int32_t type) {
     if (!row) return;
     row->visible = true;
     if (!ArtifactPageOpen() || artifactScreen.tab != kSpecialTab || artifactScreen.subList != type) return;
-    RefreshRow(*row, ArtifactsSPLvUpCost(ID, type), SpecialLevels(*ui.gameData, type)[static_cast<size_t>(ID)]);
+    RefreshRow(*row, ArtifactsSPLvUpCost(ID, type), SpecialLevels(gameData, type)[static_cast<size_t>(ID)]);
 }
 
 }  // namespace tq

@@ -35,62 +35,62 @@ constexpr int32_t kBeliefWeight = 2;
 
 CurrencyPrice Tactics::ArtifactsLvUpCost(int32_t ID) const {
     if (ID < 0 || ID >= kArtifactCount) return {};
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return ArtifactPrice(ID, d.ArtifactsLv[static_cast<size_t>(ID)], d.YabouLv[0]);
 }
 
 CurrencyPrice Tactics::ArtifactsSPLvUpCost(int32_t ID, int32_t SPType) const {
     if (!SpecialRowExists(ID, SPType)) return {};
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return ArtifactSPPrice(ID, SPType, SpecialLevels(d, SPType)[static_cast<size_t>(ID)], d.YabouLv[0]);
 }
 
 Refusal Tactics::ArtifactsLvUpCheck(int32_t ID) const {
     if (ID < 0 || ID >= kArtifactCount) return RefusalCode::OutOfRange;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return currency::PayRefusal(d, ArtifactsLvUpCost(ID), currency::Accepts::StonesAndRareItems,
                                 d.ArtifactsLv[static_cast<size_t>(ID)]);
 }
 
 Refusal Tactics::ArtifactsSPLvUpCheck(int32_t ID, int32_t SPType) const {
     if (!SpecialRowExists(ID, SPType)) return RefusalCode::OutOfRange;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return currency::PayRefusal(d, ArtifactsSPLvUpCost(ID, SPType), currency::Accepts::AnyCurrency,
                                 SpecialLevels(d, SPType)[static_cast<size_t>(ID)]);
 }
 
 Refusal Tactics::ArtifactsLvUp(int32_t ID) {
     if (auto r = ArtifactsLvUpCheck(ID); !r.empty()) return r;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     currency::Pay(d, ArtifactsLvUpCost(ID), currency::Accepts::StonesAndRareItems);
     ++d.ArtifactsLv[static_cast<size_t>(ID)];
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowOneArtifactsList(ID);
     ShowTomeStone();
-    ui.mainCounters->手动购买含人量();
+    mainCounters.手动购买含人量();
     return {};
 }
 
 Refusal Tactics::ArtifactsSPLvUp(int32_t ID, int32_t SPType) {
     if (auto r = ArtifactsSPLvUpCheck(ID, SPType); !r.empty()) return r;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     currency::Pay(d, ArtifactsSPLvUpCost(ID, SPType), currency::Accepts::AnyCurrency);
     const int32_t level = ++SpecialLevels(d, SPType)[static_cast<size_t>(ID)];
     ShowArtifactsSP(ID, SPType);
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowTomeStone();
 
     if (ID < kHeroItems && level == 1) {
         const SetHeroes& set = kSetHeroes[SPType];
-        ui.help->GetHelp(set.popup);
+        help.GetHelp(set.popup);
         // Without the skill, learning it unlocks the hero later (the skill's own step).
-        HeroData& heroes = *ui.useHeroData;
-        if (ui.SkillLv(set.skill) >= 1 && heroes.UnlockHero(set.firstHero + ID))
-            ui.screenRefresh->Mark(ScreenRefresh::HeroList);
+        HeroData& heroes = heroData;
+        if (SkillLv(gameData, set.skill) >= 1 && heroes.UnlockHero(set.firstHero + ID))
+            screenRefresh.Mark(ScreenRefresh::HeroList);
     }
     if (SPType == 1 && ID < kHeroItems && level == kBeliefLevel)
-        ui.useTreasure->treasureManager->RefreshItemWeight(kFirstBelief + ID, kBeliefWeight);
-    ui.mainCounters->手动购买含人量();
+        treasure.treasureManager->RefreshItemWeight(kFirstBelief + ID, kBeliefWeight);
+    mainCounters.手动购买含人量();
     return {};
 }
 

@@ -21,57 +21,57 @@ bool Valid(int32_t ID) { return ID >= 0 && ID <= UI::SkillMax; }
 }  // namespace
 
 int32_t& SkillData::LevelOf(int32_t ID) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (ID < 100) return d.SkillLv0[static_cast<size_t>(ID)];
     if (ID < 200) return d.SkillLv1[static_cast<size_t>(ID - 100)];
     return d.SkillLv2[static_cast<size_t>(ID - 200)];
 }
 
 int32_t& SkillData::AutoOf(int32_t ID) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (ID < 100) return d.SkillAuto0[static_cast<size_t>(ID)];
     if (ID < 200) return d.SkillAuto1[static_cast<size_t>(ID - 100)];
     return d.SkillAuto2[static_cast<size_t>(ID - 200)];
 }
 
 double SkillData::SkillLvUpCost(int32_t ID) const {
-    return SkillPrice(*ui.gameData, ID, ui.useMainStats->CreepSkill);
+    return SkillPrice(gameData, ID, mainStats.CreepSkill);
 }
 
 Refusal SkillData::SkillLvUpCheck(int32_t ID) const {
     if (!Valid(ID)) return RefusalCode::OutOfRange;
-    return PriceRefusal(SkillLvUpCost(ID), ui.gameData->Exp, ui.SkillLv(ID));
+    return PriceRefusal(SkillLvUpCost(ID), gameData.Exp, SkillLv(gameData, ID));
 }
 
 Refusal SkillData::SkillLvUp(int32_t ID) {
     if (auto r = SkillLvUpCheck(ID); !r.empty()) return r;
     const double cost = SkillLvUpCost(ID);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     d.Exp -= cost;
     ++LevelOf(ID);
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowOneSkillList(ID);
-    ui.mainScreen->ExpTxt = "EXP " + ui.help->ShowNum(d.Exp);
+    mainScreen.ExpTxt = "EXP " + help.ShowNum(d.Exp);
     技能习得后处理(ID);
-    ui.mainCounters->手动升级含人量();
+    mainCounters.手动升级含人量();
     return {};
 }
 
 void SkillData::SkillLvUpAuto(int32_t ID) {
     if (!Valid(ID) || !screen.rows[static_cast<size_t>(ID)].offered) return;
     const double cost = SkillLvUpCost(ID);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (!(cost > 0)) return;
     if (d.SkillAutoMaxCost != -1 && cost > d.SkillAutoMaxCost) return;
     if (d.Exp < cost + d.ExpAutoKeep) return;
     d.Exp -= cost;
     ++LevelOf(ID);
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     技能习得后处理(ID);
 }
 
 void SkillData::SkillLvUpAutoAll() {
-    if (ui.gameData->SkillAutoMaxCost == 0) return;
+    if (gameData.SkillAutoMaxCost == 0) return;
     const int32_t last = std::min(AutoLimit(), UI::SkillMax);
     for (int32_t id = 0; id <= last; ++id)
         if (AutoOf(id) == 1) SkillLvUpAuto(id);
@@ -85,12 +85,12 @@ void SkillData::SkillAutoSet(int32_t ID) {
 }
 
 int32_t SkillData::AutoLimit() const {
-    const int32_t a = ui.gameData->YabouLv[10];
+    const int32_t a = gameData.YabouLv[10];
     return a < 7 ? 20 * a : 10 * a + 60;
 }
 
 bool SkillData::TabOnScreen(int32_t tab) const {
-    return ui.mainScreen->openPage == 1 && screen.tab == tab;
+    return mainScreen.openPage == 1 && screen.tab == tab;
 }
 
 bool SkillData::RowOnScreen(int32_t ID) const {
@@ -119,7 +119,7 @@ void SkillData::BuildOneSkillList(int32_t ID) {
 }
 
 void SkillData::ShowAllSkillList() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     for (int32_t id = 0; id <= UI::SkillMax; ++id)
         if (SkillOfferCondition(d, id)) screen.rows[static_cast<size_t>(id)].offered = true;
     for (const int16_t id : OneTimeSkills())
@@ -130,7 +130,7 @@ void SkillData::ShowAllSkillList() {
 }
 
 void SkillData::OnAllHeroesRefreshed() {
-    if (ui.mainScreen->openPage != 1) ShowAllSkillList();
+    if (mainScreen.openPage != 1) ShowAllSkillList();
 }
 
 void SkillData::ShowOneSkillList(int32_t ID) {
@@ -138,7 +138,7 @@ void SkillData::ShowOneSkillList(int32_t ID) {
     SkillScreen::Row& row = screen.rows[static_cast<size_t>(ID)];
     row.offered = true;
     if (!TabOnScreen(row.tab)) return;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     const int32_t level = SkillLevel(d, ID);
     row.Lv = "Lv" + std::to_string(level);
     const double cost = SkillLvUpCost(ID);
@@ -151,7 +151,7 @@ void SkillData::ShowOneSkillList(int32_t ID) {
         row.Cost = level == 0 ? "Lock" : "Max";
         row.CostColor = level > 0 ? UI::Green : UI::White;
     } else {
-        row.Cost = ui.help->ShowNum(cost);
+        row.Cost = help.ShowNum(cost);
         row.CostColor = cost > d.Exp ? UI::Red : UI::White;
     }
     row.AutoButton = d.YabouLv[10] > 0 && ID <= AutoLimit();
@@ -159,10 +159,10 @@ void SkillData::ShowOneSkillList(int32_t ID) {
 }
 
 void SkillData::ShowTab1Header() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     screen.timeSandButton = d.SkillLv0[33] > 0;
     for (int32_t k = 0; k < 5; ++k)
-        PartyActiveIcon(d, *ui.useWar, k).WriteTo(screen.activeIcons[static_cast<size_t>(k)]);
+        PartyActiveIcon(d, war, k).WriteTo(screen.activeIcons[static_cast<size_t>(k)]);
 }
 
 }  // namespace tq

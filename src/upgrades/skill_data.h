@@ -12,8 +12,26 @@ namespace tq {
 // five tabs.
 class SkillData {
 public:
-    explicit SkillData(UI& ui) : ui(ui) {}
-    UI& ui;
+    // What the skill page reaches: the record, the messages, the statistics half, the counters,
+    // the main screen, the refresh marks, the roster and the battle.
+    SkillData(GameData& gameData, Help& help, MainStats& mainStats, MainCounters& mainCounters,
+              MainScreen& mainScreen, ScreenRefresh& screenRefresh, HeroData& heroData, War& war)
+        : gameData(gameData),
+          help(help),
+          mainStats(mainStats),
+          mainCounters(mainCounters),
+          mainScreen(mainScreen),
+          screenRefresh(screenRefresh),
+          heroData(heroData),
+          war(war) {}
+    GameData& gameData;
+    Help& help;
+    MainStats& mainStats;
+    MainCounters& mainCounters;
+    MainScreen& mainScreen;
+    ScreenRefresh& screenRefresh;
+    HeroData& heroData;
+    War& war;
     SkillScreen screen;
 
     // Price of the next level of skill ID; 0: nothing to buy (skill_prices.h).

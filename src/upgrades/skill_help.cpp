@@ -38,9 +38,9 @@ void SkillData::RegisterHelpTopics() {
         // Composed once: only the level changes from one opening to the next.
         const std::string body = std::string(SkillHelpText(id)) + std::string(SkillHelpUnlockNote(id)) + "\n" +
                                  "<color=grey>" + Limits(id) + "</color>";
-        ui.help->RegisterTopic(name + "help", [this, id, name, body] {
-            const int32_t level = SkillLevel(*ui.gameData, id);
-            ui.help->GetHelp("【" + name + "】 Lv" + std::to_string(level) + "\n" + body);
+        help.RegisterTopic(name + "help", [this, id, name, body] {
+            const int32_t level = SkillLevel(gameData, id);
+            help.GetHelp("【" + name + "】 Lv" + std::to_string(level) + "\n" + body);
         });
     }
     helpTopicsRegistered_ = true;

@@ -50,20 +50,20 @@ const Int32Array& Levels(const GameData& d, ArtifactSet set) {
 }  // namespace
 
 void SkillData::技能习得后处理(int32_t ID) {
-    GameData& d = *ui.gameData;
-    HeroData& heroes = *ui.useHeroData;
-    MainStats& main = *ui.useMainStats;
+    GameData& d = gameData;
+    HeroData& heroes = heroData;
+    MainStats& main = mainStats;
     for (const HeroUnlock& u : kHeroUnlocks) {
         if (u.skill != ID) continue;
         heroes.UnlockHero(u.hero);
         // The starting formation names the hero in its area; a party rearranged since keeps its
         // own fighter there.
         if (u.area > 0 && d.HeroSet[static_cast<size_t>(u.area)] == u.hero) {
-            ui.screenRefresh->Mark(ScreenRefresh::PartyShown);
+            screenRefresh.Mark(ScreenRefresh::PartyShown);
             main.刷新单体角色能力(u.area);
             main.能力初始化(u.area, u.hero);
         }
-        if (u.menus) ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
+        if (u.menus) screenRefresh.Mark(ScreenRefresh::SysMenu);
         return;
     }
     for (const SetUnlock& u : kSetUnlocks) {

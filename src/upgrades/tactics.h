@@ -14,8 +14,30 @@ namespace tq {
 // The permanent upgrades: the Ambition, Road and Leadership trees, artifacts, tome stones.
 class Tactics {
 public:
-    explicit Tactics(UI& ui) : ui(ui) {}
-    UI& ui;
+    // What the trees, the artifacts and the tome stones reach: the record, the messages, the
+    // statistics half, the counters, the main screen, the refresh marks, the roster, the battle
+    // and the treasures (the boxes' weights of the belief treasures).
+    Tactics(GameData& gameData, Help& help, MainStats& mainStats, MainCounters& mainCounters,
+            MainScreen& mainScreen, ScreenRefresh& screenRefresh, HeroData& heroData, War& war,
+            Treasure& treasure)
+        : gameData(gameData),
+          help(help),
+          mainStats(mainStats),
+          mainCounters(mainCounters),
+          mainScreen(mainScreen),
+          screenRefresh(screenRefresh),
+          heroData(heroData),
+          war(war),
+          treasure(treasure) {}
+    GameData& gameData;
+    Help& help;
+    MainStats& mainStats;
+    MainCounters& mainCounters;
+    MainScreen& mainScreen;
+    ScreenRefresh& screenRefresh;
+    HeroData& heroData;
+    War& war;
+    Treasure& treasure;
 
     // Price of the next level of Ambition item ID (0..27, in Yabou), Road item ID (0..18, in
     // Yabou) and Leadership item ID (0..20, in Leader); 0: nothing to buy (tree_prices.h).

@@ -3,8 +3,8 @@
 
 namespace tq {
 
-double Tactics::YabouLvUpCost(int32_t ID) const { return YabouPrice(*ui.gameData, ID); }
-double Tactics::RoadLvUpCost(int32_t ID) const { return RoadPrice(*ui.gameData, ID); }
-double Tactics::LeaderLvUpCost(int32_t ID) const { return LeaderPrice(*ui.gameData, ID); }
+double Tactics::YabouLvUpCost(int32_t ID) const { return YabouPrice(gameData, ID); }
+double Tactics::RoadLvUpCost(int32_t ID) const { return RoadPrice(gameData, ID); }
+double Tactics::LeaderLvUpCost(int32_t ID) const { return LeaderPrice(gameData, ID); }
 
 }  // namespace tq

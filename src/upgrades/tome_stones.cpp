@@ -59,24 +59,23 @@ std::string StockText(const Help& help, int32_t code, double amount) {
 }  // namespace
 
 void Tactics::ShowTomeStone() {
-    const int page = ui.mainScreen->openPage;
+    const int page = mainScreen.openPage;
     const bool onScreen = page == 3 || page == 4;
     if (onScreen) {
-        const GameData& d = *ui.gameData;
+        const GameData& d = gameData;
         std::string& header = artifactScreen.TomeStoneTxt;
         header.clear();
         for (int32_t kind = 1; kind <= kKinds; ++kind) {
             if (!InHeader(d, kind)) continue;
             header += ' ';
-            header += StockText(*ui.help, kind, static_cast<double>(d.TomeStone[static_cast<size_t>(kind)]));
+            header += StockText(help, kind, static_cast<double>(d.TomeStone[static_cast<size_t>(kind)]));
         }
     }
     if (artifactScreen.stoneListOpen) ShowStockList();
 }
 
 void Tactics::ShowStockList() {
-    const GameData& d = *ui.gameData;
-    const Help& help = *ui.help;
+    const GameData& d = gameData;
     auto& stones = artifactScreen.stones;
     stones[0] = {true, StockText(help, currency::kYabou, d.Yabou)};
     for (int32_t kind = 1; kind <= kKinds; ++kind) {
@@ -102,7 +101,7 @@ void Tactics::StoneListMenuOpen() {
 }
 
 void Tactics::ShowExchangeGroups() {
-    const int32_t Y = ui.gameData->YabouLv[0];
+    const int32_t Y = gameData.YabouLv[0];
     for (size_t type = 1; type < artifactScreen.exchangeVisible.size(); ++type)
         artifactScreen.exchangeVisible[type] = Y >= kExchangeFromY[type];
 }
@@ -114,7 +113,7 @@ bool Tactics::StoneListOnScreen() const {
 Refusal Tactics::TomeStoneChangeCheck(int32_t Type, int32_t Times) const {
     // A kind whose next kind exists, and a positive count (a negative one would mint stones).
     if (Type < 1 || Type >= kKinds || Times < 1) return RefusalCode::OutOfRange;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     if (d.TomeStone[static_cast<size_t>(Type)] < static_cast<int64_t>(kExchangeRate) * Times)
         return RefusalCode::NotAffordable;
     // The next kind stops at the largest count it can hold.
@@ -125,7 +124,7 @@ Refusal Tactics::TomeStoneChangeCheck(int32_t Type, int32_t Times) const {
 
 Refusal Tactics::TomeStoneChange(int32_t Type, int32_t Times) {
     if (auto r = TomeStoneChangeCheck(Type, Times); !r.empty()) return r;
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     int64_t& from = d.TomeStone[static_cast<size_t>(Type)];
     int64_t& to = d.TomeStone[static_cast<size_t>(Type + 1)];
     // The stones that would have gone past the next kind's largest count stay unexchanged.

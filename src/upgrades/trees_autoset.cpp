@@ -33,7 +33,7 @@ std::string TeamText(int32_t team) { return team == -1 ? "未设置" : "编队" 
 }  // namespace
 
 void Tactics::ShowAutoSetMenu() {
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     AutoSetScreen& s = tactics.autoSet;
     s.ExpAutoKeep = PlainNumber(d.ExpAutoKeep);
     s.HeroAutoMaxCost = PlainNumber(d.HeroAutoMaxCost);
@@ -51,7 +51,7 @@ void Tactics::ShowAutoSetMenu() {
 }
 
 void Tactics::AutoSetChange(int32_t ID, const std::string& text) {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     const std::optional<double> v = ParseDecimal(text);
     switch (ID) {
         case 1: d.ExpAutoKeep = v && *v >= 0 ? *v : 0; break;
@@ -63,13 +63,13 @@ void Tactics::AutoSetChange(int32_t ID, const std::string& text) {
 }
 
 void Tactics::HideMaxSkillChange() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     d.HideMaxSkill = d.HideMaxSkill == 1 ? 0 : 1;
     tactics.autoSet.HideMaxSkillOn = d.HideMaxSkill == 1;
 }
 
 void Tactics::RareSelectChange() {
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     if (d.RareSelect == 1)
         d.RareSelect = 2;
     else if (d.RareSelect == 2)

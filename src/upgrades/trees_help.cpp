@@ -21,21 +21,20 @@ std::string HelpText(std::string_view name, std::string_view body, int32_t level
 }  // namespace
 
 void Tactics::RegisterHelpTopics() {
-    Help& help = *ui.help;
     for (int32_t id = 0; id <= YabouMax; ++id)
         help.RegisterTopic(std::string(YabouName(id)) + "help", [this, id] {
-            ui.help->GetHelp(HelpText(YabouName(id), kYabouHelpTexts[static_cast<size_t>(id)],
-                                      ui.gameData->YabouLv[static_cast<size_t>(id)], MaxLevel(YabouBands(id))));
+            help.GetHelp(HelpText(YabouName(id), kYabouHelpTexts[static_cast<size_t>(id)],
+                                      gameData.YabouLv[static_cast<size_t>(id)], MaxLevel(YabouBands(id))));
         });
     for (int32_t id = 0; id <= RoadNumMax; ++id)
         help.RegisterTopic(std::string(RoadName(id)) + "help", [this, id] {
-            ui.help->GetHelp(HelpText(RoadName(id), kRoadHelpTexts[static_cast<size_t>(id)],
-                                      ui.gameData->RoadLv[static_cast<size_t>(id)], MaxLevel(RoadBands(id))));
+            help.GetHelp(HelpText(RoadName(id), kRoadHelpTexts[static_cast<size_t>(id)],
+                                      gameData.RoadLv[static_cast<size_t>(id)], MaxLevel(RoadBands(id))));
         });
     for (int32_t id = 0; id <= LeaderNumMax; ++id)
         help.RegisterTopic(std::string(LeaderName(id)) + "help", [this, id] {
-            ui.help->GetHelp(HelpText(LeaderName(id), kLeaderHelpTexts[static_cast<size_t>(id)],
-                                      ui.gameData->LeaderLv[static_cast<size_t>(id)], MaxLevel(LeaderBands(id))));
+            help.GetHelp(HelpText(LeaderName(id), kLeaderHelpTexts[static_cast<size_t>(id)],
+                                      gameData.LeaderLv[static_cast<size_t>(id)], MaxLevel(LeaderBands(id))));
         });
 }
 

@@ -22,9 +22,8 @@ std::string BestLevel(int64_t level) { return level > kLadderEnd ? "500Clear" : 
 }  // namespace
 
 void Tactics::ShowTacticsInf() {
-    MainStats& main = *ui.useMainStats;
-    const GameData& d = *ui.gameData;
-    const Help& help = *ui.help;
+    MainStats& main = mainStats;
+    const GameData& d = gameData;
     main.野望倍率刷新();
     main.神典石倍率刷新();
     const int32_t y = d.YabouLv[0];
@@ -68,10 +67,8 @@ void Tactics::ShowTacticsInf() {
 }
 
 void Tactics::ShowBossInf() {
-    War& war = *ui.useWar;
-    const MainStats& main = *ui.useMainStats;
-    const GameData& d = *ui.gameData;
-    const Help& help = *ui.help;
+    const MainStats& main = mainStats;
+    const GameData& d = gameData;
     const Boss& b = war.Boss;
     std::string t = "敌人信息\nATK " + help.ShowNum(b.ATK) + " DEF " + help.ShowNum(b.DEF) + "\n";
     t += "攻击范围 " + std::to_string(b.Range) + " 攻击间隔 " + PlainFloat(b.Speed) + "\n";
@@ -100,7 +97,7 @@ void Tactics::ShowBossInf() {
         }
         t += "\n";
     }
-    ui.help->GetHelp(t);
+    help.GetHelp(t);
 }
 
 }  // namespace tq

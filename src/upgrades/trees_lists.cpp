@@ -56,9 +56,9 @@ std::string_view Tactics::YabouName(int32_t ID) { return NameIn(kYabouItems, ID)
 std::string_view Tactics::RoadName(int32_t ID) { return NameIn(kRoadItems, ID); }
 std::string_view Tactics::LeaderName(int32_t ID) { return NameIn(kLeaderItems, ID); }
 
-bool Tactics::YabouListed(int32_t ID) const { return ListedIn(kYabouItems, ID, *ui.gameData); }
-bool Tactics::RoadListed(int32_t ID) const { return ListedIn(kRoadItems, ID, *ui.gameData); }
-bool Tactics::LeaderListed(int32_t ID) const { return ListedIn(kLeaderItems, ID, *ui.gameData); }
+bool Tactics::YabouListed(int32_t ID) const { return ListedIn(kYabouItems, ID, gameData); }
+bool Tactics::RoadListed(int32_t ID) const { return ListedIn(kRoadItems, ID, gameData); }
+bool Tactics::LeaderListed(int32_t ID) const { return ListedIn(kLeaderItems, ID, gameData); }
 
 void Tactics::BuildAllYabouList() {
     auto build = [](TreeRow& row, std::string_view name) {
@@ -73,7 +73,7 @@ void Tactics::BuildAllYabouList() {
 void Tactics::MenuSelect(int32_t ID) {
     // One page of the tactics screen at a time: the treasure list and the ad page, which other
     // managers show, follow the page in the refresh pass.
-    ui.screenRefresh->Mark(ScreenRefresh::TacticsPage);
+    screenRefresh.Mark(ScreenRefresh::TacticsPage);
     switch (ID) {
         case 1:
             tactics.page = 1;
@@ -100,36 +100,36 @@ void Tactics::YabouMenuSelect(int32_t ID) {
 }
 
 bool Tactics::YabouListOnScreen() const {
-    const int page = ui.mainScreen->openPage;
+    const int page = mainScreen.openPage;
     return (page == 5 && trees.tab == 1) || (page == 2 && tactics.page == 2);
 }
-bool Tactics::LeaderListOnScreen() const { return ui.mainScreen->openPage == 5 && trees.tab == 2; }
-bool Tactics::RoadListOnScreen() const { return ui.mainScreen->openPage == 5 && trees.tab == 3; }
+bool Tactics::LeaderListOnScreen() const { return mainScreen.openPage == 5 && trees.tab == 2; }
+bool Tactics::RoadListOnScreen() const { return mainScreen.openPage == 5 && trees.tab == 3; }
 
 void Tactics::ShowYabouHeader() {
-    trees.YabouTxt.assign("野望<sprite name=Yabou> ").append(ui.help->ShowNum(ui.gameData->Yabou));
+    trees.YabouTxt.assign("野望<sprite name=Yabou> ").append(help.ShowNum(gameData.Yabou));
     trees.RoadTxt = trees.YabouTxt;
 }
 
 void Tactics::ShowLeaderHeader(bool withGain) {
-    const MainStats& main = *ui.useMainStats;
+    const MainStats& main = mainStats;
     trees.LeaderTxt.assign("领导力<sprite name=Leader> ")
-        .append(PlainNumber(ui.gameData->Leader))
+        .append(PlainNumber(gameData.Leader))
         .append(" / ")
-        .append(ui.help->ShowNum(main.LeaderMax));
+        .append(help.ShowNum(main.LeaderMax));
     if (withGain) trees.LeaderTxt.append(" | +").append(PlainNumber(main.LeaderGrow));
 }
 
 Tactics::Tree Tactics::YabouTree() {
     static_assert(std::tuple_size_v<decltype(trees.yabou)> == YabouMax + 1);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     return {trees.yabou, d.YabouLv, d.Yabou, &Tactics::YabouLvUpCost, &Tactics::YabouListed,
             &Tactics::YabouListOnScreen, kYabouSprite};
 }
 
 Tactics::Tree Tactics::RoadTree() {
     static_assert(std::tuple_size_v<decltype(trees.road)> == RoadNumMax + 1);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     // The Road is paid in Ambition and shares its header.
     return {trees.road, d.RoadLv, d.Yabou, &Tactics::RoadLvUpCost, &Tactics::RoadListed,
             &Tactics::RoadListOnScreen, kYabouSprite};
@@ -137,7 +137,7 @@ Tactics::Tree Tactics::RoadTree() {
 
 Tactics::Tree Tactics::LeaderTree() {
     static_assert(std::tuple_size_v<decltype(trees.leader)> == LeaderNumMax + 1);
-    GameData& d = *ui.gameData;
+    GameData& d = gameData;
     return {trees.leader, d.LeaderLv, d.Leader, &Tactics::LeaderLvUpCost, &Tactics::LeaderListed,
             &Tactics::LeaderListOnScreen, kLeaderSprite, true};
 }
@@ -156,7 +156,7 @@ void Tactics::ShowOneTreeList(const Tree& tree, int32_t ID) {
     TreeRow& row = tree.rows[static_cast<size_t>(ID)];
     row.visible = true;
     if (!(this->*tree.onScreen)()) return;
-    WriteRow(row, LevelAt(tree.levels, ID), (this->*tree.price)(ID), tree.currency, tree.sprite, *ui.help);
+    WriteRow(row, LevelAt(tree.levels, ID), (this->*tree.price)(ID), tree.currency, tree.sprite, help);
 }
 
 void Tactics::ShowAllYabouList() { ShowAllTreeList(YabouTree()); }
@@ -168,7 +168,7 @@ void Tactics::ShowOneRoadList(int32_t ID) { ShowOneTreeList(RoadTree(), ID); }
 void Tactics::ShowOneLeaderList(int32_t ID) { ShowOneTreeList(LeaderTree(), ID); }
 
 void Tactics::ShowVisibleTreeList() {
-    if (ui.mainScreen->openPage != 5) return;
+    if (mainScreen.openPage != 5) return;
     switch (trees.tab) {
         case 1: ShowAllYabouList(); break;
         case 2: ShowAllLeaderList(); break;

@@ -9,19 +9,19 @@ namespace tq {
 
 Refusal Tactics::YabouLvUpCheck(int32_t ID) const {
     if (ID < 0 || ID > YabouMax) return RefusalCode::OutOfRange;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return PriceRefusal(YabouLvUpCost(ID), d.Yabou, d.YabouLv[static_cast<size_t>(ID)]);
 }
 
 Refusal Tactics::RoadLvUpCheck(int32_t ID) const {
     if (ID < 0 || ID > RoadNumMax) return RefusalCode::OutOfRange;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return PriceRefusal(RoadLvUpCost(ID), d.Yabou, d.RoadLv[static_cast<size_t>(ID)]);
 }
 
 Refusal Tactics::LeaderLvUpCheck(int32_t ID) const {
     if (ID < 0 || ID > LeaderNumMax) return RefusalCode::OutOfRange;
-    const GameData& d = *ui.gameData;
+    const GameData& d = gameData;
     return PriceRefusal(LeaderLvUpCost(ID), d.Leader, d.LeaderLv[static_cast<size_t>(ID)]);
 }
 
@@ -29,20 +29,20 @@ Refusal Tactics::LeaderLvUpCheck(int32_t ID) const {
 void Tactics::TreeLvUp(const Tree& tree, int32_t ID) {
     tree.currency -= (this->*tree.price)(ID);
     ++tree.levels[static_cast<size_t>(ID)];
-    ui.useMainStats->HeroNeedRefresh = true;
+    mainStats.HeroNeedRefresh = true;
     ShowOneTreeList(tree, ID);
     if (tree.leaderHeader)
         ShowLeaderHeader(false);
     else
         ShowYabouHeader();
-    ui.mainCounters->手动购买含人量();
+    mainCounters.手动购买含人量();
 }
 
 Refusal Tactics::YabouLvUp(int32_t ID) {
     if (auto r = YabouLvUpCheck(ID); !r.empty()) return r;
     TreeLvUp(YabouTree(), ID);
     // New screens open with the main Ambition item's level.
-    if (ID == 0) ui.screenRefresh->Mark(ScreenRefresh::SysMenu);
+    if (ID == 0) screenRefresh.Mark(ScreenRefresh::SysMenu);
     return {};
 }
 
