@@ -13,8 +13,9 @@ std::string ActiveSkillName(int k);
 
 // An active skill's plate, as its buttons show it and as its cut-in rises over the battle: a
 // tile of `fill` in a thin dark frame with `caption` (its name, or the ticks the state gives)
-// centred on it in the current font at `textSize`. `alpha` fades frame and tile together.
+// centred on it in the current font at `textSize`. `alpha` fades frame and tile together. With
+// `active` (0..5) its icon stands above the caption where the tile is tall enough.
 void DrawActivePlate(ViewContext& view, ImDrawList& draw, ImVec2 min, ImVec2 max, ImU32 fill,
-                     std::string_view caption, ImU32 ink, float textSize, float alpha = 1);
+                     std::string_view caption, ImU32 ink, float textSize, float alpha = 1, int active = -1);
 
 }  // namespace tq::app

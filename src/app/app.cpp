@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/atlas_pictures.h"
 #include "app/authored_texts.h"
 #include "app/captured_texture.h"
 #include "app/font_loader.h"
@@ -188,6 +189,7 @@ void App::KeepClockNearTheDevice() {
 }
 
 App::~App() {
+    if (imguiReady_) SetTextSpritePictures(nullptr);
     pictures_.reset();
     placeholders_.reset();
     captured_.reset();
@@ -251,6 +253,7 @@ bool App::Open(const WindowOptions& options) {
     fonts_ = std::make_unique<Fonts>(log);
     fonts_->Build(layout_.Scale());
     pictures_ = std::make_unique<PictureCache>(renderer_, AssetDirectory(), log);
+    SetTextSpritePictures(&pictures_->Atlas());
     placeholders_ = std::make_unique<PlaceholderTextures>(renderer_);
     captured_ = std::make_unique<CapturedTexture>(renderer_);
     ApplyScreenSleep();
@@ -368,6 +371,7 @@ void App::Draw() {
         ImGui::Render();
         return;
     }
+    pictures_->Atlas().SetPixelScale(layout_.Scale());
     // Clicks are applied after the screens are drawn: a command may rebuild the game, which the
     // screens still drawing this frame refer to.
     ViewContext view{*game_, *fonts_, *pictures_, *placeholders_, layout_.Scale(), clock_, fills_,

@@ -10,6 +10,8 @@ void StartPictureDecoding() { IMG_Init(IMG_INIT_PNG); }
 
 void StopPictureDecoding() { IMG_Quit(); }
 
+bool PictureFileReady(const std::string&) { return true; }
+
 SDL_Surface* LoadPictureFile(const std::string& path, std::string& error) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) error = IMG_GetError();

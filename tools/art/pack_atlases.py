@@ -310,27 +310,18 @@ def licence_note(info, atlas, what):
 
 
 def credits_text(heroes, bosses, icon_list, atlases):
+    """The credits panel's list, one "field<TAB>value" line each, a "set" line opening each art set.
+    Plain ASCII: the panel sets its own (Chinese) labels, whose glyphs the game's font holds."""
     portraits = sorted({os.path.basename(r["portrait"]) for _, r in heroes.rows})
     enemies = sorted({r["sprite"].split("/", 1)[1] for _, r in bosses.rows})
     icons = sorted({icon for _, icon, *_ in icon_list})
-    flare_atlases = ", ".join(a for a in atlases if a.startswith("flare-"))
-    icon_atlases = ", ".join(a for a in atlases if a.startswith("icons-"))
-    lines = [
-        "[图片] " + FLARE["set"],
-        FLARE["credit"],
-        f"许可: {FLARE['licence']} ({FLARE['url']})",
-        f"改动: 裁切、缩放并着色; 敌人取自其动画图集 ({FLARE['changes']})",
-        f"图集: {flare_atlases} (同样以 {FLARE['licence']} 发布)",
-        f"英雄肖像 ({len(portraits)}): " + ", ".join(portraits),
-        f"首领敌人 ({len(enemies)}): " + ", ".join(enemies),
-        "",
-        "[图标] " + ICONS["set"],
-        ICONS["credit"],
-        f"许可: {ICONS['licence']} ({ICONS['url']})",
-        f"改动: 渲染为白色剪影、缩放并置于彩色底板上 ({ICONS['changes']})",
-        f"图集: {icon_atlases}",
-        f"所用图标 ({len(icons)}): " + ", ".join(icons),
-    ]
+    lines = []
+    for info, prefix, uses in ((FLARE, "flare-", (("portraits", portraits), ("enemies", enemies))),
+                               (ICONS, "icons-", (("icons", icons),))):
+        lines += [f"set\t{info['set']}", f"credit\t{info['credit']}", f"home\t{info['home']}",
+                  f"licence\t{info['licence']}", f"url\t{info['url']}", f"changes\t{info['changes']}",
+                  "atlases\t" + ", ".join(a for a in atlases if a.startswith(prefix))]
+        lines += [f"{name}\t{len(items)}: " + ", ".join(items) for name, items in uses]
     return "\n".join(lines) + "\n"
 
 
