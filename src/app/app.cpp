@@ -188,6 +188,8 @@ void App::KeepClockNearTheDevice() {
     if (std::abs(local) > kDrift || std::abs(utc) > kDrift) Submit(cmd::Clock{device});
 }
 
+int App::PictureFallbacks() const { return pictures_ ? pictures_->Atlas().Fallbacks() : 0; }
+
 App::~App() {
     if (imguiReady_) SetTextSpritePictures(nullptr);
     pictures_.reset();

@@ -96,6 +96,8 @@ public:
     Game& game() { return *game_; }
     bool HasGame() const { return game_ != nullptr; }
     SDL_Window* Window() const { return window_; }
+    // How often a generated plate stood in for a picture the atlas has (the picture tests).
+    int PictureFallbacks() const;
 
 private:
     // Which panels are open, bottom first, as the game's input surfaces stack them.

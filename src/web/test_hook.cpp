@@ -54,11 +54,13 @@ EMSCRIPTEN_KEEPALIVE const char* tq_test_screens() {
     return Answer(gApp && gApp->HasGame() ? tq::DumpScreens(gApp->game()).dump() : "");
 }
 
-// {"running": the game exists, "refused": the refusal screen shows, "quit": the game quit}
+// {"running": the game exists, "refused": the refusal screen shows, "quit": the game quit,
+//  "pictureFallbacks": generated plates drawn where the atlas has a picture}
 EMSCRIPTEN_KEEPALIVE const char* tq_test_state() {
     nlohmann::json state = {{"running", gApp && gApp->HasGame()},
                             {"refused", gApp && !gApp->HasGame()},
-                            {"quit", gApp == nullptr}};
+                            {"quit", gApp == nullptr},
+                            {"pictureFallbacks", gApp ? gApp->PictureFallbacks() : 0}};
     return Answer(state.dump());
 }
 
