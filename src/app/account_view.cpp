@@ -34,16 +34,16 @@ void DrawAccountPanel(ViewContext& view) {
     std::optional<Command> action;
     BeginAutoPanel(view, "##LoginMenu", InputSurface::LoginMenu, ImVec2(60, 260), kWidth, 520);
     ImGui::PushFont(view.fonts.body);
-    RichText(texts::kAccountTitle, kTextWidth, look::kDarkText);
+    RichText(texts::kAccountTitle, kTextWidth, palette::panel::kText);
     Rule(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos(), kTextWidth, IM_COL32(160, 150, 130, 255));
     ImGui::Dummy(ImVec2(kTextWidth, 4));
 
     if (s.LoginT) {
-        RichText(s.NameTxt, kTextWidth, look::kDarkText);
+        RichText(s.NameTxt, kTextWidth, palette::panel::kText);
         if (Button(std::string(texts::kAccountLogOut) + "##logout", ImVec2(150, 40))) action = cmd::退出登录{};
     }
     if (s.LoginF && !s.serviceOff) {
-        RichText(texts::kAccountName, kTextWidth, look::kDarkText);
+        RichText(texts::kAccountName, kTextWidth, palette::panel::kText);
         ImGui::SetNextItemWidth(kTextWidth - 110);
         const bool entered = ImGui::InputText("##NameGrid", in.loginName.data(), in.loginName.size(),
                                               ImGuiInputTextFlags_EnterReturnsTrue);
@@ -51,16 +51,16 @@ void DrawAccountPanel(ViewContext& view) {
         if (Button(std::string(texts::kAccountLogIn) + "##login", ImVec2(100, 0)) || entered)
             action = cmd::Do登录{std::string(in.loginName.data())};
     }
-    if (!s.LoginMSG.empty()) RichText(s.LoginMSG, kTextWidth, IM_COL32(150, 70, 20, 255));
+    if (!s.LoginMSG.empty()) RichText(s.LoginMSG, kTextWidth, palette::panel::kNotice);
     ImGui::Dummy(ImVec2(kTextWidth, 4));
-    RichText(s.IDTxt, kTextWidth, IM_COL32(90, 84, 76, 255));
+    RichText(s.IDTxt, kTextWidth, palette::panel::kDetail);
     if (Button(std::string(texts::kAccountCopy) + "##copyId", ImVec2(150, 40))) {
         action = cmd::复制设备号{};
         in.copiedUntil = view.clock.now + 2;
     }
     if (view.clock.now < in.copiedUntil) {
         ImGui::SameLine();
-        RichText(texts::kAccountCopied, 100, IM_COL32(40, 120, 40, 255));
+        RichText(texts::kAccountCopied, 100, palette::panel::kCopied);
     }
     ImGui::Dummy(ImVec2(kTextWidth, 8));
     ImGui::SetCursorPosX((kWidth - 150) / 2);

@@ -22,9 +22,9 @@ std::string ActiveSkillName(int k) {
     return k < 5 ? std::string(SkillData::SkillName(k).name) : std::string(texts::kCooldownResetIcon);
 }
 
-void DrawActivePlate(ViewContext& view, ImDrawList& draw, ImVec2 min, ImVec2 max, ImU32 fill,
-                     std::string_view caption, ImU32 ink, float textSize, float alpha, int active) {
-    view.fills.Add(draw, min, max, Faded(fill, alpha));
+void DrawActivePlate(ViewContext& view, ImDrawList& draw, ImVec2 min, ImVec2 max, palette::Backdrop plate,
+                     std::string_view caption, const palette::Ink& ink, float textSize, float alpha, int active) {
+    view.fills.Add(draw, min, max, Faded(ToU32(palette::ActivePlateFill(plate)), alpha));
     FrameRect(draw, min, max, Faded(IM_COL32(60, 56, 50, 255), alpha), 1);
     ImVec2 centre((min.x + max.x) / 2, (min.y + max.y) / 2);
     // The icon above the caption where the plate is tall enough for both (never while fading).
@@ -35,7 +35,7 @@ void DrawActivePlate(ViewContext& view, ImDrawList& draw, ImVec2 min, ImVec2 max
                                    ImVec2(centre.x - side / 2, min.y + 3), side, icon_frame::kGold))
             centre.y = min.y + 3 + side + (max.y - min.y - 3 - side) / 2;
     }
-    RichCaption(draw, centre, caption, Faded(ink, alpha), textSize, true);
+    RichCaption(draw, centre, caption, palette::Faded(ink, std::clamp(alpha, 0.0f, 1.0f)), textSize, true);
 }
 
 }  // namespace tq::app

@@ -18,12 +18,12 @@ void DrawADPage(ViewContext& view, const PageArea& area) {
     float y = area.min.y + 70;
     view.fills.Add(draw, ImVec2(x - 10, y - 10), ImVec2(x + width + 10, y + 150), look::kPanel);
     ImGui::SetCursorPos(ImVec2(x, y));
-    RichText(texts::kADPageTimeBuff, width, look::kDarkText);
+    RichText(texts::kADPageTimeBuff, width, palette::panel::kText);
     const int32_t buff = view.game.gameData.ADBuff;
     if (buff > 0) {
         ImGui::SetCursorPosX(x);
         RichText(std::string(texts::kADPageBuffLeft) + std::to_string(buff) + std::string(texts::kADPageTicks),
-                 width, IM_COL32(150, 100, 20, 255));
+                 width, palette::panel::kBuffLeft);
     }
     ImGui::SetCursorPos(ImVec2(x, y + 92));
     if (Button("外部资本介入##adTimeBuff", ImVec2(220, 44))) action = cmd::外部资本介入{};
@@ -31,14 +31,14 @@ void DrawADPage(ViewContext& view, const PageArea& area) {
     y += 190;
     view.fills.Add(draw, ImVec2(x - 10, y - 10), ImVec2(x + width + 10, y + 150), look::kPanel);
     ImGui::SetCursorPos(ImVec2(x, y));
-    RichText(texts::kADPageExp, width, look::kDarkText);
+    RichText(texts::kADPageExp, width, palette::panel::kText);
     ImGui::SetCursorPosX(x);
-    RichText(s.ADExpValTxt, width, IM_COL32(40, 100, 40, 255));
+    RichText(s.ADExpValTxt, width, palette::panel::kAdCounts);
     ImGui::SetCursorPos(ImVec2(x, y + 92));
     if (s.ADExpButton && Button("Exp填充##adExp", ImVec2(220, 44))) action = cmd::Exp填充{};
     if (s.ADExpCDTxtVisible) {
         ImGui::SetCursorPos(ImVec2(x, y + 100));
-        RichText(s.ADExpCDTxt, width, IM_COL32(150, 40, 40, 255));
+        RichText(s.ADExpCDTxt, width, palette::panel::kCooldown);
     }
     view.Submit(action);
 }

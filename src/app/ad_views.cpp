@@ -22,10 +22,10 @@ constexpr float kTextWidth = kMenuWidth - 28;
 void DrawConsentMenu(ViewContext& view, std::optional<Command>& action) {
     BeginPanel(view, "##ADAllowMenu", InputSurface::ADAllowMenu, ImVec2(60, 360), ImVec2(420, 230));
     ImGui::PushFont(view.fonts.body);
-    RichText(texts::kADAllowTitle, 390, look::kDarkText);
+    RichText(texts::kADAllowTitle, 390, palette::panel::kText);
     Rule(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos(), 390, IM_COL32(160, 150, 130, 255));
     ImGui::Dummy(ImVec2(390, 4));
-    RichText(texts::kADAllowText, 390, look::kDarkText);
+    RichText(texts::kADAllowText, 390, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(40, 166));
     if (Button(std::string(texts::kADAllowYes) + "##adAllow", ImVec2(150, 44))) action = cmd::ADUseAllow{};
     ImGui::SetCursorPos(ImVec2(230, 166));
@@ -39,18 +39,18 @@ void DrawMenu(ViewContext& view, std::optional<Command>& action) {
     const ImVec2 pos(kMenuPlace.x + s.ADMenuIn.x, kMenuPlace.y + s.ADMenuIn.y);
     BeginPanel(view, "##ADMenu", InputSurface::ADMenu, pos, ImVec2(kMenuWidth, kMenuHeight));
     ImGui::PushFont(view.fonts.body);
-    RichText(s.ADTitle, kTextWidth, IM_COL32(150, 70, 20, 255));
+    RichText(s.ADTitle, kTextWidth, palette::panel::kNotice);
     Rule(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos(), kTextWidth, IM_COL32(160, 150, 130, 255));
     ImGui::Dummy(ImVec2(kTextWidth, 4));
-    RichText(s.ADInf, kTextWidth, look::kDarkText);
+    RichText(s.ADInf, kTextWidth, palette::panel::kText);
     ImGui::Dummy(ImVec2(kTextWidth, 6));
-    RichText(s.ADUseTimesTxt, kTextWidth, IM_COL32(40, 100, 40, 255));
-    RichText(view.game.vantuAD.screen.MSG, kTextWidth, IM_COL32(110, 100, 90, 255));
+    RichText(s.ADUseTimesTxt, kTextWidth, palette::panel::kAdCounts);
+    RichText(view.game.vantuAD.screen.MSG, kTextWidth, palette::panel::kHint);
 
     const ImVec2 wide(kTextWidth, 44);
     ImGui::SetCursorPos(ImVec2(14, kMenuHeight - 170));
     if (s.ADOKButton) {
-        ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 200, 90, 255));
+        ImGui::PushStyleColor(ImGuiCol_Button, Packed(palette::kWatch));
         if (Button(std::string(texts::kADWatch) + "##adWatch", wide)) action = cmd::showAutoAd{};
         ImGui::PopStyleColor();
     } else if (view.game.adBuff.ADRead) {
@@ -82,7 +82,7 @@ void DrawADVideo(ViewContext& view) {
     if (!player.showing) return;
     std::optional<Command> action;
     BeginPanel(view, "##ADVideo", InputSurface::ADVideo, ImVec2(0, 0),
-               ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight), IM_COL32(12, 12, 16, 255));
+               ImVec2(Layout::kLogicalWidth, Layout::kLogicalHeight), Packed(palette::kVideoBackground));
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     ImGui::PushFont(view.fonts.body);
     // The "video": slow bands of colour under its caption, moving with the window's own clock.
@@ -90,16 +90,16 @@ void DrawADVideo(ViewContext& view) {
     const float phase = std::fmod(view.clock.now * 60.0f, 80.0f);
     for (float x = top.x - 80 + phase; x < bottom.x; x += 80) {
         const float x0 = std::max(x, top.x), x1 = std::min(x + 40, bottom.x);
-        if (x1 > x0) view.fills.Add(draw, ImVec2(x0, top.y), ImVec2(x1, bottom.y), IM_COL32(60, 70, 120, 255));
+        if (x1 > x0) view.fills.Add(draw, ImVec2(x0, top.y), ImVec2(x1, bottom.y), Packed(palette::kVideoBand));
     }
     FrameRect(draw, top, bottom, IM_COL32(90, 90, 110, 255), 2);
     RichCaption(draw, ImVec2(Layout::kLogicalWidth / 2, (top.y + bottom.y) / 2), texts::kVideoCaption,
-                IM_COL32(240, 240, 240, 255), look::kTextSize, true);
+                palette::video::kText, look::kTextSize, true);
     // The countdown and its bar.
     const int left = static_cast<int>(std::ceil(player.secondsLeft - 1e-6));
     const std::string countdown = left > 0 ? std::to_string(left) + std::string(texts::kVideoLeft)
                                            : std::string(texts::kVideoDone);
-    RichCaption(draw, ImVec2(Layout::kLogicalWidth / 2, 610), countdown, IM_COL32(250, 220, 120, 255),
+    RichCaption(draw, ImVec2(Layout::kLogicalWidth / 2, 610), countdown, palette::video::kCountdown,
                 look::kTextSize, true);
     const float done = player.seconds > 0 ? static_cast<float>(1 - player.secondsLeft / player.seconds) : 1;
     const ImVec2 barMin(60, 640), barMax(Layout::kLogicalWidth - 60, 652);
@@ -107,11 +107,12 @@ void DrawADVideo(ViewContext& view) {
     view.fills.Add(draw, barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * std::clamp(done, 0.0f, 1.0f), barMax.y),
                    IM_COL32(250, 200, 90, 255));
     ImGui::SetCursorPos(ImVec2(Layout::kLogicalWidth - 230, 24));
-    ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(70, 70, 80, 255));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(90, 90, 100, 255));
-    ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(230, 230, 230, 255));
+    ImGui::PushStyleColor(ImGuiCol_Button, Packed(palette::kVideoClose));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Packed(palette::kVideoCloseHovered));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, Packed(palette::kVideoClosePressed));
+    ImGui::PushStyleColor(ImGuiCol_Text, ToU32(palette::video::kClose));
     if (Button(std::string(texts::kVideoClose) + "##adVideoClose", ImVec2(206, 40))) action = cmd::CloseAdVideo{};
-    ImGui::PopStyleColor(3);
+    ImGui::PopStyleColor(4);
     ImGui::PopFont();
     ImGui::End();
     view.Submit(action);

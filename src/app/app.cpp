@@ -42,6 +42,8 @@ std::string AssetDirectory() {
     return dir + "assets";
 }
 
+ImVec4 Vec(const Color& c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
 void ApplyStyle() {
     ImGuiStyle& style = ImGui::GetStyle();
     ImGui::StyleColorsLight(&style);
@@ -51,14 +53,25 @@ void ApplyStyle() {
     // Frames (checkboxes, drop-downs) carry a border, so an unchecked box is seen at all.
     style.FrameBorderSize = 1;
     style.Colors[ImGuiCol_Border] = ImVec4(0.45f, 0.40f, 0.34f, 1);
-    style.Colors[ImGuiCol_FrameBg] = ImVec4(1, 1, 1, 1);
     style.FramePadding = ImVec2(10, 6);
     style.ItemSpacing = ImVec2(8, 8);
     style.WindowPadding = ImVec2(14, 12);
-    style.Colors[ImGuiCol_Button] = ImVec4(0.93f, 0.84f, 0.62f, 1);
-    style.Colors[ImGuiCol_ButtonHovered] = ImVec4(0.98f, 0.90f, 0.70f, 1);
-    style.Colors[ImGuiCol_ButtonActive] = ImVec4(0.85f, 0.72f, 0.45f, 1);
-    style.Colors[ImGuiCol_Text] = ImVec4(0.12f, 0.11f, 0.10f, 1);
+    // Every colour a text of Dear ImGui's own lies on, from the palette that checks them.
+    style.Colors[ImGuiCol_Button] = Vec(palette::kButton);
+    style.Colors[ImGuiCol_ButtonHovered] = Vec(palette::kButtonHovered);
+    style.Colors[ImGuiCol_ButtonActive] = Vec(palette::kButtonPressed);
+    style.Colors[ImGuiCol_Text] = Vec(palette::kStyleText);
+    style.Colors[ImGuiCol_TextDisabled] = Vec(palette::kDisabledText);
+    style.Colors[ImGuiCol_FrameBg] = Vec(palette::kField);
+    style.Colors[ImGuiCol_FrameBgHovered] = Vec(palette::kFieldHovered);
+    style.Colors[ImGuiCol_FrameBgActive] = Vec(palette::kFieldActive);
+    style.Colors[ImGuiCol_TextSelectedBg] = Vec(palette::kSelection);
+    style.Colors[ImGuiCol_PopupBg] = Vec(palette::kPopup);
+    style.Colors[ImGuiCol_Header] = Vec(palette::kHeader);
+    style.Colors[ImGuiCol_HeaderHovered] = Vec(palette::kHeaderHovered);
+    style.Colors[ImGuiCol_HeaderActive] = Vec(palette::kHeaderActive);
+    // A greyed control shows the palette's disabled colours (BeginGreyed), not a faded look.
+    style.DisabledAlpha = 1;
 }
 
 }  // namespace

@@ -24,12 +24,10 @@ constexpr float kRowHeight = 48;
 constexpr float kIcon = 36;  // a row's icon
 constexpr float kStockLineHeight = 42;
 using namespace look::dark;
-constexpr ImU32 kLit = IM_COL32(250, 246, 236, 255);
-constexpr ImU32 kSubtle = IM_COL32(170, 170, 180, 255);
 
 // A tab-like button, drawn lit while its view is the one shown.
 bool TabButton(const std::string& label, ImVec2 size, bool lit) {
-    if (lit) ImGui::PushStyleColor(ImGuiCol_Button, kLit);
+    if (lit) ImGui::PushStyleColor(ImGuiCol_Button, look::kLitTab);
     const bool clicked = ImGui::Button(label.c_str(), size);
     if (lit) ImGui::PopStyleColor();
     return clicked;
@@ -37,7 +35,7 @@ bool TabButton(const std::string& label, ImVec2 size, bool lit) {
 
 void DrawHeader(const ArtifactScreen& s, const PageArea& area, Action& action) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
-    RichCaption(draw, ImVec2(area.min.x + 8, area.min.y + 11), s.TomeStoneTxt, look::kDarkText, look::kTextSize,
+    RichCaption(draw, ImVec2(area.min.x + 8, area.min.y + 11), s.TomeStoneTxt, palette::page::kText, look::kTextSize,
                 false);
     ImGui::SetCursorScreenPos(ImVec2(area.max.x - 84, area.min.y + 5));
     if (TabButton(std::string(texts::kStockButton) + "##StoneListMenuOpen", ImVec2(76, kHeaderHeight - 10),
@@ -93,8 +91,8 @@ void DrawRow(ViewContext& view, const ArtifactScreen::Row& row, const std::strin
     if (ImGui::IsItemHovered())
         view.fills.Add(draw, top, ImVec2(top.x + buttonX - 4, top.y + kRowHeight - 1), kRowHovered);
     DrawIcon(view, draw, icon, ImVec2(top.x + 8, top.y + 6), kIcon, frame);
-    RichCaption(draw, ImVec2(top.x + 16 + kIcon, top.y + 14), row.名字, look::kText, look::kTextSize, false);
-    RichCaption(draw, ImVec2(top.x + 230, top.y + 14), row.Lv, IM_COL32(200, 200, 210, 255), look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 16 + kIcon, top.y + 14), row.名字, palette::dark_row::kText, look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 230, top.y + 14), row.Lv, palette::dark_row::kLevel, look::kTextSize, false);
 
     const ImVec2 buttonMin(top.x + buttonX, top.y + 6);
     const ImVec2 buttonSize(160, kRowHeight - 12);
@@ -156,7 +154,7 @@ void DrawRows(ViewContext& view, const ArtifactScreen& s, ImVec2 min, ImVec2 max
         }
         if (shown == 0) {
             ImGui::SetCursorPos(ImVec2(width / 2 - 100, 60));
-            RichText(texts::kNoArtifacts, 240, kSubtle);
+            RichText(texts::kNoArtifacts, 240, palette::dark_list::kSubtle);
         }
     });
 }
@@ -179,10 +177,12 @@ void DrawStockList(ViewContext& view, const ArtifactScreen& s, ImVec2 min, ImVec
     ListChild("##stoneList", min, max, [&](float width) {
         ImDrawList& draw = *ImGui::GetWindowDrawList();
         const ImVec2 origin = ImGui::GetCursorScreenPos();
-        RichCaption(draw, ImVec2(origin.x + 12, origin.y + 8), texts::kStockTitle, look::kText, look::kTextSize, false);
+        RichCaption(draw, ImVec2(origin.x + 12, origin.y + 8), texts::kStockTitle, palette::dark_list::kText,
+                    look::kTextSize, false);
         float y = 36;
         auto line = [&](const ArtifactScreen::StockEntry& e) {
-            RichCaption(draw, ImVec2(origin.x + 16, origin.y + y + 11), e.text, look::kText, look::kTextSize, false);
+            RichCaption(draw, ImVec2(origin.x + 16, origin.y + y + 11), e.text, palette::dark_list::kText,
+                        look::kTextSize, false);
         };
         for (int kind = 0; kind <= 7; ++kind) {
             const ArtifactScreen::StockEntry& e = s.stones[static_cast<size_t>(kind)];
@@ -192,8 +192,8 @@ void DrawStockList(ViewContext& view, const ArtifactScreen& s, ImVec2 min, ImVec
             if (kind >= 1 && kind <= 4 && s.exchangeVisible[static_cast<size_t>(kind)]) {
                 const std::string into = std::string(texts::kExchangeTo) +
                                          std::string(texts::kArtifactTabs[static_cast<size_t>(kind + 1)]);
-                RichCaption(draw, ImVec2(origin.x + width - 252, origin.y + y + 11), into, kSubtle, look::kTextSize,
-                            false);
+                RichCaption(draw, ImVec2(origin.x + width - 252, origin.y + y + 11), into, palette::dark_list::kSubtle,
+                            look::kTextSize, false);
                 float x = width - 178;
                 for (const int times : {1, 10, 100}) {
                     ImGui::SetCursorScreenPos(ImVec2(origin.x + x, origin.y + y + 4));

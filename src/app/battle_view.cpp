@@ -129,7 +129,8 @@ void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, in
         const float half = size / 2;
         ImGui::PushFont(view.fonts.number);
         DrawActivePlate(view, draw, ImVec2(c.x - half, c.y - half * 0.8f), ImVec2(c.x + half, c.y + half * 0.8f),
-                        IM_COL32(255, 255, 255, 255), ActiveSkillName(index), look::kDarkText,
+                        palette::Backdrop::LitPlate, ActiveSkillName(index),
+                        palette::ActivePlateInk(palette::Backdrop::LitPlate, std::nullopt),
                         Fonts::kNumberSize * at.unit / BattleLayout::kNodeScale, alpha);
         ImGui::PopFont();
         return;
@@ -257,9 +258,7 @@ void DrawNode(ViewContext& view, ImDrawList& draw, const engine::Node& node) {
 
 void BattleCaption(ImDrawList& draw, ImVec2 at, std::string_view text, const Color& colour, float size, bool centred,
                    float alpha, float thickness) {
-    static_assert(look::kTextSize >= palette::kSmallestText, "the palette's contrast counts on the body size");
-    const palette::Outlined ink = palette::OnOutline(colour, alpha);
-    OutlinedCaption(draw, at, text, ToU32(ink.text), ToU32(ink.outline), size, centred, thickness);
+    OutlinedCaption(draw, at, text, palette::OnOutline(colour, alpha), size, centred, thickness);
 }
 
 void DrawBattleArea(ViewContext& view) {
@@ -268,7 +267,7 @@ void DrawBattleArea(ViewContext& view) {
     const ImVec2 max(Layout::kLogicalWidth, BattleLayout::kTop + BattleLayout::kHeight);
     // Sky over ground.
     const float horizon = BattleLayout::kTop + BattleLayout::kHeight * 0.62f;
-    view.fills.Add(draw, min, ImVec2(max.x, horizon), IM_COL32(48, 60, 92, 255));
+    view.fills.Add(draw, min, ImVec2(max.x, horizon), Packed(palette::kBattleSky));
     view.fills.Add(draw, ImVec2(min.x, horizon), max, look::kBattleBackground);
     // Whatever flies (a beaten hero knocked towards the corner, a boss flying off, effects
     // entering from the edges) stays in the field: it never crosses the counters' strip, and

@@ -27,8 +27,8 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::BlueMagicRow& row, f
                    ImGui::IsItemHovered() ? kRowHovered : kRowBackground);
     draw.AddRectFilled(ImVec2(top.x, top.y + kRowHeight - 1), ImVec2(top.x + width, top.y + kRowHeight), kRowRule);
     DrawIcon(view, draw, "bluemagic/" + sid, ImVec2(top.x + 8, top.y + 7), kRowHeight - 14, kSummonFrame);
-    RichCaption(draw, ImVec2(top.x + kRowHeight, top.y + 16), row.名字, look::kText, look::kTextSize, false);
-    RichCaption(draw, ImVec2(top.x + 150, top.y + 16), row.Lv, IM_COL32(200, 200, 210, 255), look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + kRowHeight, top.y + 16), row.名字, palette::dark_row::kText, look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 150, top.y + 16), row.Lv, palette::dark_row::kLevel, look::kTextSize, false);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
     LongPressEvent& hold = view.presses.For("blueMagic/" + sid, cmd::BlueMagicLvUp{id});
@@ -39,11 +39,12 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::BlueMagicRow& row, f
         ImGui::SetCursorScreenPos(ImVec2(top.x + width - 60, top.y + 6));
         ImGui::PushStyleColor(ImGuiCol_Button, row.AutoOn ? kAutoOn : kAutoOff);
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, row.AutoOn ? kAutoOn : kAutoOff);
-        ImGui::PushStyleColor(ImGuiCol_Text, look::kText);
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, row.AutoOn ? kAutoOn : kAutoOff);
+        ImGui::PushStyleColor(ImGuiCol_Text, ToU32(palette::dark_switch::kText));
         if (ImGui::Button((std::string(texts::kAutoSwitch) + "##blueMagicAuto" + sid).c_str(),
                           ImVec2(54, kRowHeight - 12)))
             action = cmd::BlueMagicAutoSet{id};
-        ImGui::PopStyleColor(3);
+        ImGui::PopStyleColor(4);
     }
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }
@@ -54,11 +55,11 @@ void DrawBlueMagic(ViewContext& view, ImVec2 min, ImVec2 max, SummonAction& acti
     const SummonScreen& screen = view.game.summon.screen;
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     RichCaption(draw, ImVec2(min.x + 12, min.y + 6), std::string(texts::kSummonTotalLevel) + screen.召唤总等级Txt,
-                look::kDarkText, look::kTextSize, false);
+                palette::page::kText, look::kTextSize, false);
     min.y += kHeaderHeight;
     ImGui::SetCursorScreenPos(min);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(40, 42, 50, 255));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, kListBackground);
     ImGui::BeginChild("##blueMagicList", ImVec2(max.x - min.x, max.y - min.y), false);
     const float width = ImGui::GetContentRegionAvail().x;
     for (int id = 0; id < static_cast<int>(screen.BlueMagicGrid.size()); ++id) {

@@ -21,9 +21,9 @@ bool DrawDirectoryRefusal(Fonts& fonts, FastFills& fills, std::string_view title
     FrameRect(draw, min, max, IM_COL32(120, 110, 96, 255), 2);
     ImGui::PushFont(fonts.body);
     ImGui::SetCursorPos(ImVec2(60, 340));
-    RichText(title, 420, look::kDarkText);
+    RichText(title, 420, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(60, 380));
-    RichText(message, 420, look::kDarkText);
+    RichText(message, 420, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(175, 550));
     const bool quit = Button(texts::kQuitGame, ImVec2(190, 48));
     ImGui::PopFont();

@@ -7,9 +7,8 @@ namespace tq::app {
 void DrawEmptyPage(ViewContext&, const PageArea& area, int page) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const float x = (area.min.x + area.max.x) / 2;
-    RichCaption(draw, ImVec2(x, area.min.y + 30), texts::kPageTabs[page], look::kDarkText, look::kTextSize, true);
-    RichCaption(draw, ImVec2(x, area.min.y + 200), texts::kEmptyPage, IM_COL32(140, 130, 120, 255),
-                look::kTextSize, true);
+    RichCaption(draw, ImVec2(x, area.min.y + 30), texts::kPageTabs[page], palette::page::kText, look::kTextSize, true);
+    RichCaption(draw, ImVec2(x, area.min.y + 200), texts::kEmptyPage, palette::page::kFaint, look::kTextSize, true);
 }
 
 }  // namespace tq::app

@@ -20,10 +20,10 @@ void SlotPicture(ViewContext& view, ImDrawList& draw, ImVec2 c, float size, int3
         return;
     }
     const ImVec2 min(c.x - size / 2, c.y - size / 2), max(c.x + size / 2, c.y + size / 2);
-    draw.AddRectFilled(min, max, IM_COL32(210, 202, 186, 255));
+    draw.AddRectFilled(min, max, Packed(palette::kSlot));
     FrameRect(draw, min, max, IM_COL32(150, 140, 120, 255), 2);
-    RichCaption(draw, c, notSet ? texts::kSlotNotSet : texts::kSlotEmpty, IM_COL32(120, 110, 96, 255),
-                look::kTextSize, true);
+    RichCaption(draw, c, notSet ? texts::kSlotNotSet : texts::kSlotEmpty, palette::slot::kCaption, look::kTextSize,
+                true);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void DrawFormationEditor(ViewContext& view, const PageArea& area) {
     for (int32_t k = 0; k < 3; ++k) {
         ImGui::SetCursorPos(ImVec2(left + 20 + k * 130.0f, top + 10));
         const bool lit = f.kindAlpha[static_cast<size_t>(k)] > 0.5f;
-        if (lit) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        if (lit) ImGui::PushStyleColor(ImGuiCol_Button, look::kLitTab);
         const std::string label = std::string(texts::kFormationKinds[static_cast<size_t>(k)]) + "##kind" + std::to_string(k);
         if (ImGui::Button(label.c_str(), ImVec2(120, 34))) action = cmd::SetFormation{k};
         if (lit) ImGui::PopStyleColor();
@@ -71,7 +71,7 @@ void DrawFormationPanels(ViewContext& view) {
     if (f.picker.visible) {
         BeginPanel(view, "##heroFormationMenu", InputSurface::FormationPicker, ImVec2(20, 470), ImVec2(500, 470));
         ImGui::PushFont(view.fonts.body);
-        RichText(texts::kPickerTitle, 460, look::kDarkText);
+        RichText(texts::kPickerTitle, 460, palette::panel::kText);
         ImDrawList& draw = *ImGui::GetWindowDrawList();
         int shown = 0;
         for (int32_t id = 1; id <= UI::HeroMax; ++id) {
@@ -80,7 +80,7 @@ void DrawFormationPanels(ViewContext& view) {
             const ImVec2 screen(ImGui::GetWindowPos().x + at.x, ImGui::GetWindowPos().y + at.y);
             DrawHeroPicture(view, draw, id, ImVec2(screen.x + 32, screen.y + 32), 62);
             RichCaption(draw, ImVec2(screen.x + 32, screen.y + 76), f.picker.entryLvTxt[static_cast<size_t>(id)],
-                        look::kDarkText, look::kTextSize, true);
+                        palette::panel::kText, look::kTextSize, true);
             ImGui::SetCursorPos(at);
             if (ImGui::InvisibleButton(("##pick" + std::to_string(id)).c_str(), ImVec2(64, 88)))
                 action = cmd::SetFormationHero{id};
@@ -101,8 +101,8 @@ void DrawFormationPanels(ViewContext& view) {
             if (!f.teamMenu.rowVisible[static_cast<size_t>(t)]) continue;
             const ImVec2 at(16, 20 + t * 96.0f);
             const ImVec2 origin = ImGui::GetWindowPos();
-            RichCaption(draw, ImVec2(origin.x + at.x, origin.y + at.y), "编队" + std::to_string(t + 1), look::kDarkText,
-                        look::kTextSize, false);
+            RichCaption(draw, ImVec2(origin.x + at.x, origin.y + at.y), "编队" + std::to_string(t + 1),
+                        palette::panel::kText, look::kTextSize, false);
             for (int32_t a = 1; a <= 8; ++a) {
                 const int32_t hero = f.teamMenu.rowHeroes[static_cast<size_t>(t)][static_cast<size_t>(a)];
                 SlotPicture(view, draw, ImVec2(origin.x + at.x + 26 + (a - 1) * 57.0f, origin.y + at.y + 56), 52, hero, false);

@@ -23,11 +23,11 @@ constexpr float kTextWidth = kPanelWidth - 28;
 void ScrollingText(const char* id, const std::string& text, float maxHeight) {
     const float height = std::min(MeasureRichText(text, kTextWidth).y, maxHeight);
     if (height < maxHeight) {
-        RichText(text, kTextWidth, look::kDarkText);
+        RichText(text, kTextWidth, palette::panel::kText);
         return;
     }
     ImGui::BeginChild(id, ImVec2(kPanelWidth - 20, height), false);
-    RichText(text, kTextWidth - 16, look::kDarkText);
+    RichText(text, kTextWidth - 16, palette::panel::kText);
     ImGui::EndChild();
 }
 
@@ -60,7 +60,7 @@ void DrawTeach(ViewContext& view, const HelpScreen& screen, HelpAction& action) 
 void DrawList(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
     if (!screen.list.visible) return;
     BeginAutoPanel(view, "##helpListPanel", InputSurface::List, ImVec2(kPanelX, 100), kPanelWidth, 900);
-    RichText(screen.list.title, kTextWidth, look::kDarkText);
+    RichText(screen.list.title, kTextWidth, palette::panel::kText);
     Rule(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos(), kTextWidth,
          IM_COL32(160, 150, 130, 255));
     ImGui::Dummy(ImVec2(kTextWidth, 4));
@@ -70,10 +70,9 @@ void DrawList(ViewContext& view, const HelpScreen& screen, HelpAction& action) {
         // Rows on a dark strip so both level colours read well.
         const ImVec2 p = ImGui::GetCursorScreenPos();
         ImGui::GetWindowDrawList()->AddRectFilled(p, ImVec2(p.x + kTextWidth - 12, p.y + 26),
-                                                  IM_COL32(50, 50, 58, 255));
+                                                  Packed(palette::kLevelRow));
         ImGui::SetCursorScreenPos(ImVec2(p.x + 6, p.y + 3));
-        RichText(row.LvTxt, kTextWidth - 24,
-                 ImGui::ColorConvertFloat4ToU32(ImVec4(row.color.r, row.color.g, row.color.b, row.color.a)));
+        RichText(row.LvTxt, kTextWidth - 24, palette::LevelRowInk(row.color));
     }
     ImGui::EndChild();
     if (CloseButton("list")) action = cmd::CloseHelpList{};

@@ -27,7 +27,7 @@ void DrawViews(const ViewContext& view, const HeroListScreen& list, const PageAr
     for (int tab = 0; tab < tabs; ++tab) {
         ImGui::SetCursorScreenPos(ImVec2(area.min.x + 10 + tab * (width + 8), area.min.y + 6));
         const bool open = list.tab == tab;
-        if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        if (open) ImGui::PushStyleColor(ImGuiCol_Button, look::kLitTab);
         const std::string label = std::string(labels[tab]) + "##heroView" + std::to_string(tab);
         if (ImGui::Button(label.c_str(), ImVec2(width, kTabsHeight - 12))) action = cmd::HeroMenuSelect{tab};
         if (open) ImGui::PopStyleColor();
@@ -71,13 +71,13 @@ void DrawRow(ViewContext& view, int id, const HeroListScreen::Row& row, float wi
 
     DrawHeroPicture(view, draw, id, ImVec2(top.x + 40, top.y + kRowHeight / 2 - 1), 64);
     ImGui::SetCursorScreenPos(ImVec2(top.x + 84, top.y + 32));
-    RichText(row.Pos, 100, kSubtle);
+    RichText(row.Pos, 100, palette::light_row::kSubtle);
 
     // Level and the fighter's figures.
     ImGui::SetCursorScreenPos(ImVec2(top.x + 190, top.y + 6));
-    RichText(row.Lv, 160, look::kDarkText);
+    RichText(row.Lv, 160, palette::light_row::kText);
     ImGui::SetCursorScreenPos(ImVec2(top.x + 190, top.y + 32));
-    RichText(row.ATK, 170, kSubtle);
+    RichText(row.ATK, 170, palette::light_row::kSubtle);
 
     // The price button: a click buys one level, a hold keeps buying.
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 14));
@@ -121,7 +121,7 @@ void DrawList(ViewContext& view, const HeroListScreen& list, const PageArea& are
     }
     if (shown == 0) {
         ImGui::SetCursorPos(ImVec2(width / 2 - 80, 60));
-        RichText(list.ListMode == 1 ? texts::kEmptyBench : texts::kEmptyPage, 200, kSubtle);
+        RichText(list.ListMode == 1 ? texts::kEmptyBench : texts::kEmptyPage, 200, palette::page::kSubtle);
     }
     ImGui::EndChild();
     ImGui::PopStyleVar();

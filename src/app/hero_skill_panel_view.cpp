@@ -25,8 +25,8 @@ void DrawRow(ViewContext& view, int id, const HeroSkillScreen::Row& row, float w
     if (ImGui::InvisibleButton(("##heroSkillRow" + sid).c_str(), ImVec2(buttonX - 4, kRowHeight - 2)))
         action = cmd::HeroSkillHelp{id};
     if (ImGui::IsItemHovered()) view.fills.Add(draw, top, ImVec2(top.x + buttonX - 4, top.y + kRowHeight - 2), kRowHovered);
-    RichCaption(draw, ImVec2(top.x + 12, top.y + 15), row.名字, look::kText, look::kTextSize, false);
-    RichCaption(draw, ImVec2(top.x + 170, top.y + 15), row.Lv, IM_COL32(200, 200, 210, 255), look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 12, top.y + 15), row.名字, palette::dark_row::kText, look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 170, top.y + 15), row.Lv, palette::dark_row::kLevel, look::kTextSize, false);
 
     const ImVec2 buttonMin(top.x + buttonX, top.y + 7);
     const ImVec2 buttonSize(150, kRowHeight - 16);
@@ -49,9 +49,9 @@ void DrawHeroSkillPanel(ViewContext& view) {
     const ImVec2 top = ImGui::GetCursorScreenPos();
     DrawHeroPicture(view, *ImGui::GetWindowDrawList(), panel.heroID, ImVec2(top.x + 28, top.y + 28), 56);
     ImGui::SetCursorScreenPos(ImVec2(top.x + 66, top.y + 8));
-    RichText(std::string(texts::kHeroSkillTitle) + panel.jobName, 360, look::kDarkText);
+    RichText(std::string(texts::kHeroSkillTitle) + panel.jobName, 360, palette::panel::kText);
     ImGui::SetCursorScreenPos(ImVec2(top.x + 66, top.y + 34));
-    RichText(panel.holdings, kWidth - 90, IM_COL32(90, 80, 70, 255));
+    RichText(panel.holdings, kWidth - 90, palette::panel::kHoldings);
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + 66));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 2));
     const float width = kWidth - 2 * ImGui::GetStyle().WindowPadding.x;

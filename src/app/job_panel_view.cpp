@@ -19,9 +19,9 @@ void DrawJobPanel(ViewContext& view) {
     DrawHeroPicture(view, *ImGui::GetWindowDrawList(), view.game.heroData.ShowHeroID,
                     ImVec2(top.x + 40, top.y + 40), 80);
     ImGui::SetCursorScreenPos(ImVec2(top.x + 96, top.y + 28));
-    RichText(panel.jobName, 300, look::kDarkText);
+    RichText(panel.jobName, 300, palette::panel::kText);
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + 92));
-    RichText(panel.text, 420, look::kDarkText);
+    RichText(panel.text, 420, palette::panel::kText);
     // The hero's skills, once the progress shows them, beside the close button.
     if (panel.heroSkillButton) {
         ImGui::SetCursorPosX(460 / 2.0f - 130);

@@ -66,12 +66,12 @@ void DrawTabs(ViewContext& view, MainAction& action) {
     const MainScreen& screen = view.game.main.screen;
     const float width = Layout::kLogicalWidth / 6;
     view.fills.Add(*ImGui::GetWindowDrawList(), ImVec2(0, kTabsTop),
-                   ImVec2(Layout::kLogicalWidth, kPageTop), IM_COL32(60, 52, 44, 255));
+                   ImVec2(Layout::kLogicalWidth, kPageTop), Packed(palette::kHeaderStrip));
     for (int page = 0; page < 6; ++page) {
         if (!screen.TabVisible(page)) continue;
         ImGui::SetCursorPos(ImVec2(page * width + 3, kTabsTop + 5));
         const bool open = screen.openPage == page;
-        if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        if (open) ImGui::PushStyleColor(ImGuiCol_Button, look::kLitTab);
         const std::string label = std::string(texts::kPageTabs[page]) + "##tab" + std::to_string(page);
         if (ImGui::Button(label.c_str(), ImVec2(width - 6, kTabsHeight - 10)))
             action = cmd::MainMenuSelect{page};

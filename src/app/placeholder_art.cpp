@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "app/palette.h"
+#include "app/rich_text_view.h"
+
 namespace tq::app {
 namespace {
 
@@ -29,11 +32,21 @@ ImU32 WithAlpha(ImU32 c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(v);
 }
 
+ImU32 ImColour(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
 void CentredText(ImDrawList& draw, ImVec2 centre, float size, ImU32 colour, std::string_view s) {
     ImFont* font = ImGui::GetFont();
     const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0, s.data(), s.data() + s.size());
     draw.AddText(font, size, ImVec2(centre.x - extent.x / 2, centre.y - extent.y / 2), colour,
                  s.data(), s.data() + s.size());
+}
+
+// A job name reads on a badge of any hue on the battle texts' outline: a stroke all round, one
+// unit wide at the body size and as much wider as the name is written larger.
+void OutlinedText(ImDrawList& draw, ImVec2 centre, float size, float alpha, std::string_view s) {
+    constexpr float kStrokePerSize = 1.0f / 18;
+    OutlinedCaption(draw, centre, s, palette::OnOutline(battle_text::kTemplate, alpha), size, true,
+                    std::max(1.0f, size * kStrokePerSize));
 }
 
 // Inline icons of the game's texts: the currencies by name, tome stone kinds by index.
@@ -105,17 +118,14 @@ void DrawHeroBadge(ImDrawList& draw, ImVec2 centre, float size, std::string_view
     draw.AddRect(min, max, IM_COL32(255, 255, 255, static_cast<int>(200 * alpha)), size * 0.22f,
                  0, 2.0f);
     // Up to three characters on one line, longer names on two.
-    const ImU32 ink = IM_COL32(255, 255, 255, static_cast<int>(255 * alpha));
     if (jobName.size() <= 9) {
-        CentredText(draw, centre, textSize, ink, jobName);
+        OutlinedText(draw, centre, textSize, alpha, jobName);
     } else {
         // Split near the middle, on a character boundary.
         size_t cut = jobName.size() / 2;
         while (cut > 0 && (static_cast<unsigned char>(jobName[cut]) & 0xC0) == 0x80) --cut;
-        CentredText(draw, ImVec2(centre.x, centre.y - textSize * 0.55f), textSize, ink,
-                    jobName.substr(0, cut));
-        CentredText(draw, ImVec2(centre.x, centre.y + textSize * 0.55f), textSize, ink,
-                    jobName.substr(cut));
+        OutlinedText(draw, ImVec2(centre.x, centre.y - textSize * 0.55f), textSize, alpha, jobName.substr(0, cut));
+        OutlinedText(draw, ImVec2(centre.x, centre.y + textSize * 0.55f), textSize, alpha, jobName.substr(cut));
     }
 }
 
@@ -125,9 +135,9 @@ void DrawBossShape(ImDrawList& draw, ImVec2 centre, float size, int pictureIndex
     if (pictureIndex <= 0) {
         const ImVec2 min(centre.x - radius * 0.8f, centre.y - radius * 0.8f);
         const ImVec2 max(centre.x + radius * 0.8f, centre.y + radius * 0.8f);
-        draw.AddRectFilled(min, max, IM_COL32(90, 90, 90, static_cast<int>(255 * alpha)), 6);
+        draw.AddRectFilled(min, max, ImColour(palette::WithAlpha(palette::kUnknownBoss, alpha)), 6);
         draw.AddRect(min, max, edge, 6, 0, 2);
-        CentredText(draw, centre, size * 0.5f, edge, "?");
+        CentredText(draw, centre, size * 0.5f, ImColour(palette::Faded(palette::boss::kUnknownMark, alpha).colour), "?");
         return;
     }
     // Hues spread by the golden ratio so neighbouring pictures differ clearly.

@@ -10,7 +10,7 @@ namespace tq::app {
 // Authored content: the procedural stand-ins for pictures that have no PNG under assets/. Each
 // is drawn from its key alone so the same hero, boss or icon always looks the same:
 // - a hero is a badge in the colour of its job (hue from a hash of the job name) with the job
-//   name written on it;
+//   name written on it, on the battle texts' outline so that it reads on every hue;
 // - a boss (and a summon, which shows a boss picture) is a regular shape whose corner count,
 //   hues and core mark follow its picture index, picture 0 (the placeholder boss past the
 //   ladder's end) a grey block with a question mark; the picture's number is never written on

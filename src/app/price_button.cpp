@@ -18,7 +18,6 @@ constexpr float kNarrowest = 0.6f;
 
 bool PriceButton(ViewContext& view, const std::string& id, ImVec2 size, std::string_view price, const Color& colour,
                  palette::Plate plate, LongPressEvent* hold, std::string_view title) {
-    static_assert(look::kTextSize >= palette::kSmallestText, "the palette's contrast counts on the body size");
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const bool dark = plate == palette::Plate::Dark;
     if (dark) {
@@ -36,12 +35,13 @@ bool PriceButton(ViewContext& view, const std::string& id, ImVec2 size, std::str
     const ImVec2 centre(min.x + size.x / 2, min.y + size.y / 2);
     draw.AddRectFilled(ImVec2(centre.x - halfWidth, min.y + kInset), ImVec2(centre.x + halfWidth, min.y + size.y - kInset),
                        ToU32(palette::PlateColour(plate)));
-    const ImU32 ink = ToU32(palette::PriceInk(plate, colour));
+    const palette::Backdrop on = palette::PlateBackdrop(plate);
+    const palette::Ink ink{palette::PriceInk(plate, colour), on};
     if (title.empty()) {
         RichCaption(draw, centre, price, ink, look::kTextSize, true);
     } else {
         const float half = look::kTextSize * 0.62f;
-        RichCaption(draw, ImVec2(centre.x, centre.y - half), title, ToU32(palette::PriceInk(plate, UI::White)),
+        RichCaption(draw, ImVec2(centre.x, centre.y - half), title, palette::Ink{palette::PriceInk(plate, UI::White), on},
                     look::kTextSize, true);
         RichCaption(draw, ImVec2(centre.x, centre.y + half), price, ink, look::kTextSize, true);
     }

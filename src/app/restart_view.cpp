@@ -31,14 +31,14 @@ void Dropdown(const char* id, const std::vector<std::string>& entries, int32_t s
     const size_t shown = selected >= 0 && static_cast<size_t>(selected) < entries.size() ? static_cast<size_t>(selected) : 0;
     const std::string preview = entries.empty() ? std::string() : entries[shown];
     ImGui::SetNextItemWidth(200);
-    if (!enabled) ImGui::BeginDisabled();
+    if (!enabled) BeginGreyed();
     if (ImGui::BeginCombo(id, preview.c_str())) {
         for (size_t i = 0; i < entries.size(); ++i)
             if (ImGui::Selectable((entries[i] + "##" + std::to_string(i)).c_str(), i == shown, 0, ImVec2(0, 30)))
                 action = pick(static_cast<int32_t>(i));
         ImGui::EndCombo();
     }
-    if (!enabled) ImGui::EndDisabled();
+    if (!enabled) EndGreyed();
 }
 
 void DrawReStartMenu(ViewContext& view, PanelAction& action) {
@@ -49,14 +49,14 @@ void DrawReStartMenu(ViewContext& view, PanelAction& action) {
     ImGui::PushFont(view.fonts.body);
     const float inner = kReStartSize.x - 40;
     ImGui::SetCursorPos(ImVec2(20, 16));
-    RichText(texts::kReStartTitle, inner, look::kDarkText);
+    RichText(texts::kReStartTitle, inner, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(20, 50));
-    RichText(s.ReStartGetTxt, inner, IM_COL32(110, 40, 150, 255));
+    RichText(s.ReStartGetTxt, inner, palette::panel::kReStartGain);
     const bool enabled = !s.resetting;
     float y = 112;
     if (s.NextHardSetGrid) {
         ImGui::SetCursorPos(ImVec2(20, y + 6));
-        RichText(texts::kDifficultyLabel, 150, look::kDarkText);
+        RichText(texts::kDifficultyLabel, 150, palette::panel::kText);
         ImGui::SetCursorPos(ImVec2(170, y));
         const std::vector<std::string> kinds(texts::kDifficulties.begin(), texts::kDifficulties.end());
         Dropdown("##NextHardSet", kinds, s.NextHardSet, enabled,
@@ -65,17 +65,17 @@ void DrawReStartMenu(ViewContext& view, PanelAction& action) {
     }
     if (s.BossStartLvGrid) {
         ImGui::SetCursorPos(ImVec2(20, y + 6));
-        RichText(texts::kStartLvLabel, 150, look::kDarkText);
+        RichText(texts::kStartLvLabel, 150, palette::panel::kText);
         ImGui::SetCursorPos(ImVec2(170, y));
         Dropdown("##BossStartLvSet", s.BossStartLvSet, s.BossStartLvValue, enabled,
                  +[](int32_t v) { return Command(cmd::BossStartLvSet{v}); }, action);
         y += 48;
     }
     ImGui::SetCursorPos(ImVec2(20, y + 6));
-    RichText(texts::kReStartWarning, inner, IM_COL32(110, 100, 90, 255));
+    RichText(texts::kReStartWarning, inner, palette::panel::kHint);
     ImGui::SetCursorPos(ImVec2(20, kReStartSize.y - 70));
-    ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(170, 120, 230, 255));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(190, 145, 245, 255));
+    ImGui::PushStyleColor(ImGuiCol_Button, Packed(palette::kReStartButton));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Packed(palette::kReStartHovered));
     if (Button(s.resetting ? std::string(texts::kReStarting) + "##doReStart" : std::string(texts::kDoReStart) + "##doReStart",
                ImVec2(170, 48), enabled))
         action = cmd::DoReStart{};
@@ -93,9 +93,9 @@ void DrawQuiz(ViewContext& view, PanelAction& action) {
     BeginPanel(view, "##QuizMenu", InputSurface::Quiz, pos, kQuizSize);
     ImGui::PushFont(view.fonts.body);
     ImGui::SetCursorPos(ImVec2(20, 16));
-    RichText(texts::kQuizTitle, kQuizSize.x - 40, IM_COL32(110, 100, 90, 255));
+    RichText(texts::kQuizTitle, kQuizSize.x - 40, palette::panel::kHint);
     ImGui::SetCursorPos(ImVec2(20, 52));
-    RichText(q.questionText, kQuizSize.x - 40, look::kDarkText);
+    RichText(q.questionText, kQuizSize.x - 40, palette::panel::kText);
     for (int k = 0; k < 4; ++k) {
         ImGui::SetCursorPos(ImVec2(20 + (k % 2) * 184.0f, 130 + (k / 2) * 70.0f));
         const std::string label = q.answers[static_cast<size_t>(k)] + "##answer" + std::to_string(k);

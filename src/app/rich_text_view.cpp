@@ -14,10 +14,21 @@
 namespace tq::app {
 namespace {
 
-ImU32 ToImColour(const std::optional<Color>& c, ImU32 fallback) {
-    if (!c) return fallback;
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(c->r, c->g, c->b, c->a));
-}
+ImU32 ToImColour(const Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+// The colours a text is drawn in: its own, and its tags' forms on its backdrop, at its alpha.
+struct Inks {
+    ImU32 text;
+    palette::Backdrop on;
+    float alpha;
+
+    explicit Inks(const palette::Ink& ink) : text(ToImColour(ink.colour)), on(ink.on), alpha(ink.colour.a) {}
+    ImU32 Of(const RichSpan& span) const {
+        if (!span.color) return text;
+        const std::optional<Color> form = palette::TagInk(on, *span.color);
+        return form ? ToImColour(palette::WithAlpha(*form, form->a * alpha)) : text;
+    }
+};
 
 // The pieces of a line with their widths in the current font.
 std::vector<LinePiece> Pieces(const RichLine& line, ImFont* font, float size) {
@@ -35,15 +46,14 @@ std::vector<LinePiece> Pieces(const RichLine& line, ImFont* font, float size) {
 }
 
 void DrawPiece(ImDrawList& draw, ImFont* font, float size, ImVec2 pos, const RichLine& line, const LinePiece& p,
-               ImU32 defaultColour) {
+               const Inks& inks) {
     const RichSpan& span = line[p.span];
     if (span.IsSprite()) {
         DrawTextSprite(draw, ImVec2(pos.x, pos.y + size * 0.05f), size * 0.9f, span);
         return;
     }
     const std::string_view text(span.text);
-    AddGlyphRun(draw, font, size, pos, ToImColour(span.color, defaultColour),
-                text.substr(p.begin, p.end - p.begin));
+    AddGlyphRun(draw, font, size, pos, inks.Of(span), text.substr(p.begin, p.end - p.begin));
 }
 
 }  // namespace
@@ -68,7 +78,7 @@ std::vector<LaidLine> Wrap(const std::vector<RichLine>& lines, ImFont* font, flo
 }
 
 // Lays the lines out from origin (drawing them when draw is given) and returns their extent.
-ImVec2 LayOut(const std::vector<RichLine>& lines, float wrapWidth, ImU32 defaultColour, ImDrawList* draw,
+ImVec2 LayOut(const std::vector<RichLine>& lines, float wrapWidth, const Inks* inks, ImDrawList* draw,
               ImVec2 origin) {
     ImFont* font = ImGui::GetFont();
     const float size = ImGui::GetFontSize();
@@ -80,7 +90,7 @@ ImVec2 LayOut(const std::vector<RichLine>& lines, float wrapWidth, ImU32 default
             float x = 0;
             for (size_t k = row.begin; k < row.end && draw; ++k) {
                 DrawPiece(*draw, font, size, ImVec2(origin.x + x, origin.y + y), *laid.line, laid.pieces[k],
-                          defaultColour);
+                          *inks);
                 x += laid.pieces[k].width;
             }
             widest = std::max(widest, row.width);
@@ -91,20 +101,20 @@ ImVec2 LayOut(const std::vector<RichLine>& lines, float wrapWidth, ImU32 default
 }
 
 // Draws the lines at the cursor and moves it below them.
-ImVec2 DrawLines(const std::vector<RichLine>& lines, float wrapWidth, ImU32 defaultColour) {
-    const ImVec2 extent = LayOut(lines, wrapWidth, defaultColour, ImGui::GetWindowDrawList(),
-                                 ImGui::GetCursorScreenPos());
+ImVec2 DrawLines(const std::vector<RichLine>& lines, float wrapWidth, const palette::Ink& ink) {
+    const Inks inks(ink);
+    const ImVec2 extent = LayOut(lines, wrapWidth, &inks, ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos());
     ImGui::Dummy(ImVec2(std::max(extent.x, 1.0f), std::max(extent.y, 1.0f)));
     return extent;
 }
 
 }  // namespace
 
-ImVec2 RichText(std::string_view text, float wrapWidth, ImU32 defaultColour) {
-    return DrawLines(ParseRichText(text), wrapWidth, defaultColour);
+ImVec2 RichText(std::string_view text, float wrapWidth, const palette::Ink& ink) {
+    return DrawLines(ParseRichText(text), wrapWidth, ink);
 }
 
-ImVec2 PlainText(std::string_view text, float wrapWidth, ImU32 colour) {
+ImVec2 PlainText(std::string_view text, float wrapWidth, const palette::Ink& ink) {
     std::vector<RichLine> lines(1);
     for (const char c : text) {
         if (c == '\n') {
@@ -114,11 +124,11 @@ ImVec2 PlainText(std::string_view text, float wrapWidth, ImU32 colour) {
         if (lines.back().empty()) lines.back().emplace_back();
         lines.back().back().text += c;
     }
-    return DrawLines(lines, wrapWidth, colour);
+    return DrawLines(lines, wrapWidth, ink);
 }
 
 ImVec2 MeasureRichText(std::string_view text, float wrapWidth) {
-    return LayOut(ParseRichText(text), wrapWidth, 0, nullptr, ImVec2(0, 0));
+    return LayOut(ParseRichText(text), wrapWidth, nullptr, nullptr, ImVec2(0, 0));
 }
 
 std::vector<std::string> RichTextRows(std::string_view text, float wrapWidth, ImFont* font, float fontSize) {
@@ -157,10 +167,10 @@ std::vector<CaptionLine> MeasureCaption(const std::vector<RichLine>& lines, ImFo
     return out;
 }
 
-// Draws the measured caption; with `ink` every text piece takes that colour and pictures are
-// left out (an outline's pass). Returns its size.
+// Draws the measured caption in `inks`; with `outline` every text piece takes that colour and
+// pictures are left out (an outline's pass). Returns its size.
 ImVec2 DrawCaption(ImDrawList& draw, ImFont* font, const std::vector<CaptionLine>& lines, ImVec2 pos,
-                   ImU32 defaultColour, float fontSize, bool centred, const ImU32* ink) {
+                   const Inks& inks, float fontSize, bool centred, const ImU32* outline) {
     const float top = centred ? pos.y - fontSize / 2 : pos.y;
     float y = top;
     float widest = 0;
@@ -168,10 +178,10 @@ ImVec2 DrawCaption(ImDrawList& draw, ImFont* font, const std::vector<CaptionLine
         float x = centred ? pos.x - c.width / 2 : pos.x;
         for (const LinePiece& p : c.pieces) {
             const RichSpan& span = (*c.line)[p.span];
-            if (!ink)
-                DrawPiece(draw, font, fontSize, ImVec2(x, y), *c.line, p, defaultColour);
+            if (!outline)
+                DrawPiece(draw, font, fontSize, ImVec2(x, y), *c.line, p, inks);
             else if (!span.IsSprite())
-                AddGlyphRun(draw, font, fontSize, ImVec2(x, y), *ink,
+                AddGlyphRun(draw, font, fontSize, ImVec2(x, y), *outline,
                             std::string_view(span.text).substr(p.begin, p.end - p.begin));
             x += p.width;
         }
@@ -183,24 +193,25 @@ ImVec2 DrawCaption(ImDrawList& draw, ImFont* font, const std::vector<CaptionLine
 
 }  // namespace
 
-ImVec2 RichCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, ImU32 defaultColour,
+ImVec2 RichCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, const palette::Ink& ink,
                    float fontSize, bool centred) {
     ImFont* font = ImGui::GetFont();
     const std::vector<RichLine> lines = ParseRichText(text);
-    return DrawCaption(draw, font, MeasureCaption(lines, font, fontSize), pos, defaultColour, fontSize, centred,
-                       nullptr);
+    return DrawCaption(draw, font, MeasureCaption(lines, font, fontSize), pos, Inks(ink), fontSize, centred, nullptr);
 }
 
-ImVec2 OutlinedCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, ImU32 colour, ImU32 outline,
+ImVec2 OutlinedCaption(ImDrawList& draw, ImVec2 pos, std::string_view text, const palette::Outlined& ink,
                        float fontSize, bool centred, float thickness) {
     ImFont* font = ImGui::GetFont();
     const std::vector<RichLine> lines = ParseRichText(text);
     const std::vector<CaptionLine> measured = MeasureCaption(lines, font, fontSize);
+    const Inks inks(palette::Ink{ink.text, palette::Backdrop::Outline});
+    const ImU32 outline = ToImColour(ink.outline);
     const float t = thickness;
     const ImVec2 around[] = {{-t, -t}, {0, -t}, {t, -t}, {-t, 0}, {t, 0}, {-t, t}, {0, t}, {t, t}};
     for (const ImVec2& d : around)
-        DrawCaption(draw, font, measured, ImVec2(pos.x + d.x, pos.y + d.y), outline, fontSize, centred, &outline);
-    return DrawCaption(draw, font, measured, pos, colour, fontSize, centred, nullptr);
+        DrawCaption(draw, font, measured, ImVec2(pos.x + d.x, pos.y + d.y), inks, fontSize, centred, &outline);
+    return DrawCaption(draw, font, measured, pos, inks, fontSize, centred, nullptr);
 }
 
 }  // namespace tq::app

@@ -49,15 +49,15 @@ void DrawSaveTextPanel(ViewContext& view) {
     ImGui::PushFont(view.fonts.body);
 
     ImGui::SetCursorPos(ImVec2(20, 16));
-    RichText(texts::kSaveTextTitle, kInner, look::kDarkText);
+    RichText(texts::kSaveTextTitle, kInner, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(20, 48));
-    RichText(texts::kSaveTextHelp, kInner, IM_COL32(90, 84, 76, 255));
+    RichText(texts::kSaveTextHelp, kInner, palette::panel::kDetail);
 
     ImGui::SetCursorPos(ImVec2(20, 190));
     if (Button(texts::kExport, ImVec2(kInner, 44))) action = cmd::OutPutSave{};
 
     ImGui::SetCursorPos(ImVec2(20, 252));
-    RichText(texts::kImportBoxLabel, kInner, look::kDarkText);
+    RichText(texts::kImportBoxLabel, kInner, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(20, 280));
     ImGui::InputTextMultiline("##importBox", &box, ImVec2(kInner, 176));
 
@@ -68,8 +68,8 @@ void DrawSaveTextPanel(ViewContext& view) {
     if (Button(texts::kClearBox, ImVec2(96, 36), !box.empty())) box.clear();
     // Plain text: a pasted text is the player's, not the game's markup.
     const BoxSummary summary = Summarise(box);
-    const ImU32 grey = IM_COL32(90, 84, 76, 255);
-    ImGui::PushStyleColor(ImGuiCol_Text, grey);
+    const palette::Ink grey = palette::panel::kDetail;
+    ImGui::PushStyleColor(ImGuiCol_Text, ToU32(grey));
     ImGui::SetCursorPos(ImVec2(236, 474));
     ImGui::TextUnformatted(summary.length.c_str());
     ImGui::PopStyleColor();
@@ -86,7 +86,7 @@ void DrawSaveTextPanel(ViewContext& view) {
          ImVec2(ImGui::GetWindowPos().x + 20, ImGui::GetWindowPos().y + 606), kInner,
          IM_COL32(160, 150, 130, 255));
     ImGui::SetCursorPos(ImVec2(20, 614));
-    RichText(texts::kOldFilesLabel, kInner, look::kDarkText);
+    RichText(texts::kOldFilesLabel, kInner, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(20, 640));
     RichText(texts::kOldFilesHelp, kInner, grey);
     ImGui::SetCursorPos(ImVec2(20, 668));

@@ -6,6 +6,7 @@
 
 #include "app/fast_fill.h"
 #include "app/font_loader.h"
+#include "app/palette.h"
 #include "app/logic/level_up_presses.h"
 #include "app/picture_cache.h"
 #include "app/placeholder_textures.h"
@@ -122,45 +123,48 @@ void DrawEmptyPage(ViewContext& view, const PageArea& area, int page);
 // locked): the reason and a quit button. Returns whether quit was pressed.
 bool DrawDirectoryRefusal(Fonts& fonts, FastFills& fills, std::string_view title, const std::string& message);
 
-// Common looks.
+// Common looks. The fills behind texts are the palette's (app/palette.h), packed as Dear ImGui
+// takes them.
+constexpr ImU32 Packed(const Color& c) {
+    return IM_COL32(palette::Channel(c.r), palette::Channel(c.g), palette::Channel(c.b), palette::Channel(c.a));
+}
 namespace look {
 // Texts are drawn at the atlas's own sizes only, so glyphs stay sharp.
 inline constexpr float kTextSize = Fonts::kBodySize;
-inline constexpr ImU32 kBackground = IM_COL32(24, 26, 34, 255);
-inline constexpr ImU32 kBattleBackground = IM_COL32(36, 44, 64, 255);
-inline constexpr ImU32 kPageBackground = IM_COL32(232, 226, 212, 255);
-inline constexpr ImU32 kText = IM_COL32(240, 240, 240, 255);
-inline constexpr ImU32 kDarkText = IM_COL32(30, 30, 30, 255);
+inline constexpr ImU32 kBackground = Packed(palette::kBackground);
+inline constexpr ImU32 kBattleBackground = Packed(palette::kBattleGround);
+inline constexpr ImU32 kPageBackground = Packed(palette::kPage);
 inline constexpr ImU32 kHpBack = IM_COL32(60, 20, 20, 255);
 inline constexpr ImU32 kHpFill = IM_COL32(220, 60, 50, 255);
 inline constexpr ImU32 kHeroHpFill = IM_COL32(70, 200, 90, 255);
-inline constexpr ImU32 kPanel = IM_COL32(250, 246, 236, 255);
+inline constexpr ImU32 kPanel = Packed(palette::kPanel);
+inline constexpr ImU32 kLitTab = Packed(palette::kLitTab);
 // The price lists of the skill, tree, artifact, hero-skill and blue magic views: rows on a dark
 // strip, so that the white, green and red prices all read.
 namespace dark {
-inline constexpr ImU32 kListBackground = IM_COL32(40, 42, 50, 255);
-inline constexpr ImU32 kRowBackground = IM_COL32(52, 54, 64, 255);
-inline constexpr ImU32 kRowHovered = IM_COL32(66, 70, 84, 255);
+inline constexpr ImU32 kListBackground = Packed(palette::kDarkList);
+inline constexpr ImU32 kRowBackground = Packed(palette::kDarkRow);
+inline constexpr ImU32 kRowHovered = Packed(palette::kDarkRowHovered);
 inline constexpr ImU32 kRowRule = IM_COL32(78, 80, 92, 255);
 inline constexpr ImU32 kButton = IM_COL32(76, 80, 96, 255);
 inline constexpr ImU32 kButtonHovered = IM_COL32(96, 100, 120, 255);
 inline constexpr ImU32 kButtonActive = IM_COL32(110, 116, 140, 255);
-inline constexpr ImU32 kAutoOn = IM_COL32(70, 150, 80, 255);
-inline constexpr ImU32 kAutoOff = IM_COL32(96, 96, 104, 255);
+inline constexpr ImU32 kAutoOn = Packed(palette::kDarkAutoOn);
+inline constexpr ImU32 kAutoOff = Packed(palette::kDarkAutoOff);
 }  // namespace dark
 // The lists on the page's light paper (heroes, summons, the tactics page).
 namespace light {
-inline constexpr ImU32 kRowBackground = IM_COL32(246, 240, 226, 255);
-inline constexpr ImU32 kRowHovered = IM_COL32(236, 228, 208, 255);
+inline constexpr ImU32 kRowBackground = Packed(palette::kLightRow);
+inline constexpr ImU32 kRowHovered = Packed(palette::kLightRowHovered);
 inline constexpr ImU32 kRowRule = IM_COL32(200, 188, 166, 255);
-inline constexpr ImU32 kSubtle = IM_COL32(96, 86, 74, 255);
-inline constexpr ImU32 kAutoOn = IM_COL32(120, 200, 110, 255);
-inline constexpr ImU32 kAutoOff = IM_COL32(200, 196, 188, 255);
+inline constexpr ImU32 kAutoOn = Packed(palette::kLightAutoOn);
+inline constexpr ImU32 kAutoOff = Packed(palette::kLightAutoOff);
 }  // namespace light
 }  // namespace look
 
 // A game colour as ImGui's packed colour.
 ImU32 ToU32(const Color& c);
+inline ImU32 ToU32(const palette::Ink& ink) { return ToU32(ink.colour); }
 
 // A panel window at a fixed logical place, drawn above the screens. It takes clicks only while
 // it is the game's top surface, and then dims everything below it. Returns Begin()'s result;

@@ -15,9 +15,9 @@ namespace {
 const ImVec2 kPanelPos(20, 60);
 const ImVec2 kPanelSize(500, 840);
 
-void Caption(float y, std::string_view text, ImU32 colour, float wrap = 460) {
+void Caption(float y, std::string_view text, const palette::Ink& ink, float wrap = 460) {
     ImGui::SetCursorPos(ImVec2(20, y));
-    RichText(text, wrap, colour);
+    RichText(text, wrap, ink);
 }
 
 }  // namespace
@@ -29,15 +29,15 @@ void DrawSettingsPanel(ViewContext& view) {
     BeginPanel(view, "##SetMenu", InputSurface::Settings, kPanelPos, kPanelSize);
 
     ImGui::PushFont(view.fonts.body);
-    Caption(16, texts::kSettingsTitle, look::kDarkText);
-    Caption(46, screen.versionText, IM_COL32(110, 100, 90, 255));
+    Caption(16, texts::kSettingsTitle, palette::panel::kText);
+    Caption(46, screen.versionText, palette::panel::kHint);
 
     ImGui::SetCursorPos(ImVec2(20, 90));
     bool set1 = screen.set1Switch;
     if (ImGui::Checkbox(std::string(texts::kSet1Label).c_str(), &set1))
         action = cmd::Set1{set1};
 
-    Caption(144, texts::kSet2Label, look::kDarkText);
+    Caption(144, texts::kSet2Label, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(140, 140));
     ImGui::SetNextItemWidth(320);
     const int current = screen.set2Dropdown;
@@ -57,9 +57,9 @@ void DrawSettingsPanel(ViewContext& view) {
     if (ImGui::Checkbox(std::string(texts::kSet3Label).c_str(), &set3))
         action = cmd::Set3{set3};
 
-    Caption(240, view.game.save.screen.saveWayText, IM_COL32(90, 84, 76, 255));
+    Caption(240, view.game.save.screen.saveWayText, palette::panel::kDetail);
 
-    Caption(318, texts::kTeachListLabel, look::kDarkText);
+    Caption(318, texts::kTeachListLabel, palette::panel::kText);
     int shown = 0;
     for (int k = 0; k < SettingScreen::kTeachButtons; ++k) {
         if (!screen.teachButtonVisible[k]) continue;
@@ -78,8 +78,8 @@ void DrawSettingsPanel(ViewContext& view) {
     if (Button(texts::kCreditsButton, ImVec2(150, 44)) && view.inputs) view.inputs->creditsOpen = true;
 
     ImGui::SetCursorPos(ImVec2(40, 770));
-    ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(220, 110, 100, 255));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(235, 130, 120, 255));
+    ImGui::PushStyleColor(ImGuiCol_Button, Packed(palette::kQuit));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Packed(palette::kQuitHovered));
     if (ImGui::Button(std::string(texts::kQuit).c_str(), ImVec2(190, 48)))
         action = cmd::OnCloseGame{};
     ImGui::PopStyleColor(2);
@@ -101,15 +101,14 @@ void DrawCreditsPanel(ViewContext& view) {
     }
     BeginPanel(view, "##credits", InputSurface::Settings, ImVec2(30, 80), ImVec2(480, 800));
     ImGui::PushFont(view.fonts.body);
-    Caption(16, texts::kCreditsTitle, look::kDarkText);
+    Caption(16, texts::kCreditsTitle, palette::panel::kText);
+    // On the panel's own paper, scrolling.
     ImGui::SetCursorPos(ImVec2(16, 50));
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(244, 238, 224, 255));
     ImGui::BeginChild("##creditsText", ImVec2(448, 670), false);
-    ImGui::SetCursorPos(ImVec2(8, 8));
-    RichText(CreditsMarkup(view.pictures.Atlas().Credits(), texts::kCreditsNoArt, texts::kCreditsFont), 424,
-             look::kDarkText);
+    ImGui::SetCursorPos(ImVec2(4, 4));
+    RichText(CreditsMarkup(view.pictures.Atlas().Credits(), texts::kCreditsNoArt, texts::kCreditsFont), 430,
+             palette::panel::kText);
     ImGui::EndChild();
-    ImGui::PopStyleColor();
     ImGui::SetCursorPos(ImVec2(145, 734));
     if (ImGui::Button((std::string(texts::kClose) + "##credits").c_str(), ImVec2(190, 48)))
         view.inputs->creditsOpen = false;

@@ -27,7 +27,7 @@ void DrawTabs(const SkillScreen& screen, const PageArea& area, SkillAction& acti
     for (int tab = 1; tab <= 5; ++tab) {
         ImGui::SetCursorScreenPos(ImVec2(area.min.x + 10 + (tab - 1) * width, area.min.y + 6));
         const bool open = screen.tab == tab;
-        if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        if (open) ImGui::PushStyleColor(ImGuiCol_Button, look::kLitTab);
         const std::string label = std::string(texts::kSkillTabs[static_cast<size_t>(tab - 1)]) + "##skillTab" +
                                   std::to_string(tab);
         if (ImGui::Button(label.c_str(), ImVec2(width - 6, kTabsHeight - 12))) action = cmd::SkillMenuSelect{tab};
@@ -45,8 +45,10 @@ void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top, Sk
         const ImVec2 min(top.x + 10 + k * 64.0f, top.y + 4);
         const ImVec2 max(min.x + 60, min.y + 48);
         const bool named = icon.text.empty();
-        DrawActivePlate(view, draw, min, max, ToU32(icon.color), named ? ActiveSkillName(k) : icon.text,
-                        named ? look::kDarkText : ToU32(icon.textColor), look::kTextSize, 1, k);
+        const palette::Backdrop plate = palette::ActivePlate(icon.color);
+        DrawActivePlate(view, draw, min, max, plate, named ? ActiveSkillName(k) : icon.text,
+                        palette::ActivePlateInk(plate, named ? std::nullopt : std::optional(icon.textColor)),
+                        look::kTextSize, 1, k);
         ImGui::SetCursorScreenPos(min);
         if (ImGui::InvisibleButton(("##activeSkill" + std::to_string(k)).c_str(), ImVec2(max.x - min.x, max.y - min.y)))
             action = cmd::UseActiveSkill{k};
@@ -70,11 +72,10 @@ void DrawRow(ViewContext& view, int id, int tab, const SkillScreen::Row& row, fl
     if (ImGui::InvisibleButton(("##skillRow" + sid).c_str(), ImVec2(buttonX - 4, kRowHeight - 1)))
         action = cmd::SkillHelp{id};
     if (ImGui::IsItemHovered())
-        view.fills.Add(draw, top, ImVec2(top.x + buttonX - 4, top.y + kRowHeight - 1), IM_COL32(66, 70, 84, 255));
+        view.fills.Add(draw, top, ImVec2(top.x + buttonX - 4, top.y + kRowHeight - 1), kRowHovered);
     DrawIcon(view, draw, "skill/" + sid, ImVec2(top.x + 8, top.y + 6), kIcon, icon_frame::SkillTab(tab));
-    RichCaption(draw, ImVec2(top.x + 16 + kIcon, top.y + 14), row.名字, look::kText, look::kTextSize, false);
-    RichCaption(draw, ImVec2(top.x + 200, top.y + 14), row.Lv, IM_COL32(200, 200, 210, 255), look::kTextSize,
-                false);
+    RichCaption(draw, ImVec2(top.x + 16 + kIcon, top.y + 14), row.名字, palette::dark_row::kText, look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 200, top.y + 14), row.Lv, palette::dark_row::kLevel, look::kTextSize, false);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
     LongPressEvent& hold = view.presses.For("skill/" + sid, cmd::SkillLvUp{id});
@@ -87,11 +88,12 @@ void DrawRow(ViewContext& view, int id, int tab, const SkillScreen::Row& row, fl
         ImGui::SetCursorScreenPos(ImVec2(top.x + width - 60, top.y + 6));
         ImGui::PushStyleColor(ImGuiCol_Button, row.AutoOn ? kAutoOn : kAutoOff);
         ImGui::PushStyleColor(ImGuiCol_ButtonHovered, row.AutoOn ? kAutoOn : kAutoOff);
-        ImGui::PushStyleColor(ImGuiCol_Text, look::kText);
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, row.AutoOn ? kAutoOn : kAutoOff);
+        ImGui::PushStyleColor(ImGuiCol_Text, ToU32(palette::dark_switch::kText));
         if (ImGui::Button((std::string(texts::kAutoSwitch) + "##skillAuto" + sid).c_str(),
                           ImVec2(54, kRowHeight - 12)))
             action = cmd::SkillAutoSet{id};
-        ImGui::PopStyleColor(3);
+        ImGui::PopStyleColor(4);
     }
     ImGui::SetCursorScreenPos(ImVec2(top.x, top.y + kRowHeight));
 }
@@ -99,7 +101,7 @@ void DrawRow(ViewContext& view, int id, int tab, const SkillScreen::Row& row, fl
 void DrawList(ViewContext& view, const SkillScreen& screen, ImVec2 min, ImVec2 max, SkillAction& action) {
     ImGui::SetCursorScreenPos(min);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(40, 42, 50, 255));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, kListBackground);
     ImGui::BeginChild("##skillList", ImVec2(max.x - min.x, max.y - min.y), false);
     const float width = ImGui::GetContentRegionAvail().x;
     int shown = 0;
@@ -114,7 +116,7 @@ void DrawList(ViewContext& view, const SkillScreen& screen, ImVec2 min, ImVec2 m
     }
     if (shown == 0) {
         ImGui::SetCursorPos(ImVec2(width / 2 - 90, 60));
-        RichText(texts::kNothingOffered, 220, IM_COL32(170, 170, 180, 255));
+        RichText(texts::kNothingOffered, 220, palette::dark_list::kSubtle);
     }
     ImGui::EndChild();
     ImGui::PopStyleColor();

@@ -27,8 +27,10 @@ void DrawSkillIcons(ViewContext& view, const SummonScreen& screen, ImVec2 top, S
         const ImVec2 min(top.x + 10 + k * 86.0f, top.y + 4);
         const ImVec2 max(min.x + 80, min.y + 48);
         const bool named = icon.text.empty();
-        DrawActivePlate(view, draw, min, max, ToU32(icon.color), named ? ActiveSkillName(k) : icon.text,
-                        named ? look::kDarkText : ToU32(icon.textColor), look::kTextSize, 1, k);
+        const palette::Backdrop plate = palette::ActivePlate(icon.color);
+        DrawActivePlate(view, draw, min, max, plate, named ? ActiveSkillName(k) : icon.text,
+                        palette::ActivePlateInk(plate, named ? std::nullopt : std::optional(icon.textColor)),
+                        look::kTextSize, 1, k);
         ImGui::SetCursorScreenPos(min);
         if (ImGui::InvisibleButton(("##summonPageSkill" + std::to_string(k)).c_str(), ImVec2(max.x - min.x, max.y - min.y)))
             action = cmd::UseActiveSkill{k};
@@ -48,8 +50,8 @@ void DrawCell(ViewContext& view, int act, const SummonScreen::SummonIcon& icon, 
     DrawSummonPicture(view, draw, "summonactive/" + sid, icon.Img, picture, kPicture, icon.G);
     FrameRect(draw, picture, ImVec2(picture.x + kPicture, picture.y + kPicture),
               hovered ? IM_COL32(255, 255, 255, 255) : IM_COL32(60, 56, 50, 255), hovered ? 2 : 1);
-    RichCaption(draw, ImVec2(cx, min.y + kPicture + 18), icon.名字, look::kDarkText, look::kTextSize, true);
-    RichCaption(draw, ImVec2(cx, min.y + kPicture + 42), icon.text, IM_COL32(30, 90, 120, 255), look::kTextSize, true);
+    RichCaption(draw, ImVec2(cx, min.y + kPicture + 18), icon.名字, palette::page::kText, look::kTextSize, true);
+    RichCaption(draw, ImVec2(cx, min.y + kPicture + 42), icon.text, palette::page::kActiveTicks, look::kTextSize, true);
     if (!icon.autoVisible) return;
     ImGui::SetCursorScreenPos(ImVec2(cx - 36, min.y + kPicture + 56));
     ImGui::PushStyleColor(ImGuiCol_Button, icon.autoOn ? kAutoOn : kAutoOff);
@@ -66,7 +68,8 @@ void DrawSummonActives(ViewContext& view, ImVec2 min, ImVec2 max, SummonAction& 
     DrawSkillIcons(view, screen, min, action);
     min.y += kSkillIconsHeight;
     ImDrawList& draw = *ImGui::GetWindowDrawList();
-    RichCaption(draw, ImVec2(min.x + 12, min.y + 12), texts::kSummonActivesHint, kSubtle, look::kTextSize, false);
+    RichCaption(draw, ImVec2(min.x + 12, min.y + 12), texts::kSummonActivesHint, palette::page::kSubtle, look::kTextSize,
+                false);
     if (screen.ReStartButton) {
         ImGui::SetCursorScreenPos(ImVec2(max.x - 196, min.y + 4));
         if (Button(std::string(texts::kTimeSandButton) + "##summonTimeSand", ImVec2(186, 36)))
@@ -90,7 +93,7 @@ void DrawSummonActives(ViewContext& view, ImVec2 min, ImVec2 max, SummonAction& 
     }
     if (shown == 0) {
         ImGui::SetCursorPos(ImVec2(30, 30));
-        RichText(texts::kNoSummonActive, width - 60, kSubtle);
+        RichText(texts::kNoSummonActive, width - 60, palette::page::kSubtle);
     } else {
         // The child's scroll height: every row of cells.
         ImGui::SetCursorScreenPos(origin);

@@ -37,7 +37,7 @@ void DrawPageTurn(const Summon& summon, ImVec2 min, SummonAction& action) {
     for (int page = 0; page <= 2; ++page) {
         ImGui::SetCursorScreenPos(ImVec2(min.x + 10 + page * 104.0f, min.y + 4));
         const bool open = summon.NowPage == page;
-        if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        if (open) ImGui::PushStyleColor(ImGuiCol_Button, look::kLitTab);
         const std::string label =
             std::string(texts::kSummonPages[static_cast<size_t>(page)]) + "##summonPage" + std::to_string(page);
         if (ImGui::Button(label.c_str(), ImVec2(96, kPageTurnHeight - 10))) action = cmd::SummonPage{page};
@@ -57,10 +57,10 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::Entry& e, float widt
     view.fills.Add(draw, top, ImVec2(top.x + width, top.y + kRowHeight - 2), hovered ? kRowHovered : kRowBackground);
     draw.AddRectFilled(ImVec2(top.x, top.y + kRowHeight - 2), ImVec2(top.x + width, top.y + kRowHeight - 1), kRowRule);
     DrawSummonPicture(view, draw, "summon/" + sid, e.Img, ImVec2(top.x + 8, top.y + (kRowHeight - kPicture) / 2 - 1), kPicture, false);
-    RichCaption(draw, ImVec2(top.x + 84, top.y + 6), e.名字, look::kDarkText, look::kTextSize, false);
-    RichCaption(draw, ImVec2(buttonX - 60, top.y + 6), e.Lv, IM_COL32(150, 90, 20, 255), look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 84, top.y + 6), e.名字, palette::light_row::kText, look::kTextSize, false);
+    RichCaption(draw, ImVec2(buttonX - 60, top.y + 6), e.Lv, palette::light_row::kLevel, look::kTextSize, false);
     ImGui::SetCursorScreenPos(ImVec2(top.x + 84, top.y + 32));
-    RichText(OneLine(e.技能), buttonX - 92, kSubtle);
+    RichText(OneLine(e.技能), buttonX - 92, palette::light_row::kSubtle);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 14));
     const std::string_view title = e.Cost == "Max" ? std::string_view() : texts::kLevelUp;
@@ -82,7 +82,7 @@ void DrawSummonList(ViewContext& view, ImVec2 min, ImVec2 max, SummonAction& act
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     if (!screen.持有Txt.empty()) {
         RichCaption(draw, ImVec2(min.x + 12, min.y + 4), std::string(texts::kSummonHeld) + screen.持有Txt,
-                    look::kDarkText, look::kTextSize, false);
+                    palette::page::kText, look::kTextSize, false);
         min.y += kHeldHeight;
     }
     ImGui::SetCursorScreenPos(min);
@@ -101,7 +101,7 @@ void DrawSummonList(ViewContext& view, ImVec2 min, ImVec2 max, SummonAction& act
     }
     if (shown == 0) {
         ImGui::SetCursorPos(ImVec2(30, 40));
-        RichText(texts::kNoSummon, width - 60, kSubtle);
+        RichText(texts::kNoSummon, width - 60, palette::page::kSubtle);
     }
     ImGui::EndChild();
     ImGui::PopStyleVar();

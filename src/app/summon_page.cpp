@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kTabsHeight = 44;
 constexpr float kAetherHeight = 36;
-constexpr ImU32 kAetherBack = IM_COL32(40, 52, 70, 255);
-constexpr ImU32 kAetherFill = IM_COL32(80, 210, 230, 255);
 
 void DrawMenus(const ViewContext& view, const PageArea& area, SummonAction& action) {
     const SummonScreen& screen = view.game.summon.screen;
@@ -26,7 +24,7 @@ void DrawMenus(const ViewContext& view, const PageArea& area, SummonAction& acti
     for (int menu = 1; menu <= menus; ++menu) {
         ImGui::SetCursorScreenPos(ImVec2(area.min.x + 10 + (menu - 1) * (width + 8), area.min.y + 6));
         const bool open = screen.menu == menu;
-        if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        if (open) ImGui::PushStyleColor(ImGuiCol_Button, look::kLitTab);
         const std::string label =
             std::string(texts::kSummonMenus[static_cast<size_t>(menu - 1)]) + "##summonMenu" + std::to_string(menu);
         if (ImGui::Button(label.c_str(), ImVec2(width, kTabsHeight - 12))) action = cmd::SummonMenuSelect{menu};
@@ -39,14 +37,14 @@ void DrawAether(ViewContext& view, ImVec2 min, float width) {
     const SummonScreen& screen = view.game.summon.screen;
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const ImVec2 barMin(min.x + 10, min.y + 4), barMax(min.x + width - 10, min.y + kAetherHeight - 4);
-    view.fills.Add(draw, barMin, barMax, kAetherBack);
+    view.fills.Add(draw, barMin, barMax, Packed(palette::kAetherBack));
     const float fill = std::clamp(screen.AetherSlider, 0.0f, 1.0f);
     if (fill > 0)
         view.fills.Add(draw, barMin, ImVec2(barMin.x + (barMax.x - barMin.x) * fill, barMax.y),
-                       IM_COL32(40, 120, 140, 255));
-    FrameRect(draw, barMin, barMax, kAetherFill, 1);
-    RichCaption(draw, ImVec2((barMin.x + barMax.x) / 2, (barMin.y + barMax.y) / 2), screen.AetherTxt, look::kText,
-                look::kTextSize, true);
+                       Packed(palette::kAetherFill));
+    FrameRect(draw, barMin, barMax, Packed(palette::kAetherFrame), 1);
+    RichCaption(draw, ImVec2((barMin.x + barMax.x) / 2, (barMin.y + barMax.y) / 2), screen.AetherTxt,
+                palette::aether::kText, look::kTextSize, true);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void DrawTabs(const ViewContext& view, const PageArea& area, TacticsAction& acti
     auto tab = [&](std::string_view label, int id) {
         ImGui::SetCursorPos(ImVec2(x, area.min.y + 10));
         const bool lit = open == id;
-        if (lit) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        if (lit) ImGui::PushStyleColor(ImGuiCol_Button, look::kLitTab);
         if (Button(std::string(label) + "##tactics" + std::to_string(id), ImVec2(110, 36))) action = cmd::TacticsMenuSelect{id};
         if (lit) ImGui::PopStyleColor();
         x += 118;
@@ -49,7 +49,7 @@ void DrawSummary(const ViewContext& view, ImVec2 min, ImVec2 max) {
     ImGui::SetCursorPos(min);
     ImGui::BeginChild("##TacticsInf", ImVec2(max.x - min.x, max.y - min.y), false);
     ImGui::SetCursorPos(ImVec2(16, 8));
-    RichText(view.game.tactics.tactics.TacticsInfTxt, max.x - min.x - 32, look::kDarkText);
+    RichText(view.game.tactics.tactics.TacticsInfTxt, max.x - min.x - 32, palette::page::kText);
     ImGui::EndChild();
 }
 
@@ -72,7 +72,7 @@ void DrawAutoSet(ViewContext& view, ImVec2 min, TacticsAction& action) {
     float y = min.y + 8;
     auto label = [&](std::string_view text) {
         ImGui::SetCursorPos(ImVec2(left, y + 6));
-        RichText(text, 250, look::kDarkText);
+        RichText(text, 250, palette::page::kText);
     };
     label(texts::kAutoKeepLabel);
     NumberBox(view, 1, s.ExpAutoKeep, left + 270, y, action);
@@ -105,11 +105,11 @@ void DrawAutoSet(ViewContext& view, ImVec2 min, TacticsAction& action) {
                                   TreasurePicture{"TreasureImgSp", s.rarePicture}, 2, name))
             action = cmd::RareSelectChange{};
         ImGui::SetCursorPos(ImVec2(left + 330, y + 6));
-        RichText(name, 150, look::kDarkText);
+        RichText(name, 150, palette::page::kText);
         y += 60;
     }
     ImGui::SetCursorPos(ImVec2(left, y + 4));
-    RichText(texts::kAutoSetHint, 480, kSubtle);
+    RichText(texts::kAutoSetHint, 480, palette::page::kSubtle);
 }
 
 }  // namespace

@@ -28,19 +28,17 @@ void DrawTitleScreen(ViewContext& view) {
     BeginScreen(view, "##title", InputSurface::Title, look::kBackground);
     // Bands of night sky behind the name.
     ImDrawList& draw = *ImGui::GetWindowDrawList();
-    const ImU32 bands[] = {IM_COL32(44, 50, 88, 255), IM_COL32(36, 40, 70, 255),
-                           IM_COL32(28, 30, 52, 255)};
     for (int i = 0; i < 3; ++i)
         view.fills.Add(draw, ImVec2(0, i * 160.0f), ImVec2(Layout::kLogicalWidth, (i + 1) * 160.0f),
-                       bands[i]);
-    CentredTitle(view.fonts.title, 250, texts::kGameTitle, IM_COL32(250, 226, 150, 255));
+                       Packed(palette::kTitleBands[static_cast<size_t>(i)]));
+    CentredTitle(view.fonts.title, 250, texts::kGameTitle, ToU32(palette::title::kName));
 
     if (view.titleNotice && !view.titleNotice->empty()) {
         ImGui::PushFont(view.fonts.body);
         const float wrap = 420;
         const ImVec2 extent = MeasureRichText(*view.titleNotice, wrap);
         ImGui::SetCursorPos(ImVec2((Layout::kLogicalWidth - extent.x) / 2, 500));
-        RichText(*view.titleNotice, wrap, IM_COL32(250, 226, 150, 255));
+        RichText(*view.titleNotice, wrap, palette::title::kName);
         ImGui::PopFont();
     }
 
@@ -57,11 +55,11 @@ void DrawTitleScreen(ViewContext& view) {
     if (save.AllowMenuVisible) {
         BeginPanel(view, "##allowMenu", InputSurface::AllowMenu, ImVec2(60, 380), ImVec2(420, 220));
         ImGui::PushFont(view.fonts.body);
-        RichText(texts::kAllowMenuTitle, 390, look::kDarkText);
+        RichText(texts::kAllowMenuTitle, 390, palette::panel::kText);
         Rule(*ImGui::GetWindowDrawList(), ImGui::GetCursorScreenPos(), 390,
              IM_COL32(160, 150, 130, 255));
         ImGui::Dummy(ImVec2(390, 4));
-        RichText(texts::kAllowMenuText, 390, look::kDarkText);
+        RichText(texts::kAllowMenuText, 390, palette::panel::kText);
         ImGui::SetCursorPos(ImVec2(150, 160));
         if (Button(texts::kAllowMenuOk, ImVec2(120, 40))) action = cmd::CloseAllowMenu{};
         ImGui::PopFont();

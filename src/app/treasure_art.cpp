@@ -63,8 +63,8 @@ void PaintTreasure(ImDrawList& draw, ImVec2 c, float side, float textSize, const
     const float size = textSize;
     const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0, ch.data(), ch.data() + ch.size());
     const ImVec2 at(c.x - extent.x / 2, c.y - extent.y / 2);
-    draw.AddCircleFilled(c, size * 0.78f, IM_COL32(20, 20, 30, 170), 24);
-    draw.AddText(font, size, at, IM_COL32(255, 255, 255, 255), ch.data(), ch.data() + ch.size());
+    draw.AddCircleFilled(c, size * 0.78f, Packed(palette::kLetterDisc), 24);
+    draw.AddText(font, size, at, ToU32(palette::treasure::kLetter), ch.data(), ch.data() + ch.size());
 }
 
 }  // namespace
@@ -81,12 +81,8 @@ std::string TreasureAtlasKey(const TreasurePicture& picture) {
 }
 
 ImU32 RarityColor(int32_t frame) {
-    switch (frame) {
-        case 1: return IM_COL32(70, 140, 235, 255);   // R: blue
-        case 2: return IM_COL32(175, 95, 225, 255);   // SR: violet
-        case 3: return IM_COL32(245, 190, 50, 255);   // UR: gold
-        default: return IM_COL32(150, 150, 150, 255);  // N and the plain frame: grey
-    }
+    // N and the plain frame grey, R blue, SR violet, UR gold.
+    return Packed(palette::kRarities[static_cast<size_t>(frame >= 1 && frame <= 3 ? frame : 0)]);
 }
 
 bool TreasurePictureButton(ViewContext& view, const char* id, ImVec2 min, float size,

@@ -29,14 +29,14 @@ void RarityBadge(ImVec2 at, int32_t rarity) {
     const ImVec2 extent = ImGui::CalcTextSize(letter);
     const ImVec2 max(at.x + extent.x + 12, at.y + extent.y + 4);
     draw.AddRectFilled(at, max, RarityColor(rarity), 4);
-    draw.AddText(ImVec2(at.x + 6, at.y + 2), IM_COL32(255, 255, 255, 255), letter);
+    draw.AddText(ImVec2(at.x + 6, at.y + 2), ToU32(palette::treasure::kRarityLetter), letter);
 }
 
 // A caption centred under a picture, wrapped to the card's width.
 void CentredCaption(float x, float y, float width, const std::string& text) {
     const float w = std::min(MeasureRichText(text, width).x, width);
     ImGui::SetCursorPos(ImVec2(x + (width - w) / 2, y));
-    RichText(text, width, look::kDarkText);
+    RichText(text, width, palette::card::kText);
 }
 
 void DrawOffer(ViewContext& view, const TreasureBoxScreen& box, BoxAction& action) {
@@ -46,7 +46,7 @@ void DrawOffer(ViewContext& view, const TreasureBoxScreen& box, BoxAction& actio
         const float x = 14 + k * (kCardWidth + 10);
         const ImVec2 card(kBoxPos.x + x, kBoxPos.y + 70);
         view.fills.Add(*ImGui::GetWindowDrawList(), card, ImVec2(card.x + kCardWidth, card.y + 250),
-                       IM_COL32(238, 230, 214, 255));
+                       Packed(palette::kCard));
         const std::string id = "##offer" + std::to_string(k);
         const ImVec2 picture(x + (kCardWidth - kPicture) / 2, 82);
         if (TreasurePictureButton(view, id.c_str(), picture, kPicture, slot.picture, slot.frame, slot.caption))
@@ -64,11 +64,11 @@ void DrawSpecial(ViewContext& view, const TreasureSlot& slot, float y, const cha
                  Command take, BoxAction& action) {
     if (!slot.visible) return;
     view.fills.Add(*ImGui::GetWindowDrawList(), ImVec2(kBoxPos.x + 14, kBoxPos.y + y),
-                   ImVec2(kBoxPos.x + kBoxSize.x - 14, kBoxPos.y + y + 92), IM_COL32(244, 232, 200, 255));
+                   ImVec2(kBoxPos.x + kBoxSize.x - 14, kBoxPos.y + y + 92), Packed(palette::kSpecialCard));
     if (TreasurePictureButton(view, id, ImVec2(26, y + 8), 76, slot.picture, slot.frame, slot.caption))
         action = cmd::稀有掉落help{helpKey};
     ImGui::SetCursorPos(ImVec2(118, y + 34));
-    RichText(slot.caption, 220, look::kDarkText);
+    RichText(slot.caption, 220, palette::card::kText);
     ImGui::SetCursorPos(ImVec2(kBoxSize.x - 150, y + 26));
     const std::string label = std::string(texts::kTakePrize) + "##" + id;
     if (ImGui::Button(label.c_str(), ImVec2(120, 40))) action = take;
@@ -86,12 +86,12 @@ void DrawBox(ViewContext& view, BoxAction& action) {
     icon.spriteName = box.boxType == 2 ? "Box2" : "Box0";
     DrawTextSprite(draw, ImVec2(kBoxPos.x + 18, kBoxPos.y + 16), 24, icon);
     ImGui::SetCursorPos(ImVec2(50, 16));
-    RichText(std::string(title) + "  " + box.countText, 300, look::kDarkText);
+    RichText(std::string(title) + "  " + box.countText, 300, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(18, 44));
     if (box.gainedText.empty())
-        RichText(texts::kBoxHint, 460, IM_COL32(110, 100, 90, 255));
+        RichText(texts::kBoxHint, 460, palette::panel::kHint);
     else
-        RichText(box.gainedText, 460, IM_COL32(20, 130, 50, 255));
+        RichText(box.gainedText, 460, palette::panel::kGained);
 
     DrawOffer(view, box, action);
     DrawSpecial(view, box.slots[3], 332, "card", 9000, cmd::GetCard{}, action);
@@ -127,7 +127,7 @@ void DrawSummary(ViewContext& view, BoxAction& action) {
                ImVec2(kWidth, height));
     ImGui::PushFont(view.fonts.body);
     ImGui::SetCursorPos(ImVec2(18, 16));
-    RichText(texts::kAutoOpenTitle, 400, look::kDarkText);
+    RichText(texts::kAutoOpenTitle, 400, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(14, 50));
     ImGui::BeginChild("##AutoOpenGrid", ImVec2(kWidth - 28, gridHeight), false);
     for (size_t i = 0; i < summary.entries.size(); ++i) {
@@ -142,7 +142,7 @@ void DrawSummary(ViewContext& view, BoxAction& action) {
             action = e.key >= 9000 ? Command(cmd::稀有掉落help{e.key}) : Command(cmd::TreasureInf{e.key});
         const std::string caption = name + "\n" + e.数量;
         ImGui::SetCursorPos(ImVec2(x, y + kCell - 20));
-        RichText(caption, kCell - 4, look::kDarkText);
+        RichText(caption, kCell - 4, palette::panel::kText);
     }
     ImGui::EndChild();
     ImGui::SetCursorPos(ImVec2((kWidth - 140) / 2, height - 62));

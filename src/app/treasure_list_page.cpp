@@ -28,17 +28,17 @@ void DrawTreasureList(ViewContext& view, ImVec2 min, ImVec2 max) {
             action = cmd::TreasureInf{e.ID};
         const float nameWidth = std::min(MeasureRichText(e.名字, cell - 4).x, cell - 4);
         ImGui::SetCursorPos(ImVec2(x + (cell - nameWidth) / 2, y + kPicture + 4));
-        RichText(e.名字, cell - 4, look::kDarkText);
+        RichText(e.名字, cell - 4, palette::page::kText);
         if (!e.Lv.empty()) {
             const float w = MeasureRichText(e.Lv, cell).x;
             ImGui::SetCursorPos(ImVec2(x + (cell - w) / 2, y + kPicture + 26));
-            RichText(e.Lv, cell, IM_COL32(150, 90, 20, 255));
+            RichText(e.Lv, cell, palette::page::kLevel);
         }
         ++shown;
     }
     if (shown == 0) {
         ImGui::SetCursorPos(ImVec2(20, 30));
-        RichText(texts::kNoTreasure, max.x - min.x - 40, IM_COL32(140, 130, 120, 255));
+        RichText(texts::kNoTreasure, max.x - min.x - 40, palette::page::kFaint);
     }
     ImGui::Dummy(ImVec2(1, 8));
     ImGui::EndChild();

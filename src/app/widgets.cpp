@@ -1,7 +1,10 @@
 #include "app/widgets.h"
 
 #include <imgui_internal.h>  // ImGuiButtonFlags_PressedOnClick
+#include <iterator>
 #include <string>
+
+#include "app/palette.h"
 
 namespace tq::app {
 
@@ -24,12 +27,34 @@ bool LongPressButton(const char* label, ImVec2 size, LongPressEvent& press,
 bool Button(std::string_view label, ImVec2 size, bool enabled) {
     const std::string text(label);
     if (!enabled) {
-        ImGui::BeginDisabled();
+        BeginGreyed();
         ImGui::Button(text.c_str(), size);
-        ImGui::EndDisabled();
+        EndGreyed();
         return false;
     }
     return ImGui::Button(text.c_str(), size);
+}
+
+namespace {
+
+constexpr ImGuiCol kGreyedFaces[] = {ImGuiCol_Button,  ImGuiCol_ButtonHovered,  ImGuiCol_ButtonActive,
+                                     ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive};
+constexpr int kGreyedColours = static_cast<int>(std::size(kGreyedFaces)) + 1;
+
+ImVec4 Vec(const Color& c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+void BeginGreyed() {
+    // The style's disabled alpha is 1 (app.cpp): the look comes from these colours alone.
+    ImGui::BeginDisabled();
+    for (const ImGuiCol face : kGreyedFaces) ImGui::PushStyleColor(face, Vec(palette::kDisabledFace));
+    ImGui::PushStyleColor(ImGuiCol_Text, Vec(palette::kDisabledText));
+}
+
+void EndGreyed() {
+    ImGui::PopStyleColor(kGreyedColours);
+    ImGui::EndDisabled();
 }
 
 }  // namespace tq::app

@@ -29,4 +29,9 @@ bool LongPressButton(const char* label, ImVec2 size, LongPressEvent& press,
 // A button that can be switched off: drawn greyed and never clicked while disabled.
 bool Button(std::string_view label, ImVec2 size, bool enabled = true);
 
+// Controls between these take no input and are drawn greyed: in the palette's disabled face and
+// caption (app/palette.h), which read as they are, not faded by transparency.
+void BeginGreyed();
+void EndGreyed();
+
 }  // namespace tq::app

@@ -36,7 +36,7 @@ void DrawTabs(const ViewContext& view, const TreeScreen& trees, const PageArea& 
     for (int tab = 1; tab <= tabs; ++tab) {
         ImGui::SetCursorScreenPos(ImVec2(area.min.x + 10 + (tab - 1) * (width + 8), area.min.y + 6));
         const bool open = trees.tab == tab;
-        if (open) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(250, 246, 236, 255));
+        if (open) ImGui::PushStyleColor(ImGuiCol_Button, look::kLitTab);
         const std::string label = std::string(texts::kTreeTabs[static_cast<size_t>(tab - 1)]) + "##treeTab" +
                                   std::to_string(tab);
         if (ImGui::Button(label.c_str(), ImVec2(width, kTabsHeight - 12))) action = cmd::YabouMenuSelect{tab};
@@ -54,9 +54,9 @@ void DrawRow(ViewContext& view, const TreeList& list, int id, const TreeRow& row
     if (ImGui::InvisibleButton(("##treeRow" + sid).c_str(), ImVec2(buttonX - 4, kRowHeight - 1)))
         action = list.help(id);
     if (ImGui::IsItemHovered())
-        view.fills.Add(draw, top, ImVec2(top.x + buttonX - 4, top.y + kRowHeight - 1), IM_COL32(66, 70, 84, 255));
-    RichCaption(draw, ImVec2(top.x + 12, top.y + 14), row.名字, look::kText, look::kTextSize, false);
-    RichCaption(draw, ImVec2(top.x + 220, top.y + 14), row.Lv, IM_COL32(200, 200, 210, 255), look::kTextSize, false);
+        view.fills.Add(draw, top, ImVec2(top.x + buttonX - 4, top.y + kRowHeight - 1), kRowHovered);
+    RichCaption(draw, ImVec2(top.x + 12, top.y + 14), row.名字, palette::dark_row::kText, look::kTextSize, false);
+    RichCaption(draw, ImVec2(top.x + 220, top.y + 14), row.Lv, palette::dark_row::kLevel, look::kTextSize, false);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
     const Command lvUp = list.lvUp(id);
@@ -87,12 +87,12 @@ void DrawTreeList(ViewContext& view, int tab, ImVec2 min, ImVec2 max) {
     const TreeList& list = lists[std::clamp(tab, 1, 3) - 1];
     TreeAction action;
     ImDrawList& draw = *ImGui::GetWindowDrawList();
-    view.fills.Add(draw, min, ImVec2(max.x, min.y + kHeaderHeight), IM_COL32(60, 52, 44, 255));
-    RichCaption(draw, ImVec2(min.x + 12, min.y + 8), list.header, look::kText, look::kTextSize, false);
+    view.fills.Add(draw, min, ImVec2(max.x, min.y + kHeaderHeight), Packed(palette::kHeaderStrip));
+    RichCaption(draw, ImVec2(min.x + 12, min.y + 8), list.header, palette::header_strip::kText, look::kTextSize, false);
     const ImVec2 listMin(min.x, min.y + kHeaderHeight);
     ImGui::SetCursorScreenPos(listMin);
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
-    ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(40, 42, 50, 255));
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, kListBackground);
     ImGui::BeginChild((std::string("##treeList") + list.key).c_str(), ImVec2(max.x - listMin.x, max.y - listMin.y),
                       false);
     const float width = ImGui::GetContentRegionAvail().x;

@@ -55,11 +55,11 @@ TEST(CreditsMarkup, LabelsEverySetAndKeepsTheFontLines) {
         "url\thttps://creativecommons.org/licenses/by-sa/3.0/\nunknown\tnot shown\n"
         "set\tGame Icons\ncredit\tGame Icons (game-icons.net contributors)\nicons\t2: a, b\n",
         "NO ART", "FONT");
-    EXPECT_NE(text.find("[图片] Flare"), std::string::npos);
+    EXPECT_NE(text.find("【图片】Flare"), std::string::npos);
     EXPECT_NE(text.find("作者: Flare: Clint Bellanger and others\n"), std::string::npos);
     EXPECT_NE(text.find("许可: CC-BY-SA 3.0 or later\n"), std::string::npos);
     EXPECT_NE(text.find("许可全文: https://creativecommons.org/licenses/by-sa/3.0/\n"), std::string::npos);
-    EXPECT_NE(text.find("[图标] Game Icons"), std::string::npos);
+    EXPECT_NE(text.find("【图标】Game Icons"), std::string::npos);
     EXPECT_NE(text.find("所用图标 2: a, b\n"), std::string::npos);
     EXPECT_EQ(text.find("not shown"), std::string::npos);
     EXPECT_EQ(text.find("NO ART"), std::string::npos);

@@ -29,7 +29,7 @@ std::vector<DrawnGlyph> GlyphsOf(const ImDrawData& data, const ImFont& font, con
                 if (idx[i + 1] != idx[i] + 1 || idx[i + 2] != idx[i] + 2 || idx[i + 3] != idx[i]) continue;
                 const auto g = byCorner.find({v[0].uv.x, v[0].uv.y});
                 if (g == byCorner.end() || v[2].uv.x != g->second->U1 || v[2].uv.y != g->second->V1) continue;
-                out.push_back({v[0].pos, v[2].pos, g->second});
+                out.push_back({v[0].pos, v[2].pos, g->second, v[0].col});
                 i += 3;
             }
         }

@@ -13,10 +13,11 @@
 
 namespace tq::app::testing {
 
-// One glyph as drawn: its rectangle in window pixels and the font's glyph it shows.
+// One glyph as drawn: its rectangle in window pixels, the font's glyph it shows, its colour.
 struct DrawnGlyph {
     ImVec2 min, max;
     const ImFontGlyph* glyph;
+    ImU32 colour;
     float PenX() const { return min.x - glyph->X0; }
     float Baseline() const { return min.y - glyph->Y0; }
 };

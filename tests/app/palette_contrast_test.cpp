@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/logic/contrast.h"
+#include "app/logic/tag_colours.h"
 #include "app/palette.h"
 #include "combat/battle_text_colours.h"
+#include "summons/summon_screen.h"
+#include "upgrades/skill_screen.h"
 
 namespace tq::app {
 namespace {
@@ -20,18 +26,50 @@ TEST(Contrast, RatiosOfKnownPairs) {
     EXPECT_DOUBLE_EQ(ContrastRatio(Rgba255(255, 0, 0, 40), UI::Black), ContrastRatio(Rgba255(255, 0, 0), UI::Black));
     EXPECT_EQ(RequiredContrast(14), 4.5);
     EXPECT_EQ(RequiredContrast(18), 3.0);
+    // The window holds every text to the small text's ratio.
+    EXPECT_EQ(palette::kRequiredContrast, RequiredContrast(14));
 }
 
-// Every text colour against the outline or plate it is drawn on.
-TEST(Palette, EveryInkReadsOnItsBackdrop) {
+std::string Rgb(const Color& c) {
+    return "(" + std::to_string(palette::Channel(c.r)) + ", " + std::to_string(palette::Channel(c.g)) + ", " +
+           std::to_string(palette::Channel(c.b)) + ")";
+}
+
+// Every text colour and every tag form of a backdrop against each colour the backdrop shows
+// behind them (hovered, pressed, filled or not).
+TEST(Palette, EveryInkReadsOnEveryStateOfItsBackdrop) {
     for (const palette::InkSet& set : palette::kInkSets) {
+        ASSERT_FALSE(set.states.empty()) << set.where;
         ASSERT_FALSE(set.inks.empty()) << set.where;
-        for (const Color& ink : set.inks) {
-            const double ratio = ContrastRatio(ink, set.backdrop);
-            EXPECT_GE(ratio, RequiredContrast(set.pixels))
-                << set.where << ": (" << ink.r * 255 << ", " << ink.g * 255 << ", " << ink.b * 255 << ") at " << ratio;
+        std::vector<Color> inks(set.inks.begin(), set.inks.end());
+        for (const palette::TagForm& form : set.tags) inks.push_back(form.ink);
+        for (const Color& state : set.states) {
+            for (const Color& ink : inks) {
+                const double ratio = ContrastRatio(ink, state);
+                EXPECT_GE(ratio, palette::kRequiredContrast)
+                    << set.where << ": " << Rgb(ink) << " on " << Rgb(state) << " at " << ratio;
+            }
         }
     }
+}
+
+// A backdrop that colours tags has a form for every colour the markup names, and only for
+// those; one that does not draws them all in the text's own colour.
+TEST(Palette, EveryTagColourHasItsFormOnEachBackdrop) {
+    const Color unnamed = Rgba255(1, 2, 3);
+    for (const palette::InkSet& set : palette::kInkSets) {
+        for (const Color& tag : tag_colours::kColours)
+            EXPECT_EQ(palette::TagInk(set.backdrop, tag).has_value(), !set.tags.empty()) << set.where << ": " << Rgb(tag);
+        EXPECT_FALSE(palette::TagInk(set.backdrop, unnamed).has_value()) << set.where;
+        for (const palette::TagForm& form : set.tags)
+            EXPECT_TRUE(palette::Holds(tag_colours::kColours, form.tag)) << set.where << ": " << Rgb(form.tag);
+    }
+    // On black the game's colours are drawn as they are; on the light panels in their deep forms.
+    for (const Color& tag : {tag_colours::kGreen, tag_colours::kRed, tag_colours::kGrey, tag_colours::kBlue})
+        EXPECT_TRUE(palette::SameColour(*palette::TagInk(palette::Backdrop::Outline, tag), tag)) << Rgb(tag);
+    EXPECT_TRUE(palette::SameColour(*palette::TagInk(palette::Backdrop::Panel, UI::Red), UI::DeepRed));
+    EXPECT_TRUE(palette::SameColour(*palette::TagInk(palette::Backdrop::Panel, UI::White), palette::kDarkText));
+    EXPECT_FALSE(palette::SameColour(*palette::TagInk(palette::Backdrop::Panel, UI::Green), UI::Green));
 }
 
 TEST(Palette, BattleTextsKeepTheirColoursAndFadeWithTheirOutline) {
@@ -63,6 +101,42 @@ TEST(Palette, PricesAreDrawnInTheInksOfTheirPlate) {
     EXPECT_TRUE(palette::SameColour(palette::PriceInk(Plate::Light, UI::White), palette::kDarkText));
     for (const Color& c : {UI::Black, UI::DeepGreen, UI::DeepRed})
         EXPECT_TRUE(palette::SameColour(palette::PriceInk(Plate::Light, c), c));
+}
+
+// The colours the game gives its level rows and active-skill plates are drawn as the palette
+// checks them: the help's two level colours as they are, the game's grey plate greyed with its
+// captions in black, a lit plate with the dark text or black the game asks for.
+TEST(Palette, ColoursTheGameGivesAreDrawnFromTheirBackdropsInks) {
+    for (const Color& level : {UI::LvUnlock, UI::LvLock}) {
+        const palette::Ink ink = palette::LevelRowInk(level);
+        EXPECT_TRUE(palette::SameColour(ink.colour, level));
+        EXPECT_EQ(ink.on, palette::Backdrop::LevelRow);
+    }
+    EXPECT_TRUE(palette::SameColour(palette::LevelRowInk(UI::Red).colour, UI::LvUnlock));
+
+    using palette::Backdrop;
+    EXPECT_EQ(palette::ActivePlate(SkillScreen::kIconGrey), Backdrop::GreyPlate);
+    EXPECT_EQ(palette::ActivePlate(SummonScreen::kIconGrey), Backdrop::GreyPlate);
+    EXPECT_EQ(palette::ActivePlate(UI::White), Backdrop::LitPlate);
+    EXPECT_TRUE(palette::SameColour(palette::ActivePlateFill(Backdrop::GreyPlate), SkillScreen::kIconGrey));
+    EXPECT_TRUE(palette::SameColour(palette::ActivePlateFill(Backdrop::LitPlate), UI::White));
+    struct Case {
+        Backdrop plate;
+        std::optional<Color> wanted;
+        Color drawn;
+    };
+    const Case cases[] = {
+        {Backdrop::GreyPlate, UI::White, UI::Black},         // a cooldown's ticks
+        {Backdrop::GreyPlate, std::nullopt, UI::Black},      // the name of a skill not learned
+        {Backdrop::LitPlate, UI::Black, UI::Black},          // a running skill's ticks
+        {Backdrop::LitPlate, std::nullopt, palette::kDarkText},  // a ready skill's name
+        {Backdrop::LitPlate, UI::White, palette::kDarkText},
+    };
+    for (const Case& c : cases) {
+        const palette::Ink ink = palette::ActivePlateInk(c.plate, c.wanted);
+        EXPECT_TRUE(palette::SameColour(ink.colour, c.drawn)) << Rgb(ink.colour);
+        EXPECT_EQ(ink.on, c.plate);
+    }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::string CreditsMarkup(std::string_view list, std::string_view empty, std::st
         const std::string_view field = line.substr(0, tab), value = line.substr(tab + 1);
         if (field == "set") {
             if (any) out += "\n";
-            out += "<color=#7a4a10>[" + std::string(any ? "图标" : "图片") + "] " + std::string(value) + "</color>\n";
+            out += "【" + std::string(any ? "图标" : "图片") + "】" + std::string(value) + "\n";
             any = true;
             continue;
         }

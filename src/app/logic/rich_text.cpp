@@ -4,22 +4,10 @@
 #include <charconv>
 #include <utility>
 
+#include "app/logic/tag_colours.h"
+
 namespace tq::app {
 namespace {
-
-// Named colours of the tags. Green and red are the game's shared text colours; the rest follow
-// the usual rich-text names.
-struct NamedColor {
-    std::string_view name;
-    Color color;
-};
-constexpr std::array kNamedColors = {
-    NamedColor{"green", UI::Green},         NamedColor{"red", UI::Red},
-    NamedColor{"grey", Rgba255(128, 128, 128, 255)}, NamedColor{"gray", Rgba255(128, 128, 128, 255)},
-    NamedColor{"white", Rgba255(255, 255, 255, 255)}, NamedColor{"black", Rgba255(0, 0, 0, 255)},
-    NamedColor{"yellow", Rgba255(255, 235, 4, 255)}, NamedColor{"orange", Rgba255(255, 165, 0, 255)},
-    NamedColor{"blue", Rgba255(60, 120, 255, 255)},
-};
 
 std::string_view Unquote(std::string_view v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -117,8 +105,8 @@ private:
 }  // namespace
 
 std::optional<Color> ColorFromTagValue(std::string_view value) {
-    for (const auto& n : kNamedColors)
-        if (n.name == value) return n.color;
+    for (const tag_colours::Named& n : tag_colours::kNamed)
+        if (n.name == value) return n.colour;
     if (value.size() == 7 || value.size() == 9) {
         if (value[0] != '#') return std::nullopt;
         std::array<int, 4> channel{0, 0, 0, 255};
