@@ -54,18 +54,21 @@ EMSCRIPTEN_KEEPALIVE const char* tq_test_screens() {
     return Answer(gApp && gApp->HasGame() ? tq::DumpScreens(gApp->game()).dump() : "");
 }
 
-// {"running": the game exists, "refused": the refusal screen shows, "quit": the game quit,
-//  "pictureFallbacks": generated plates drawn where the atlas has a picture}
+// {"running": the game exists, "refused": the refusal screen shows, "quit": the game quit}
 EMSCRIPTEN_KEEPALIVE const char* tq_test_state() {
     nlohmann::json state = {{"running", gApp && gApp->HasGame()},
                             {"refused", gApp && !gApp->HasGame()},
-                            {"quit", gApp == nullptr},
-                            {"pictureFallbacks", gApp ? gApp->PictureFallbacks() : 0}};
+                            {"quit", gApp == nullptr}};
     return Answer(state.dump());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tq_test_frame_times() {
     return Answer(nlohmann::json(std::vector<double>(tq::web::gFrameTimes.begin(), tq::web::gFrameTimes.end())).dump());
+}
+
+// {"fallbacks": generated plates drawn where the atlas has a picture, once its atlas came}
+EMSCRIPTEN_KEEPALIVE const char* tq_test_pictures() {
+    return Answer(nlohmann::json({{"fallbacks", gApp ? gApp->PictureFallbacks() : 0}}).dump());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tq_test_sim_result() {
