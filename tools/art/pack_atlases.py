@@ -25,11 +25,12 @@ import subprocess
 import sys
 from dataclasses import dataclass, field
 
-from PIL import Image, ImageOps
+from PIL import Image, ImageFilter, ImageOps
 
 HERO_SIZES = (64, 128)      # list and battle size at 1x and 2x
 ICON_SIZES = (16, 32, 64)   # text size at 1x; list size at 1x (text at 2x); list size at 2x
 BOSS_BOX = 130              # the boss's square in the battle, in logical units
+BOSS_RIM = 4                # the light rim around an enemy, in pixels of its square
 ATLAS_WIDTH = 1024
 
 # The icon plates' colours: dark enough that the white silhouette reads on every one of them.
@@ -203,6 +204,18 @@ def standing_frame(art, sprite, direction, where):
     return Image.open(sheet).convert("RGBA").crop((x, y, x + w, y + h))
 
 
+def with_rim(frame):
+    """The enemy on a soft light rim, so that a dark one still reads on the dark battle ground.
+    The rim follows the body only: the sheets' shadows are half transparent and get none."""
+    picture = Image.new("RGBA", (frame.width + 2 * BOSS_RIM, frame.height + 2 * BOSS_RIM), (0, 0, 0, 0))
+    picture.paste(frame, (BOSS_RIM, BOSS_RIM))
+    body = picture.getchannel("A").point(lambda v: 255 if v > 200 else 0)
+    rim = body.filter(ImageFilter.MaxFilter(5)).filter(ImageFilter.GaussianBlur(1.5)).point(lambda v: v * 55 // 100)
+    halo = Image.new("RGBA", picture.size, (225, 230, 255, 0))
+    halo.putalpha(rim)
+    return Image.alpha_composite(halo, picture)
+
+
 def boss_pictures(art, table):
     baked = {}
     for number, row in table.rows:
@@ -215,10 +228,11 @@ def boss_pictures(art, table):
         if look not in baked:
             frame = toned(standing_frame(art, row["sprite"], direction, where), parse_tint(row["tint"], where))
             frame = frame.crop(frame.getbbox() or (0, 0, frame.width, frame.height))
-            box = round(BOSS_BOX * scale)
+            box = round(BOSS_BOX * scale) - 2 * BOSS_RIM
             factor = box / max(frame.width, frame.height)
-            baked[look] = frame.resize((max(1, round(frame.width * factor)), max(1, round(frame.height * factor))),
-                                       Image.LANCZOS)
+            frame = frame.resize((max(1, round(frame.width * factor)), max(1, round(frame.height * factor))),
+                                 Image.LANCZOS)
+            baked[look] = with_rim(frame)
         # The baked picture is shared by every index that shows it; the scale tells its share of the square.
         yield f"boss/{row['picture']}", baked[look], "-", scale, look
 

@@ -78,6 +78,12 @@ class PackAtlases(unittest.TestCase):
         boss = {r[0]: r for r in rows if r[0].startswith("boss/")}
         self.assertEqual(max(int(boss["boss/0"][4]), int(boss["boss/0"][5])), round(pack_atlases.BOSS_BOX * 0.7))
         self.assertNotEqual(boss["boss/0"][2:4], boss["boss/1"][2:4])
+        # A light rim lies just outside the enemy's body, so that a dark one reads on the dark ground.
+        _, atlas, x, y, w, h, _, _ = boss["boss/0"]
+        enemies = Image.open(os.path.join(self.out, atlas)).convert("RGBA")
+        beside = enemies.getpixel((int(x) + pack_atlases.BOSS_RIM - 1, int(y) + int(h) // 2))
+        self.assertGreater(beside[3], 40)
+        self.assertGreater(min(beside[:3]), 200)
         # Flare and game-icons pictures never share an atlas; each atlas has its licence note.
         for key, atlas, *_ in rows:
             self.assertTrue(atlas.startswith("flare-") == (key.startswith("hero/") or key.startswith("boss/")), key)
