@@ -95,6 +95,8 @@ public:
     // The game; only valid when the data directory could be had (HasGame()).
     Game& game() { return *game_; }
     bool HasGame() const { return game_ != nullptr; }
+    // What the import box holds now (the test hook reads whether a paste has arrived).
+    const std::string& ImportBoxText() const { return saveTextBox_; }
     SDL_Window* Window() const { return window_; }
     // How often a generated plate stood in for a picture the atlas has (the picture tests).
     int PictureFallbacks() const;

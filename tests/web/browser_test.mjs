@@ -329,7 +329,7 @@ describe('a player on a phone', { concurrency: false }, () => {
 
   test('a second tab shows that the game already runs', async () => {
     const second = await openGame(context, server.url + '/');
-    assert.deepEqual(await h.hook(second, 'state'), { running: false, refused: true, quit: false });
+    assert.deepEqual(await h.hook(second, 'state'), { running: false, refused: true, quit: false, importBox: 0, textInput: false });
     await shot(second, 'phone-11-second-tab');
     await second.close();
   });
@@ -367,13 +367,16 @@ describe('a player at a desktop browser', () => {
       await press(page, 'settings');
       await press(page, 'saveTextButton');
       await press(page, 'importBox');
+      // The click gives the box the keyboard in a frame of its own; a paste before it is only the clipboard's.
+      await h.waitFor(page, 'state', (s) => s.textInput, 'the import box taking the keyboard');
       const text = fs.readFileSync(path.join(golden, 'later_game.save.txt'), 'utf8');
       await page.evaluate((t) => navigator.clipboard.writeText(t), text);
       // Ctrl+V as the keyboard sends it, with the browser's paste that it sets off.
       await page.keyboard.down('Control');
       await page.keyboard.press('KeyV', { commands: ['paste'] });
       await page.keyboard.up('Control');
-      await h.sleep(300);
+      // The paste reaches the game in a later frame; a busy machine draws those late.
+      await h.waitFor(page, 'state', (s) => s.importBox > 0, 'the pasted text in the import box');
       await shot(page, 'desktop-02-pasted');
       await press(page, 'importButton');
       await h.waitFor(page, 'screens', (s) => s.Main.开始界面Visible, 'the title after the import');
