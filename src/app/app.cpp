@@ -350,6 +350,7 @@ void App::Frame(double dt) {
     ApplyScreenSleep();
     Draw();
     Render();
+    pictures_->Atlas().Prepare();  // from the second frame on, the atlases are on their way
 }
 
 void App::Draw() {

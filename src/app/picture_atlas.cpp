@@ -33,6 +33,13 @@ PictureAtlas::~PictureAtlas() {
         if (a.texture) SDL_DestroyTexture(a.texture);
 }
 
+void PictureAtlas::Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    for (size_t k = 0; k < atlases_.size(); ++k)
+        if (!atlases_[k].tried) PreparePictureFile(directory_ + "/" + index_.Atlases()[k]);
+}
+
 PictureAtlas::Lookup PictureAtlas::Find(std::string_view key, float pixels) {
     const AtlasPlace* place = index_.Find(key, pixels);
     if (!place) return {};

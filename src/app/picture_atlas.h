@@ -35,6 +35,9 @@ public:
         Picture picture;   // texture null: nothing to draw
         bool pending = false;  // its atlas is still on its way (the browser)
     };
+    // Starts reading every atlas ahead of its first use (app/picture_file.h), once; called after
+    // the window's first frame, which needs none of them.
+    void Prepare();
     // The picture of `key` for a square of `pixels` window pixels.
     Lookup Find(std::string_view key, float pixels);
     bool Has(std::string_view key) const { return index_.Has(key); }
@@ -61,6 +64,7 @@ private:
     std::vector<Atlas> atlases_;
     std::string credits_;
     int fallbacks_ = 0;
+    bool prepared_ = false;
     float pixelScale_ = 1;
     std::set<std::string, std::less<>> reported_;
 };

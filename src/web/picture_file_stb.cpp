@@ -36,6 +36,8 @@ bool PictureFileReady(const std::string& path) {
     return false;
 }
 
+void PreparePictureFile(const std::string&) {}
+
 void StartPictureDecoding() {}
 
 void StopPictureDecoding() {}
