@@ -62,7 +62,7 @@ FLARE = {
     "licence": "CC-BY-SA 3.0 or later",
     "url": "https://creativecommons.org/licenses/by-sa/3.0/",
     "home": "https://flarerpg.org/",
-    "changes": "cropped, scaled and tinted; enemies cut from their sprite sheets",
+    "changes": "cropped, scaled and tinted; enemies cut from their sprite sheets and set on a light rim",
 }
 ICONS = {
     "set": "Game Icons (game-icons)",
