@@ -26,6 +26,13 @@ Decoded Decode(const std::string& path) {
     return d;
 }
 
+// On a thread of its own: SDL frees what it keeps per thread only for its own threads.
+Decoded DecodeAhead(const std::string& path) {
+    Decoded d = Decode(path);
+    SDL_TLSCleanup();
+    return d;
+}
+
 // The decodes under way or done, by path; touched by the window's thread only.
 std::map<std::string, std::future<Decoded>>& Prepared() {
     static std::map<std::string, std::future<Decoded>> prepared;
@@ -44,7 +51,7 @@ void StopPictureDecoding() {
 }
 
 void PreparePictureFile(const std::string& path) {
-    Prepared().try_emplace(path, std::async(std::launch::async, Decode, path));
+    if (!Prepared().count(path)) Prepared().emplace(path, std::async(std::launch::async, DecodeAhead, path));
 }
 
 bool PictureFileReady(const std::string& path) {
