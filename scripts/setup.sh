@@ -13,7 +13,11 @@ packages=(
   libfontconfig-dev fontconfig fonts-noto-cjk fonts-wqy-microhei
   clang libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick
+  python3-pil librsvg2-bin
 )
+# The art sets are fetched with npm pack; Node.js usually brings npm along (the machine's
+# Node.js 20 does), Debian's npm only where there is none.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 for group in "$@"; do
   case "$group" in
     # Node.js and npm come with the machine (the web build needs node; the tests npm).
@@ -30,16 +34,17 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+  else
+    sudo=(sudo)
+  fi
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  sudo=()
-else
-  sudo=(sudo)
-fi
-echo "installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The pictures' art sets, pinned and checked, into the cache folder outside the clone.
+bash "$(dirname "$0")/art_fetch.sh"

@@ -71,6 +71,11 @@ EMSCRIPTEN_KEEPALIVE const char* tq_test_frame_times() {
     return Answer(nlohmann::json(std::vector<double>(tq::web::gFrameTimes.begin(), tq::web::gFrameTimes.end())).dump());
 }
 
+// {"fallbacks": generated plates drawn where the atlas has a picture, once its atlas came}
+EMSCRIPTEN_KEEPALIVE const char* tq_test_pictures() {
+    return Answer(nlohmann::json({{"fallbacks", gApp ? gApp->PictureFallbacks() : 0}}).dump());
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tq_test_sim_result() {
     return Answer(tq::web::gSimResult.is_null() ? "" : tq::web::gSimResult.dump());
 }
