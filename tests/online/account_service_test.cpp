@@ -1,5 +1,6 @@
-// The game's account client against the real account service over HTTPS on loopback: the
-// answers a player sees, and the faults of a service that misbehaves. Each fault ends in its
+// The game's account client against the real account service over HTTPS on loopback, with its
+// accounts in each store: the answers a player sees, and the faults of a service that
+// misbehaves. Each fault ends in its
 // message, never grants a buff unless the count dropped by exactly one, and never stops the
 // frame loop.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "loopback_service.h"
+#include "test_postgres.h"
 #include "online/net_answers.h"
 #include "online/online_texts.h"
 #include "platform/desktop/curl_https_client.h"
@@ -24,7 +26,7 @@ constexpr const char* kDevice = "0123456789abcdef";
 constexpr const char* kNetworkPopup = "网络连接失败，或者土豆服务器崩了";
 constexpr const char* kMismatchPopup = "网络数据与本地数据不匹配，或土豆服务器崩了，可以尝试关闭广告界面后重试";
 
-class AccountServiceTest : public ::testing::Test {
+class AccountServiceTest : public ::testing::TestWithParam<testing::StoreKind> {
 protected:
     AccountServiceTest() {
         auto& online = t.env.platform.online;
@@ -79,13 +81,13 @@ protected:
     const HelpScreen::Popup& popup() { return t.game->help.screen.popup; }
 
     testing::TempDir dir;
-    testing::LoopbackService service{dir.path()};
+    testing::LoopbackService service{dir.path(), {}, testing::NewStore(GetParam(), dir.path())};
     platform::CurlHttpsClient client{ClientOptions(service.Certificates().caFile)};
     platform::FixedDeviceIdentity device{kDevice};
     testing::TestGame t;
 };
 
-TEST_F(AccountServiceTest, AnAccountLogsInChecksAndSpendsItsUses) {
+TEST_P(AccountServiceTest, AnAccountLogsInChecksAndSpendsItsUses) {
     service.Store().Put("玩家", kDevice, 3);
     LogIn("玩家");
     RunUntilAnswered();
@@ -107,7 +109,7 @@ TEST_F(AccountServiceTest, AnAccountLogsInChecksAndSpendsItsUses) {
     EXPECT_EQ(service.Store().Uses("玩家", kDevice), 2);
 }
 
-TEST_F(AccountServiceTest, AnotherDevicesLoginIsRefusedWithTheServicesSentence) {
+TEST_P(AccountServiceTest, AnotherDevicesLoginIsRefusedWithTheServicesSentence) {
     service.Store().Put("玩家", "fedcba9876543210", 3);
     LogIn("玩家");
     RunUntilAnswered();
@@ -115,7 +117,7 @@ TEST_F(AccountServiceTest, AnotherDevicesLoginIsRefusedWithTheServicesSentence) 
     EXPECT_EQ(net().screen.LoginMSG, "登录失败：用户名与设备识别号不符");
 }
 
-TEST_F(AccountServiceTest, AUseSpentElsewhereIsNotGrantedHere) {
+TEST_P(AccountServiceTest, AUseSpentElsewhereIsNotGrantedHere) {
     service.Store().Put("玩家", kDevice, 0);
     AsLoggedIn(1);  // the client still believes in one use
     net().Do消耗次数();
@@ -125,7 +127,7 @@ TEST_F(AccountServiceTest, AUseSpentElsewhereIsNotGrantedHere) {
     EXPECT_EQ(net().VIPtimes, 1);
 }
 
-TEST_F(AccountServiceTest, QueryValuesOutsideTheServicesRulesAreRefusedUnread) {
+TEST_P(AccountServiceTest, QueryValuesOutsideTheServicesRulesAreRefusedUnread) {
     service.Store().Put("x' OR '1'='1", kDevice, 9);  // stored as a literal name
     LogIn("x' OR '1'='1");
     RunUntilAnswered();
@@ -143,7 +145,7 @@ struct FaultCase {
     bool slow;             // the fault takes the client's whole timeout
 };
 
-TEST_F(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
+TEST_P(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
     const std::string garbageShown = ValidUtf8(testing::LoopbackService::kGarbage);
     const FaultCase cases[] = {
         {"a timeout", Fault::Timeout, false, kNetworkPopup, "网络连接失败", true},
@@ -192,7 +194,7 @@ TEST_F(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
     }
 }
 
-TEST_F(AccountServiceTest, TheBareSuccessStatusLogsInWithTheUsesKnownBefore) {
+TEST_P(AccountServiceTest, TheBareSuccessStatusLogsInWithTheUsesKnownBefore) {
     service.SetFault(Fault::BareStatus);
     net().VIPtimes = 4;
     LogIn("玩家");
@@ -201,7 +203,7 @@ TEST_F(AccountServiceTest, TheBareSuccessStatusLogsInWithTheUsesKnownBefore) {
     EXPECT_EQ(net().VIPtimes, 4);
 }
 
-TEST_F(AccountServiceTest, NoServiceListeningIsAConnectionFailure) {
+TEST_P(AccountServiceTest, NoServiceListeningIsAConnectionFailure) {
     const int port = service.Port();
     t.env.platform.online.webHost = "https://127.0.0.1:" + std::to_string(port == 1 ? 2 : 1);
     LogIn("玩家");
@@ -210,7 +212,7 @@ TEST_F(AccountServiceTest, NoServiceListeningIsAConnectionFailure) {
     EXPECT_EQ(net().screen.LoginMSG, "网络连接失败");
 }
 
-TEST_F(AccountServiceTest, APeerThatFailsVerificationIsAConnectionFailure) {
+TEST_P(AccountServiceTest, APeerThatFailsVerificationIsAConnectionFailure) {
     // The system's CAs do not know the test CA; the certificate names 127.0.0.1, not localhost.
     platform::CurlHttpsClient systemCas(ClientOptions(""));
     struct Case {
@@ -234,7 +236,7 @@ TEST_F(AccountServiceTest, APeerThatFailsVerificationIsAConnectionFailure) {
     }
 }
 
-TEST_F(AccountServiceTest, ARequestInFlightIsCancelledWhenTheSceneReloads) {
+TEST_P(AccountServiceTest, ARequestInFlightIsCancelledWhenTheSceneReloads) {
     service.SetFault(Fault::Timeout);
     LogIn("玩家");
     t.game->Frame(1.0 / 60);
@@ -244,7 +246,7 @@ TEST_F(AccountServiceTest, ARequestInFlightIsCancelledWhenTheSceneReloads) {
     t.game->Frame(1.0 / 60);  // nothing of the old game is called
 }
 
-TEST_F(AccountServiceTest, TheServiceAnswersOnlyItsTwoPaths) {
+TEST_P(AccountServiceTest, TheServiceAnswersOnlyItsTwoPaths) {
     std::optional<platform::HttpsResponse> got;
     for (const char* path : {"/", "/Quellvane/other.php", "/Quellvane/loginmk2.phpx"}) {
         got.reset();
@@ -270,7 +272,7 @@ TEST_F(AccountServiceTest, TheServiceAnswersOnlyItsTwoPaths) {
     EXPECT_EQ(got->body, "请求无效：用户名或设备识别号的格式不正确");
 }
 
-TEST_F(AccountServiceTest, OnlyAnAnswerOfStatus2xxIsRead) {
+TEST_P(AccountServiceTest, OnlyAnAnswerOfStatus2xxIsRead) {
     // Every answer's body would grant 99 uses; only a 2xx one is an answer of the service.
     const struct {
         int status;
@@ -319,6 +321,10 @@ TEST_F(AccountServiceTest, OnlyAnAnswerOfStatus2xxIsRead) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, AccountServiceTest,
+                         ::testing::Values(testing::StoreKind::Sqlite, testing::StoreKind::Postgres),
+                         [](const auto& info) { return testing::StoreName(info.param); });
 
 }  // namespace
 }  // namespace tq
