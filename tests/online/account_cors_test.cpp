@@ -15,6 +15,12 @@ namespace {
 constexpr const char* kPage = "http://127.0.0.1:8080";
 constexpr const char* kLogin = "/Quellvane/loginmk2.php?username=player1&ID=0123456789abcdef";
 
+account::AccountServer::Options Origins(std::vector<std::string> origins) {
+    account::AccountServer::Options o;
+    o.allowedOrigins = std::move(origins);
+    return o;
+}
+
 class AccountCorsTest : public ::testing::TestWithParam<testing::StoreKind> {
 protected:
     httplib::Result Send(const std::string& method, const std::string& path, httplib::Headers headers) {
@@ -25,7 +31,7 @@ protected:
     }
 
     testing::TempDir dir;
-    testing::LoopbackService service{dir.path(), {.allowedOrigins = {kPage, "https://game.example:8443"}},
+    testing::LoopbackService service{dir.path(), Origins({kPage, "https://game.example:8443"}),
                                      testing::NewStore(GetParam(), dir.path())};
 };
 

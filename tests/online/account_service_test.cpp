@@ -26,6 +26,14 @@ constexpr const char* kDevice = "0123456789abcdef";
 constexpr const char* kNetworkPopup = "网络连接失败，或者土豆服务器崩了";
 constexpr const char* kMismatchPopup = "网络数据与本地数据不匹配，或土豆服务器崩了，可以尝试关闭广告界面后重试";
 
+platform::CurlHttpsClient::Options AccountServiceTestClient(const testing::LoopbackService& service) {
+    platform::CurlHttpsClient::Options o;
+    o.caFile = service.Certificates().caFile;
+    o.connectTimeoutMs = 1000;
+    o.totalTimeoutMs = 3000;
+    return o;
+}
+
 class AccountServiceTest : public ::testing::TestWithParam<testing::StoreKind> {
 protected:
     AccountServiceTest() {
@@ -192,6 +200,72 @@ TEST_P(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
         EXPECT_EQ(l.message.find(kDevice), std::string::npos) << l.message;
         EXPECT_EQ(l.message.find("Quellvane"), std::string::npos) << l.message;
     }
+}
+
+TEST_P(AccountServiceTest, ALoginPastTheServicesCapIsAConnectionFailure) {
+    // The service's own 429, not a made-up one: one login of the account a minute.
+    testing::TempDir capDir;
+    account::AccountServer::Options capped;
+    capped.maxLoginsPerMinute = 1;
+    testing::LoopbackService strict(capDir.path(), capped, testing::NewStore(GetParam(), capDir.path()));
+    platform::CurlHttpsClient strictClient(ClientOptions(strict.Certificates().caFile));
+    t.env.platform.online.https = &strictClient;
+    t.env.platform.online.webHost = strict.Host();
+    strict.Store().Put("玩家", kDevice, 3);
+    const auto run = [&] {
+        const auto end = Clock::now() + std::chrono::seconds(10);
+        do {
+            t.game->Frame(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        } while (strictClient.InFlight() > 0 && Clock::now() < end);
+        t.game->Frame(1.0 / 60);
+    };
+    LogIn("玩家");
+    run();
+    ASSERT_TRUE(net().Login);
+    EXPECT_EQ(net().VIPtimes, 3);
+
+    t.game->help.CloseHelp();
+    LogIn("玩家");
+    run();
+    EXPECT_EQ(popup().text, kNetworkPopup);
+    EXPECT_EQ(net().screen.LoginMSG, "网络连接失败");
+    EXPECT_TRUE(t.env.log.Contains(platform::LogLevel::Warning,
+                                   std::string(online_texts::kRequestFailed) + "HTTP status 429"));
+}
+
+TEST(AccountServiceOnPostgres, ADatabaseThatIsGoneIsAConnectionFailureAndGrantsNothing) {
+    testing::TempDir dir;
+    const std::string db = testing::NewPostgresDatabase();
+    testing::LoopbackService service(dir.path(), {}, db);
+    platform::CurlHttpsClient client(AccountServiceTestClient(service));
+    platform::FixedDeviceIdentity device{kDevice};
+    testing::TestGame t;
+    auto& online = t.env.platform.online;
+    online.https = &client;
+    online.webHost = service.Host();
+    online.device = &device;
+    t.game->Apply(cmd::CloseAllowMenu{});
+    t.game->Apply(cmd::NewGame{});
+    t.game->Apply(cmd::CloseTeach{});
+    service.Store().Put("玩家", kDevice, 3);
+    t.data().UserName = "玩家";
+    t.game->net.Login = true;
+    t.game->net.VIPtimes = 3;
+    testing::ExecSql(testing::PostgresAdminUri(), "DROP DATABASE " + db.substr(db.rfind('/') + 1) + " WITH (FORCE)");
+
+    t.game->net.Do消耗次数();
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    do {
+        t.game->Frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (client.InFlight() > 0 && Clock::now() < end);
+    t.game->Frame(1.0 / 60);
+    EXPECT_EQ(t.data().ADBuff, 0);
+    EXPECT_EQ(t.game->net.VIPtimes, 3);
+    EXPECT_EQ(t.game->help.screen.popup.text, kNetworkPopup);
+    EXPECT_TRUE(t.env.log.Contains(platform::LogLevel::Warning,
+                                   std::string(online_texts::kRequestFailed) + "HTTP status 503"));
 }
 
 TEST_P(AccountServiceTest, TheBareSuccessStatusLogsInWithTheUsesKnownBefore) {
