@@ -41,7 +41,7 @@ public:
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         dir_ = pattern;
         const std::string log = dir_ + ".log";
-        const std::string command = "bash '" + kScript + "' start '" + dir_ + "' >'" + log + "' 2>&1";
+        const std::string command = "bash '" + kScript + "' start '" + dir_ + "' fast >'" + log + "' 2>&1";
         const int rc = std::system(command.c_str());
         const std::string out = ReadFile(log);
         std::filesystem::remove(log);

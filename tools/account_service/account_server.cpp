@@ -68,6 +68,9 @@ AccountServer::AccountServer(AccountStore& store, const std::string& certPem, co
     if (!server_->is_valid()) throw std::runtime_error("cannot make the TLS context");
     const size_t threads = static_cast<size_t>(std::max(1, options_.threads));
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // An answer is one small write: without this, a client's delayed acknowledgement holds
+    // each answer on a kept-alive connection for tens of milliseconds.
+    server_->set_tcp_nodelay(true);
     Route();
 }
 

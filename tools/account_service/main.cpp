@@ -77,6 +77,8 @@ int Add(tq::account::AccountStore& store, const std::string& user, const std::st
 // the server is stopped and the certificate read outside any signal handler; the mask is set
 // before the server's threads exist, so they inherit it.
 int Serve(tq::account::AccountServer& server, const std::string& host, int port) {
+    // A client gone before its answer is written ends that write, not the service.
+    std::signal(SIGPIPE, SIG_IGN);
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);

@@ -15,7 +15,10 @@ namespace {
 PGconn* Connect(const std::string& uri) {
     const char* keys[] = {"connect_timeout", "dbname", nullptr};
     const char* values[] = {"3", uri.c_str(), nullptr};
-    return PQconnectdbParams(keys, values, /*expand_dbname=*/1);
+    PGconn* conn = PQconnectdbParams(keys, values, /*expand_dbname=*/1);
+    // The server's notices ("relation already exists, skipping") are no news to an operator.
+    if (conn) PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    return conn;
 }
 
 std::string Why(PGconn* conn) {
