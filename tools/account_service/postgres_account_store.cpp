@@ -60,7 +60,12 @@ PostgresAccountStore::PostgresAccountStore(const std::string& uri, int connectio
     idle_.push_back(first);
     open_ = 1;
     // The one connection runs both statements of the lock, so it holds it in between.
-    CreateSchema(kLockSchema, kUnlockSchema);
+    try {
+        CreateSchema(kLockSchema, kUnlockSchema);
+    } catch (...) {
+        for (PGconn* c : idle_) PQfinish(c);  // no destructor runs for a throwing constructor
+        throw;
+    }
 }
 
 PostgresAccountStore::~PostgresAccountStore() {
