@@ -9,6 +9,7 @@ packages=(
   build-essential cmake pkg-config git python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libdouble-conversion-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
+  libpq-dev postgresql
   libsdl2-dev libsdl2-image-dev libimgui-dev libstb-dev libfreetype-dev
   libfontconfig-dev fontconfig fonts-noto-cjk fonts-wqy-microhei
   clang libclang-rt-14-dev
