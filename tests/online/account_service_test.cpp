@@ -34,17 +34,21 @@ platform::CurlHttpsClient::Options AccountServiceTestClient(const testing::Loopb
     return o;
 }
 
+// A new game that reaches the service through the client, as the player's device.
+void StartOnline(testing::TestGame& t, platform::CurlHttpsClient& client, const testing::LoopbackService& service,
+                 platform::FixedDeviceIdentity& device) {
+    auto& online = t.env.platform.online;
+    online.https = &client;
+    online.webHost = service.Host();
+    online.device = &device;
+    t.game->Apply(cmd::CloseAllowMenu{});
+    t.game->Apply(cmd::NewGame{});
+    t.game->Apply(cmd::CloseTeach{});
+}
+
 class AccountServiceTest : public ::testing::TestWithParam<testing::StoreKind> {
 protected:
-    AccountServiceTest() {
-        auto& online = t.env.platform.online;
-        online.https = &client;
-        online.webHost = service.Host();
-        online.device = &device;
-        t.game->Apply(cmd::CloseAllowMenu{});
-        t.game->Apply(cmd::NewGame{});
-        t.game->Apply(cmd::CloseTeach{});
-    }
+    AccountServiceTest() { StartOnline(t, client, service, device); }
 
     static platform::CurlHttpsClient::Options ClientOptions(const std::string& caFile) {
         platform::CurlHttpsClient::Options o;
@@ -241,13 +245,7 @@ TEST(AccountServiceOnPostgres, ADatabaseThatIsGoneIsAConnectionFailureAndGrantsN
     platform::CurlHttpsClient client(AccountServiceTestClient(service));
     platform::FixedDeviceIdentity device{kDevice};
     testing::TestGame t;
-    auto& online = t.env.platform.online;
-    online.https = &client;
-    online.webHost = service.Host();
-    online.device = &device;
-    t.game->Apply(cmd::CloseAllowMenu{});
-    t.game->Apply(cmd::NewGame{});
-    t.game->Apply(cmd::CloseTeach{});
+    StartOnline(t, client, service, device);
     service.Store().Put("玩家", kDevice, 3);
     t.data().UserName = "玩家";
     t.game->net.Login = true;
