@@ -9,11 +9,16 @@ packages=(
   build-essential cmake pkg-config git python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libdouble-conversion-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
+  libpq-dev postgresql
   libsdl2-dev libsdl2-image-dev libimgui-dev libstb-dev libfreetype-dev
   libfontconfig-dev fontconfig fonts-noto-cjk fonts-wqy-microhei
   clang libclang-rt-14-dev
   xvfb xdotool x11-apps imagemagick
+  python3-pil librsvg2-bin
 )
+# The art sets are fetched with npm pack; Node.js usually brings npm along (the machine's
+# Node.js 20 does), Debian's npm only where there is none.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 for group in "$@"; do
   case "$group" in
     # Node.js and npm come with the machine (the web build needs node; the tests npm).
@@ -30,16 +35,17 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+  else
+    sudo=(sudo)
+  fi
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  sudo=()
-else
-  sudo=(sudo)
-fi
-echo "installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The pictures' art sets, pinned and checked, into the cache folder outside the clone.
+bash "$(dirname "$0")/art_fetch.sh"

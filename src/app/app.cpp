@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/atlas_pictures.h"
 #include "app/authored_texts.h"
 #include "app/captured_texture.h"
 #include "app/font_loader.h"
@@ -194,7 +195,10 @@ void App::KeepClockNearTheDevice() {
     if (std::abs(local) > kDrift || std::abs(utc) > kDrift) Submit(cmd::Clock{device});
 }
 
+int App::PictureFallbacks() const { return pictures_ ? pictures_->Atlas().Fallbacks() : 0; }
+
 App::~App() {
+    if (imguiReady_) SetTextSpritePictures(nullptr);
     pictures_.reset();
     placeholders_.reset();
     captured_.reset();
@@ -258,6 +262,7 @@ bool App::Open(const WindowOptions& options) {
     fonts_ = std::make_unique<Fonts>(log);
     fonts_->Build(layout_.Scale());
     pictures_ = std::make_unique<PictureCache>(renderer_, AssetDirectory(), log);
+    SetTextSpritePictures(&pictures_->Atlas());
     placeholders_ = std::make_unique<PlaceholderTextures>(renderer_);
     captured_ = std::make_unique<CapturedTexture>(renderer_);
     ApplyScreenSleep();
@@ -339,6 +344,7 @@ void App::Frame(double dt) {
     ApplyScreenSleep();
     Draw();
     Render();
+    pictures_->Atlas().Prepare();  // from the second frame on, the atlases are on their way
 }
 
 void App::Draw() {
@@ -375,6 +381,7 @@ void App::Draw() {
         ImGui::Render();
         return;
     }
+    pictures_->Atlas().SetPixelScale(layout_.Scale());
     // Clicks are applied after the screens are drawn: a command may rebuild the game, which the
     // screens still drawing this frame refer to.
     const Game& game = session_->game();

@@ -96,7 +96,11 @@ public:
     // The game; only valid when the data directory could be had (HasGame()).
     Game& game() { return session_->game(); }
     bool HasGame() const { return session_ != nullptr; }
+    // What the import box holds now (the test hook reads whether a paste has arrived).
+    const std::string& ImportBoxText() const { return saveTextBox_; }
     SDL_Window* Window() const { return window_; }
+    // How often a generated plate stood in for a picture the atlas has (the picture tests).
+    int PictureFallbacks() const;
 
 private:
     // Which panels are open, bottom first, as the game's input surfaces stack them.

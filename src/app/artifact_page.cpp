@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/atlas_pictures.h"
 #include "app/authored_texts.h"
 #include "app/price_button.h"
 #include "app/rich_text_view.h"
@@ -21,6 +22,7 @@ constexpr float kHeaderHeight = 40;
 constexpr float kTabsHeight = 40;
 constexpr float kSubListHeight = 38;
 constexpr float kRowHeight = 48;
+constexpr float kIcon = 36;  // a row's icon
 constexpr float kStockLineHeight = 42;
 using namespace look::dark;
 
@@ -78,8 +80,8 @@ void DrawSubLists(const ArtifactScreen& s, const PageArea& area, float top, Acti
 }
 
 // One row: name and level (its help), then the price button with the price drawn over it.
-void DrawRow(ViewContext& view, const ArtifactScreen::Row& row, const std::string& key, const Command& help,
-             const Command& levelUp, bool holdRepeats, float width, Action& action) {
+void DrawRow(ViewContext& view, const ArtifactScreen::Row& row, const std::string& key, const std::string& icon,
+             ImU32 frame, const Command& help, const Command& levelUp, bool holdRepeats, float width, Action& action) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const ImVec2 top = ImGui::GetCursorScreenPos();
     view.fills.Add(draw, top, ImVec2(top.x + width, top.y + kRowHeight - 1), kRowBackground);
@@ -89,7 +91,8 @@ void DrawRow(ViewContext& view, const ArtifactScreen::Row& row, const std::strin
     if (ImGui::InvisibleButton(("##help" + key).c_str(), ImVec2(buttonX - 4, kRowHeight - 1))) action = help;
     if (ImGui::IsItemHovered())
         view.fills.Add(draw, top, ImVec2(top.x + buttonX - 4, top.y + kRowHeight - 1), kRowHovered);
-    RichCaption(draw, ImVec2(top.x + 12, top.y + 14), row.名字, palette::dark_row::kText, look::kTextSize, false);
+    DrawIcon(view, draw, icon, ImVec2(top.x + 8, top.y + 6), kIcon, frame);
+    RichCaption(draw, ImVec2(top.x + 16 + kIcon, top.y + 14), row.名字, palette::dark_row::kText, look::kTextSize, false);
     RichCaption(draw, ImVec2(top.x + 230, top.y + 14), row.Lv, palette::dark_row::kLevel, look::kTextSize, false);
 
     const ImVec2 buttonMin(top.x + buttonX, top.y + 6);
@@ -122,10 +125,10 @@ void DrawRows(ViewContext& view, const ArtifactScreen& s, ImVec2 min, ImVec2 max
     const std::string id = "##artifactRows" + std::to_string(listID);
     ListChild(id.c_str(), min, max, [&](float width) {
         int shown = 0;
-        auto one = [&](const ArtifactScreen::Row& row, const std::string& key, const Command& help,
-                       const Command& levelUp, bool holdRepeats) {
+        auto one = [&](const ArtifactScreen::Row& row, const std::string& key, const std::string& icon, ImU32 frame,
+                       const Command& help, const Command& levelUp, bool holdRepeats) {
             if (ImGui::IsRectVisible(ImVec2(width, kRowHeight)))
-                DrawRow(view, row, key, help, levelUp, holdRepeats, width, action);
+                DrawRow(view, row, key, icon, frame, help, levelUp, holdRepeats, width, action);
             else
                 ImGui::Dummy(ImVec2(width, kRowHeight));  // rows outside the view cannot be held
             ++shown;
@@ -134,15 +137,20 @@ void DrawRows(ViewContext& view, const ArtifactScreen& s, ImVec2 min, ImVec2 max
             const int type = s.subList;
             for (int id = 0; id < kSpecialRows[static_cast<size_t>(type)]; ++id) {
                 const ArtifactScreen::Row& row = *s.Special(id, type);
+                static constexpr const char* kSets[] = {"", "star/", "zodiac/", "ptolemy/"};
                 if (row.visible)
                     one(row, "artifactSP/" + std::to_string(type) + "/" + std::to_string(id),
+                        kSets[std::clamp(type, 0, 3)] + std::to_string(id), icon_frame::StoneTab(0),
                         cmd::ArtifactsSPHelp{id, type}, cmd::ArtifactsSPLvUp{id, type}, false);
             }
         } else {
             for (int id = 0; id < kArtifactCount; ++id) {
                 const ArtifactScreen::Row& row = s.rows[static_cast<size_t>(id)];
+                // The tabs left and right of the special one are the seven tome stones'.
                 if (row.visible && row.tab == s.tab)
-                    one(row, "artifact/" + std::to_string(id), cmd::ArtifactsHelp{id}, cmd::ArtifactsLvUp{id}, true);
+                    one(row, "artifact/" + std::to_string(id), "artifact/" + std::to_string(id),
+                        icon_frame::StoneTab(s.tab < kSpecialTab ? s.tab : s.tab - 1), cmd::ArtifactsHelp{id},
+                        cmd::ArtifactsLvUp{id}, true);
             }
         }
         if (shown == 0) {

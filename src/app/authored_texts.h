@@ -115,6 +115,15 @@ inline constexpr std::string_view kSet3Label = "敌人攻击动画";
 inline constexpr std::string_view kTeachListLabel = "教程";
 inline constexpr std::string_view kQuit = "退出游戏";
 inline constexpr std::string_view kSaveTextButton = "存档导出 / 导入";
+inline constexpr std::string_view kCreditsButton = "制作与素材";
+
+// The credits panel over the settings: the art sets' part comes from the asset step's list.
+inline constexpr std::string_view kCreditsTitle = "制作与素材";
+inline constexpr std::string_view kCreditsNoArt =
+    "这个版本没有打包图片素材：英雄、首领和图标显示为生成的占位图。";
+inline constexpr std::string_view kCreditsFont =
+    "【字体】Noto Sans CJK SC（思源黑体）\nGoogle 与 Adobe\n许可: SIL Open Font License 1.1 "
+    "(https://openfontlicense.org)\n网页版使用按游戏文字裁切的子集，另有 DejaVu Sans 补缺字符（Bitstream Vera 许可）。";
 
 // The save-text panel over the settings.
 inline constexpr std::string_view kSaveTextTitle = "存档导出 / 导入";

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "app/active_plate.h"
+#include "app/atlas_pictures.h"
 #include "app/authored_texts.h"
 #include "app/effect_art.h"
 #include "app/logic/layout.h"
@@ -18,6 +19,9 @@
 
 namespace tq::app {
 namespace {
+
+// The frame of the status icons on the battle area.
+constexpr ImU32 kEffectFrame = IM_COL32(240, 236, 220, 255);
 
 // The smallest height, in window pixels, of the writing on a placeholder picture.
 constexpr float kMinPictureTextPixels = 11;
@@ -81,6 +85,11 @@ void DrawPicture(ViewContext& view, ImDrawList& draw, const std::string& key, in
                  const Placed& at, float size, ImU32 tint, bool bake,
                  const std::string& jobName = {}) {
     const float alpha = ImGui::ColorConvertU32ToFloat4(tint).w;
+    // Heroes and bosses: their packed portrait or enemy first.
+    if ((key == "HeroImg" || key == "BossImg") &&
+        DrawAtlasPicture(view, draw, (key == "HeroImg" ? "hero/" : "boss/") + std::to_string(index), at.centre, size,
+                         tint, at.rotation))
+        return;
     const PictureCache::Entry& png = view.pictures.Get(key, index);
     if (png.texture) {
         const float aspect = png.height > 0 ? static_cast<float>(png.width) / png.height : 1;
@@ -157,8 +166,10 @@ void DrawBoss(ViewContext& view, ImDrawList& draw) {
         if (!icon->visible) continue;
         const Placed p = Place(*node);
         const bool burn = icon == &screen.灼伤图标;
-        draw.AddCircleFilled(p.centre, node->size.x * p.unit / 2,
-                             burn ? IM_COL32(240, 120, 40, 255) : IM_COL32(120, 200, 250, 255));
+        const float side = node->size.x * p.unit;
+        if (!DrawIcon(view, draw, burn ? "effect/burn" : "effect/frost", ImVec2(p.centre.x - side / 2, p.centre.y - side / 2),
+                      side, kEffectFrame))
+            draw.AddCircleFilled(p.centre, side / 2, burn ? IM_COL32(240, 120, 40, 255) : IM_COL32(120, 200, 250, 255));
         BattleCaption(draw, ImVec2(p.centre.x + 12, p.centre.y - 9), icon->text, palette::kCaption, look::kTextSize,
                       false);
     }
@@ -182,10 +193,14 @@ void DrawHeroes(ViewContext& view, ImDrawList& draw) {
         DrawBar(draw, *b.HeroHPSlider[slot], screen.HeroHPSlider[slot], look::kHeroHpFill);
         const engine::Node* icons[] = {b.反击图标[slot], b.热血图标[slot], b.幻影图标[slot]};
         const bool shown[] = {screen.反击图标[slot], screen.热血图标[slot], screen.幻影图标[slot]};
+        static constexpr const char* kKeys[] = {"effect/counter", "effect/hotblood", "effect/phantom"};
         for (int k = 0; k < 3; ++k) {
             if (!shown[k]) continue;
             const Placed i = Place(*icons[k]);
-            draw.AddCircleFilled(i.centre, icons[k]->size.x * i.unit / 2, marks[k]);
+            // Drawn a little larger than the node, so the silhouette reads over the portrait.
+            const float side = std::max(16.0f, icons[k]->size.x * i.unit * 1.4f);
+            if (!DrawIcon(view, draw, kKeys[k], ImVec2(i.centre.x - side / 2, i.centre.y - side / 2), side, kEffectFrame))
+                draw.AddCircleFilled(i.centre, icons[k]->size.x * i.unit / 2, marks[k]);
         }
     }
 }
@@ -198,7 +213,10 @@ void DrawActiveIcons(ViewContext& view, ImDrawList& draw) {
     for (size_t k = 1; k < icons.size(); ++k) {
         if (!icons[k].visible) continue;
         const ImU32 colour = k <= 4 ? IM_COL32(90, 160, 250, 255) : IM_COL32(200, 120, 250, 255);
-        draw.AddCircleFilled(ImVec2(x + 12, y + 10), 12, colour);
+        // Icons 1..4 are the party actives 1..4, icon k + 3 the timed summon active k (2..14).
+        const std::string key = k <= 4 ? "active/" + std::to_string(k) : "summonactive/" + std::to_string(k - 3);
+        if (!DrawIcon(view, draw, key, ImVec2(x, y - 2), 24, colour))
+            draw.AddCircleFilled(ImVec2(x + 12, y + 10), 12, colour);
         BattleCaption(draw, ImVec2(x + 12, y + 10), icons[k].text, palette::kCaption, look::kTextSize, true);
         x += 30;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/authored_texts.h"
+#include "app/atlas_pictures.h"
 #include "app/price_button.h"
 #include "app/rich_text_view.h"
 #include "app/summon_views.h"
@@ -25,7 +26,8 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::BlueMagicRow& row, f
     view.fills.Add(draw, top, ImVec2(top.x + width, top.y + kRowHeight - 1),
                    ImGui::IsItemHovered() ? kRowHovered : kRowBackground);
     draw.AddRectFilled(ImVec2(top.x, top.y + kRowHeight - 1), ImVec2(top.x + width, top.y + kRowHeight), kRowRule);
-    RichCaption(draw, ImVec2(top.x + 12, top.y + 16), row.名字, palette::dark_row::kText, look::kTextSize, false);
+    DrawIcon(view, draw, "bluemagic/" + sid, ImVec2(top.x + 8, top.y + 7), kRowHeight - 14, kSummonFrame);
+    RichCaption(draw, ImVec2(top.x + kRowHeight, top.y + 16), row.名字, palette::dark_row::kText, look::kTextSize, false);
     RichCaption(draw, ImVec2(top.x + 150, top.y + 16), row.Lv, palette::dark_row::kLevel, look::kTextSize, false);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));

@@ -13,10 +13,10 @@ namespace {
 
 constexpr float kSlotSize = 64;
 
-// A hero's picture as the editor shows it: its badge, an empty frame, or the "not set" mark.
-void SlotPicture(ImDrawList& draw, ImVec2 c, float size, int32_t hero, bool notSet) {
+// A hero's picture as the editor shows it: its portrait, an empty frame, or the "not set" mark.
+void SlotPicture(ViewContext& view, ImDrawList& draw, ImVec2 c, float size, int32_t hero, bool notSet) {
     if (hero >= 1) {
-        DrawHeroBadge(draw, c, size, HeroJob(hero), 1, look::kTextSize);
+        DrawHeroPicture(view, draw, hero, c, size);
         return;
     }
     const ImVec2 min(c.x - size / 2, c.y - size / 2), max(c.x + size / 2, c.y + size / 2);
@@ -48,7 +48,7 @@ void DrawFormationEditor(ViewContext& view, const PageArea& area) {
     for (int32_t a = 1; a <= 8; ++a) {
         const FormationScreen::Slot& slot = f.slots[static_cast<size_t>(a)];
         const ImVec2 c(centre.x + slot.position.x * 0.75f, centre.y - slot.position.y * 0.9f);
-        SlotPicture(draw, c, kSlotSize, slot.hero, slot.notSet);
+        SlotPicture(view, draw, c, kSlotSize, slot.hero, slot.notSet);
         ImGui::SetCursorPos(ImVec2(c.x - kSlotSize / 2, c.y - kSlotSize / 2));
         if (ImGui::InvisibleButton(("##slot" + std::to_string(a)).c_str(), ImVec2(kSlotSize, kSlotSize)))
             action = cmd::ShowHeroFormationMenu{a};
@@ -78,7 +78,7 @@ void DrawFormationPanels(ViewContext& view) {
             if (!f.picker.entryVisible[static_cast<size_t>(id)]) continue;
             const ImVec2 at(20 + (shown % 6) * 78.0f, 44 + (shown / 6) * 92.0f);
             const ImVec2 screen(ImGui::GetWindowPos().x + at.x, ImGui::GetWindowPos().y + at.y);
-            DrawHeroBadge(draw, ImVec2(screen.x + 32, screen.y + 32), 62, HeroJob(id), 1, look::kTextSize);
+            DrawHeroPicture(view, draw, id, ImVec2(screen.x + 32, screen.y + 32), 62);
             RichCaption(draw, ImVec2(screen.x + 32, screen.y + 76), f.picker.entryLvTxt[static_cast<size_t>(id)],
                         palette::panel::kText, look::kTextSize, true);
             ImGui::SetCursorPos(at);
@@ -105,7 +105,7 @@ void DrawFormationPanels(ViewContext& view) {
                         palette::panel::kText, look::kTextSize, false);
             for (int32_t a = 1; a <= 8; ++a) {
                 const int32_t hero = f.teamMenu.rowHeroes[static_cast<size_t>(t)][static_cast<size_t>(a)];
-                SlotPicture(draw, ImVec2(origin.x + at.x + 26 + (a - 1) * 57.0f, origin.y + at.y + 56), 52, hero, false);
+                SlotPicture(view, draw, ImVec2(origin.x + at.x + 26 + (a - 1) * 57.0f, origin.y + at.y + 56), 52, hero, false);
             }
             ImGui::SetCursorPos(at);
             if (ImGui::InvisibleButton(("##team" + std::to_string(t)).c_str(), ImVec2(468, 90)))

@@ -1,15 +1,22 @@
-// A hero's picture in the lists and panels: its PNG where one exists, else its job badge painted
-// once into a texture of the size it is shown at.
+// A hero's picture in the lists and panels: its packed portrait in a frame of its job's colour,
+// else its PNG where one exists, else its job badge painted once into a texture of the size it
+// is shown at.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "app/atlas_pictures.h"
 #include "app/placeholder_art.h"
 #include "app/screens.h"
 
 namespace tq::app {
 
 void DrawHeroPicture(ViewContext& view, ImDrawList& draw, int id, ImVec2 centre, float size) {
+    if (DrawAtlasPicture(view, draw, "hero/" + std::to_string(id), centre, size)) {
+        FrameRect(draw, ImVec2(centre.x - size / 2, centre.y - size / 2), ImVec2(centre.x + size / 2, centre.y + size / 2),
+                  JobColor(Main::HeroJob(id)), 2);
+        return;
+    }
     const PictureCache::Entry& png = view.pictures.Get("HeroImg", id);
     if (png.texture) {
         const float aspect = png.height > 0 ? static_cast<float>(png.width) / png.height : 1;

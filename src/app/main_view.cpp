@@ -5,6 +5,7 @@
 #include "app/authored_texts.h"
 #include "app/logic/layout.h"
 #include "app/palette.h"
+#include "app/atlas_pictures.h"
 #include "app/placeholder_art.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
@@ -37,7 +38,7 @@ void DrawCounters(ViewContext& view, MainAction& action) {
         FrameRect(draw, ImVec2(x - 4, 6), ImVec2(x + 74, 36), IM_COL32(200, 170, 90, 255), 1);
         RichSpan icon;
         icon.spriteName = type == 0 ? "Box0" : "Box2";
-        DrawSpriteIcon(draw, ImVec2(x, 10), 22, icon);
+        DrawTextSprite(draw, ImVec2(x, 10), 22, icon);
         BattleCaption(draw, ImVec2(x + 26, 10), box.count, palette::kCaption, look::kTextSize, false);
         x += 84;
     }

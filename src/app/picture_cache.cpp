@@ -9,7 +9,7 @@ namespace tq::app {
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string assetDirectory,
                            platform::Log& log)
-    : renderer_(renderer), log_(log), directory_(std::move(assetDirectory)) {}
+    : renderer_(renderer), log_(log), directory_(std::move(assetDirectory)), atlas_(renderer, directory_ + "/atlas", log) {}
 
 PictureCache::~PictureCache() {
     for (auto& [key, entry] : entries_)

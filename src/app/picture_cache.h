@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "app/picture_atlas.h"
 #include "platform/log.h"
 
 struct SDL_Renderer;
@@ -28,12 +30,15 @@ public:
     };
     // index < 0 names a single picture.
     const Entry& Get(const std::string& key, int index);
+    // The packed pictures of <assets>/atlas.
+    PictureAtlas& Atlas() { return atlas_; }
 
 private:
     SDL_Renderer* renderer_;
     platform::Log& log_;
     std::string directory_;
     std::map<std::pair<std::string, int>, Entry> entries_;
+    PictureAtlas atlas_;
 };
 
 }  // namespace tq::app

@@ -8,6 +8,7 @@
 #include "app/glyph_run.h"
 #include "app/logic/line_breaks.h"
 #include "app/logic/rich_text.h"
+#include "app/atlas_pictures.h"
 #include "app/placeholder_art.h"
 
 namespace tq::app {
@@ -48,7 +49,7 @@ void DrawPiece(ImDrawList& draw, ImFont* font, float size, ImVec2 pos, const Ric
                const Inks& inks) {
     const RichSpan& span = line[p.span];
     if (span.IsSprite()) {
-        DrawSpriteIcon(draw, ImVec2(pos.x, pos.y + size * 0.05f), size * 0.9f, span);
+        DrawTextSprite(draw, ImVec2(pos.x, pos.y + size * 0.05f), size * 0.9f, span);
         return;
     }
     const std::string_view text(span.text);

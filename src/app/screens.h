@@ -29,6 +29,7 @@ struct TextInputs {
     // follows the stored value).
     std::array<std::string, 3> autoSet{};
     std::array<bool, 3> autoSetEditing{};
+    bool creditsOpen = false;  // the credits panel over the settings
 };
 
 // What the screens draw from and with. The game's managers own all screen state; the front end
@@ -86,6 +87,9 @@ void DrawHeroSkillPanel(ViewContext& view);
 // The save-text panel over the settings (export, the import box, the first format); drawn by
 // DrawSettingsPanel.
 void DrawSaveTextPanel(ViewContext& view);
+// The credits panel over the settings ("制作与素材"): the art sets and the font, with their
+// licences; drawn by DrawSettingsPanel.
+void DrawCreditsPanel(ViewContext& view);
 // The ad consent menu and the ad menu; the account panel; an ad's video in the window.
 void DrawADMenus(ViewContext& view);
 void DrawAccountPanel(ViewContext& view);
@@ -101,7 +105,8 @@ void DrawTacticsPage(ViewContext& view, const PageArea& area);
 void DrawArtifactPage(ViewContext& view, const PageArea& area);
 void DrawSummonPage(ViewContext& view, const PageArea& area);
 void DrawYabouPage(ViewContext& view, const PageArea& area);
-// The picture of hero `id` (its PNG under assets/HeroImg, else the job badge) centred at a point.
+// The picture of hero `id` (its packed portrait, else its PNG under assets/HeroImg, else the job
+// badge) centred at a point.
 void DrawHeroPicture(ViewContext& view, ImDrawList& draw, int id, ImVec2 centre, float size);
 // The hero page's formation editor, and its picker and saved-team panels over the screen.
 void DrawFormationEditor(ViewContext& view, const PageArea& area);

@@ -1,9 +1,10 @@
 // The settings panel: the three options, the version, the save path, the tutorial list, the
-// save-text panel's button, quit.
+// save-text panel's and the credits' buttons, quit; and the credits panel over it.
 #include <optional>
 #include <string>
 
 #include "app/authored_texts.h"
+#include "app/logic/credits_text.h"
 #include "app/logic/layout.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
@@ -71,7 +72,10 @@ void DrawSettingsPanel(ViewContext& view) {
 
     // Below the tutorial list at its longest (eight rows).
     ImGui::SetCursorPos(ImVec2(20, 712));
-    if (Button(texts::kSaveTextButton, ImVec2(460, 44))) action = cmd::ShowSaveTextMenu{};
+    if (Button(texts::kSaveTextButton, ImVec2(300, 44))) action = cmd::ShowSaveTextMenu{};
+    ImGui::SetCursorPos(ImVec2(330, 712));
+    // The credits only show: opening them is no game input, so it stays with the window.
+    if (Button(texts::kCreditsButton, ImVec2(150, 44)) && view.inputs) view.inputs->creditsOpen = true;
 
     ImGui::SetCursorPos(ImVec2(40, 770));
     ImGui::PushStyleColor(ImGuiCol_Button, Packed(palette::kQuit));
@@ -86,6 +90,30 @@ void DrawSettingsPanel(ViewContext& view) {
     ImGui::End();
     view.Submit(action);
     DrawSaveTextPanel(view);
+    DrawCreditsPanel(view);
+}
+
+void DrawCreditsPanel(ViewContext& view) {
+    if (!view.inputs || !view.inputs->creditsOpen) return;
+    if (!view.game.setting.screen.visible) {
+        view.inputs->creditsOpen = false;
+        return;
+    }
+    BeginPanel(view, "##credits", InputSurface::Settings, ImVec2(30, 80), ImVec2(480, 800));
+    ImGui::PushFont(view.fonts.body);
+    Caption(16, texts::kCreditsTitle, palette::panel::kText);
+    // On the panel's own paper, scrolling.
+    ImGui::SetCursorPos(ImVec2(16, 50));
+    ImGui::BeginChild("##creditsText", ImVec2(448, 670), false);
+    ImGui::SetCursorPos(ImVec2(4, 4));
+    RichText(CreditsMarkup(view.pictures.Atlas().Credits(), texts::kCreditsNoArt, texts::kCreditsFont), 430,
+             palette::panel::kText);
+    ImGui::EndChild();
+    ImGui::SetCursorPos(ImVec2(145, 734));
+    if (ImGui::Button((std::string(texts::kClose) + "##credits").c_str(), ImVec2(190, 48)))
+        view.inputs->creditsOpen = false;
+    ImGui::PopFont();
+    ImGui::End();
 }
 
 }  // namespace tq::app

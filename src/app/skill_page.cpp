@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/active_plate.h"
+#include "app/atlas_pictures.h"
 #include "app/authored_texts.h"
 #include "app/price_button.h"
 #include "app/rich_text_view.h"
@@ -18,6 +19,7 @@ using SkillAction = std::optional<Command>;
 constexpr float kTabsHeight = 44;
 constexpr float kHeaderHeight = 58;
 constexpr float kRowHeight = 48;
+constexpr float kIcon = 36;  // a row's icon
 using namespace look::dark;
 
 void DrawTabs(const SkillScreen& screen, const PageArea& area, SkillAction& action) {
@@ -46,7 +48,7 @@ void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top, Sk
         const palette::Backdrop plate = palette::ActivePlate(icon.color);
         DrawActivePlate(view, draw, min, max, plate, named ? ActiveSkillName(k) : icon.text,
                         palette::ActivePlateInk(plate, named ? std::nullopt : std::optional(icon.textColor)),
-                        look::kTextSize);
+                        look::kTextSize, 1, k);
         ImGui::SetCursorScreenPos(min);
         if (ImGui::InvisibleButton(("##activeSkill" + std::to_string(k)).c_str(), ImVec2(max.x - min.x, max.y - min.y)))
             action = cmd::UseActiveSkill{k};
@@ -58,7 +60,7 @@ void DrawTab1Header(ViewContext& view, const SkillScreen& screen, ImVec2 top, Sk
     }
 }
 
-void DrawRow(ViewContext& view, int id, const SkillScreen::Row& row, float width, SkillAction& action) {
+void DrawRow(ViewContext& view, int id, int tab, const SkillScreen::Row& row, float width, SkillAction& action) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const ImVec2 top = ImGui::GetCursorScreenPos();
     const std::string sid = std::to_string(id);
@@ -71,7 +73,8 @@ void DrawRow(ViewContext& view, int id, const SkillScreen::Row& row, float width
         action = cmd::SkillHelp{id};
     if (ImGui::IsItemHovered())
         view.fills.Add(draw, top, ImVec2(top.x + buttonX - 4, top.y + kRowHeight - 1), kRowHovered);
-    RichCaption(draw, ImVec2(top.x + 12, top.y + 14), row.名字, palette::dark_row::kText, look::kTextSize, false);
+    DrawIcon(view, draw, "skill/" + sid, ImVec2(top.x + 8, top.y + 6), kIcon, icon_frame::SkillTab(tab));
+    RichCaption(draw, ImVec2(top.x + 16 + kIcon, top.y + 14), row.名字, palette::dark_row::kText, look::kTextSize, false);
     RichCaption(draw, ImVec2(top.x + 200, top.y + 14), row.Lv, palette::dark_row::kLevel, look::kTextSize, false);
 
     ImGui::SetCursorScreenPos(ImVec2(top.x + buttonX, top.y + 6));
@@ -106,7 +109,7 @@ void DrawList(ViewContext& view, const SkillScreen& screen, ImVec2 min, ImVec2 m
         const SkillScreen::Row& row = screen.rows[static_cast<size_t>(id)];
         if (!row.offered) continue;
         if (ImGui::IsRectVisible(ImVec2(width, kRowHeight)))
-            DrawRow(view, id, row, width, action);
+            DrawRow(view, id, screen.tab, row, width, action);
         else
             ImGui::Dummy(ImVec2(width, kRowHeight));
         ++shown;

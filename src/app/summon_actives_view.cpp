@@ -30,7 +30,7 @@ void DrawSkillIcons(ViewContext& view, const SummonScreen& screen, ImVec2 top, S
         const palette::Backdrop plate = palette::ActivePlate(icon.color);
         DrawActivePlate(view, draw, min, max, plate, named ? ActiveSkillName(k) : icon.text,
                         palette::ActivePlateInk(plate, named ? std::nullopt : std::optional(icon.textColor)),
-                        look::kTextSize);
+                        look::kTextSize, 1, k);
         ImGui::SetCursorScreenPos(min);
         if (ImGui::InvisibleButton(("##summonPageSkill" + std::to_string(k)).c_str(), ImVec2(max.x - min.x, max.y - min.y)))
             action = cmd::UseActiveSkill{k};
@@ -47,7 +47,7 @@ void DrawCell(ViewContext& view, int act, const SummonScreen::SummonIcon& icon, 
     if (ImGui::InvisibleButton(("##summonActive" + sid).c_str(), ImVec2(kPicture, kPicture)))
         action = cmd::UseSummonSkill{act};
     const bool hovered = ImGui::IsItemHovered();
-    DrawSummonPicture(view, draw, icon.Img, picture, kPicture, icon.G);
+    DrawSummonPicture(view, draw, "summonactive/" + sid, icon.Img, picture, kPicture, icon.G);
     FrameRect(draw, picture, ImVec2(picture.x + kPicture, picture.y + kPicture),
               hovered ? IM_COL32(255, 255, 255, 255) : IM_COL32(60, 56, 50, 255), hovered ? 2 : 1);
     RichCaption(draw, ImVec2(cx, min.y + kPicture + 18), icon.名字, palette::page::kText, look::kTextSize, true);

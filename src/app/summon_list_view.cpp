@@ -56,7 +56,7 @@ void DrawRow(ViewContext& view, int id, const SummonScreen::Entry& e, float widt
     const bool hovered = ImGui::IsItemHovered();
     view.fills.Add(draw, top, ImVec2(top.x + width, top.y + kRowHeight - 2), hovered ? kRowHovered : kRowBackground);
     draw.AddRectFilled(ImVec2(top.x, top.y + kRowHeight - 2), ImVec2(top.x + width, top.y + kRowHeight - 1), kRowRule);
-    DrawSummonPicture(view, draw, e.Img, ImVec2(top.x + 8, top.y + (kRowHeight - kPicture) / 2 - 1), kPicture, false);
+    DrawSummonPicture(view, draw, "summon/" + sid, e.Img, ImVec2(top.x + 8, top.y + (kRowHeight - kPicture) / 2 - 1), kPicture, false);
     RichCaption(draw, ImVec2(top.x + 84, top.y + 6), e.名字, palette::light_row::kText, look::kTextSize, false);
     RichCaption(draw, ImVec2(buttonX - 60, top.y + 6), e.Lv, palette::light_row::kLevel, look::kTextSize, false);
     ImGui::SetCursorScreenPos(ImVec2(top.x + 84, top.y + 32));

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "app/authored_texts.h"
+#include "app/atlas_pictures.h"
 #include "app/placeholder_art.h"
 #include "app/rich_text_view.h"
 #include "app/summon_views.h"
@@ -48,7 +49,9 @@ void DrawAether(ViewContext& view, ImVec2 min, float width) {
 
 }  // namespace
 
-void DrawSummonPicture(ViewContext& view, ImDrawList& draw, int index, ImVec2 min, float size, bool grey) {
+void DrawSummonPicture(ViewContext& view, ImDrawList& draw, const std::string& key, int index, ImVec2 min, float size,
+                       bool grey) {
+    if (DrawIcon(view, draw, key, min, size, kSummonFrame, grey)) return;
     const ImVec2 max(min.x + size, min.y + size);
     const PictureCache::Entry& png = view.pictures.Get("BossImg", index);
     if (png.texture) {

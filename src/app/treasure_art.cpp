@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/atlas_pictures.h"
+
 namespace tq::app {
 namespace {
 
@@ -67,6 +69,17 @@ void PaintTreasure(ImDrawList& draw, ImVec2 c, float side, float textSize, const
 
 }  // namespace
 
+std::string TreasureAtlasKey(const TreasurePicture& picture) {
+    if (picture.table == "TreasureImg") return "treasure/" + std::to_string(picture.index);
+    if (picture.table == "TreasureImg1000") return "treasure/" + std::to_string(1000 + picture.index);
+    if (picture.table == "TreasureImgSp") {
+        // The summon card and the two rare items.
+        static constexpr const char* kSpecial[] = {"currency/card", "currency/Sp1", "currency/Sp2"};
+        if (picture.index >= 0 && picture.index <= 2) return kSpecial[picture.index];
+    }
+    return {};
+}
+
 ImU32 RarityColor(int32_t frame) {
     // N and the plain frame grey, R blue, SR violet, UR gold.
     return Packed(palette::kRarities[static_cast<size_t>(frame >= 1 && frame <= 3 ? frame : 0)]);
@@ -79,6 +92,10 @@ bool TreasurePictureButton(ViewContext& view, const char* id, ImVec2 min, float 
     const bool tapped = ImGui::InvisibleButton(id, ImVec2(size, size));
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const ImVec2 max(screen.x + size, screen.y + size);
+    if (DrawIcon(view, draw, TreasureAtlasKey(picture), screen, size, RarityColor(frame))) {
+        if (ImGui::IsItemHovered()) draw.AddRect(screen, max, IM_COL32(255, 255, 255, 160), size * 0.16f, 0, 2);
+        return tapped;
+    }
     const PictureCache::Entry& png = view.pictures.Get(picture.table, picture.index);
     if (png.texture) {
         draw.AddRectFilled(screen, max, RarityColor(frame), size * 0.12f);

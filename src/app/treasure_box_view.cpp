@@ -5,6 +5,7 @@
 
 #include "app/authored_texts.h"
 #include "app/logic/layout.h"
+#include "app/atlas_pictures.h"
 #include "app/placeholder_art.h"
 #include "app/rich_text_view.h"
 #include "app/screens.h"
@@ -83,7 +84,7 @@ void DrawBox(ViewContext& view, BoxAction& action) {
         texts::kBoxTitles[static_cast<size_t>(std::clamp(box.boxType, 0, 2))];
     RichSpan icon;
     icon.spriteName = box.boxType == 2 ? "Box2" : "Box0";
-    DrawSpriteIcon(draw, ImVec2(kBoxPos.x + 18, kBoxPos.y + 16), 24, icon);
+    DrawTextSprite(draw, ImVec2(kBoxPos.x + 18, kBoxPos.y + 16), 24, icon);
     ImGui::SetCursorPos(ImVec2(50, 16));
     RichText(std::string(title) + "  " + box.countText, 300, palette::panel::kText);
     ImGui::SetCursorPos(ImVec2(18, 44));

@@ -4,10 +4,39 @@
 #include <stb_image.h>
 
 #include <SDL.h>
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <map>
 
 #include "app/picture_file.h"
 
 namespace tq::app {
+namespace {
+
+// The atlases are not in the page's preloaded data: each is fetched from the page's atlas/
+// folder into the same path the first time it is asked for, so that the first load carries only
+// what the title screen needs. Done: fetched or failed (then the read fails and the plates show).
+std::map<std::string, bool>& Fetches() {
+    static std::map<std::string, bool> fetches;
+    return fetches;
+}
+
+void Fetched(const char* file) { Fetches()[file] = true; }
+
+}  // namespace
+
+bool PictureFileReady(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return true;
+    auto [it, added] = Fetches().try_emplace(path, false);
+    if (!added) return it->second;
+    const std::string url = "atlas/" + path.substr(path.find_last_of('/') + 1);
+    emscripten_async_wget(url.c_str(), path.c_str(), Fetched, Fetched);
+    return false;
+}
+
+void PreparePictureFile(const std::string&) {}
 
 void StartPictureDecoding() {}
 

@@ -1,6 +1,7 @@
 #include "web/test_hook.h"
 
 #include <emscripten.h>
+#include <imgui.h>
 
 #include <deque>
 #include <nlohmann/json.hpp>
@@ -54,16 +55,25 @@ EMSCRIPTEN_KEEPALIVE const char* tq_test_screens() {
     return Answer(gApp && gApp->HasGame() ? tq::DumpScreens(gApp->game()).dump() : "");
 }
 
-// {"running": the game exists, "refused": the refusal screen shows, "quit": the game quit}
+// {"running": the game exists, "refused": the refusal screen shows, "quit": the game quit,
+//  "importBox": the length in bytes of what the import box holds, "textInput": a text field
+//  has the keyboard}
 EMSCRIPTEN_KEEPALIVE const char* tq_test_state() {
     nlohmann::json state = {{"running", gApp && gApp->HasGame()},
                             {"refused", gApp && !gApp->HasGame()},
-                            {"quit", gApp == nullptr}};
+                            {"quit", gApp == nullptr},
+                            {"importBox", gApp ? gApp->ImportBoxText().size() : 0},
+                            {"textInput", ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput}};
     return Answer(state.dump());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tq_test_frame_times() {
     return Answer(nlohmann::json(std::vector<double>(tq::web::gFrameTimes.begin(), tq::web::gFrameTimes.end())).dump());
+}
+
+// {"fallbacks": generated plates drawn where the atlas has a picture, once its atlas came}
+EMSCRIPTEN_KEEPALIVE const char* tq_test_pictures() {
+    return Answer(nlohmann::json({{"fallbacks", gApp ? gApp->PictureFallbacks() : 0}}).dump());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tq_test_sim_result() {

@@ -1,5 +1,6 @@
 #include "web/text_entry.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <imgui_internal.h>
 
@@ -51,8 +52,10 @@ void TextEntry::UseBrowserClipboard() {
 
 void TextEntry::BeforeFrame() {
     ImGuiIO& io = ImGui::GetIO();
-    // Dear ImGui takes no typed characters while Ctrl is down: the paste waits for its release.
-    if (!gPastedIntoField.empty() && !io.KeyCtrl && !io.KeySuper) {
+    // Dear ImGui drops typed characters while Ctrl is down, so the paste waits for its release.
+    // SDL's modifiers are asked, not Dear ImGui's: those lag by the key events still queued for
+    // this frame, and a Ctrl press queued with the paste would drop it.
+    if (!gPastedIntoField.empty() && (SDL_GetModState() & (KMOD_CTRL | KMOD_GUI)) == 0) {
         io.AddInputCharactersUTF8(gPastedIntoField.c_str());
         gPastedIntoField.clear();
     }

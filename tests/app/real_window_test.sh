@@ -23,23 +23,9 @@ rm -f "$shots"/*.png
 source "$(dirname "$0")/window_test_lib.sh"
 
 start_game() {  # data directory, further options
-    # Under test the software renderer draws (no GPU behind Xvfb).
-    SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-        "$game" --data-dir "$@" >"$work/game.log" 2>&1 &
-    game_pid=$!
-    window=""
-    for _ in $(seq 200); do
-        window="$(timeout 5 xdotool search --classname tomequest 2>/dev/null | head -n1)"
-        [ -n "$window" ] && break
-        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no game window within 20 s"
-    echo "window $window appeared"
-    sleep 1
-    eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
-    win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
-    echo "window at ${win_x},${win_y} size ${win_w}x${win_h}"
+    rm -f "$work/game.log"  # each session's own log
+    open_game_window --data-dir "$@"
+    echo "window $window appeared at ${win_x},${win_y} size ${win_w}x${win_h}"
 }
 
 wait_for_exit() {

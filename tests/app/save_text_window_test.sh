@@ -14,20 +14,7 @@ mkdir -p "$shots"
 rm -f "$shots"/*.png
 source "$(dirname "$0")/window_test_lib.sh"
 
-SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
-    "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
-game_pid=$!
-window=""
-for _ in $(seq 200); do
-    window="$(timeout 5 xdotool search --classname tomequest 2>/dev/null | head -n1)"
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no game window within 20 s"
-sleep 1
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
-win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+open_game_window --data-dir "$work/data"
 # Without a window manager nothing gives the window the keyboard.
 timeout 5 xdotool windowfocus --sync "$window" || fail "windowfocus"
 

@@ -1,7 +1,8 @@
 # What the real-window tests share: a scratch directory, an Xvfb display of their own, clean-up,
-# and taps, keys and screenshots in the game's logical units. Source it after setting `shots`
-# (the screenshot directory); the script then sets `window`, `win_x`, `win_y`, `win_w` and
-# `win_h` once the game's window is up, and `game_pid` while the game runs.
+# the game's window opened, and taps, keys and screenshots in the game's logical units. Source it
+# after setting `game` (the program) and `shots` (the screenshot directory); open_game_window
+# sets `window`, `win_x`, `win_y`, `win_w` and `win_h` once the game's window is up, and
+# `game_pid` while the game runs.
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -32,6 +33,24 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
+
+# Starts "$game" with the software renderer (no GPU behind Xvfb) and its arguments, its output
+# added to $work/game.log, and waits for its window: sets game_pid, window and its geometry.
+open_game_window() {
+    SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$game" "$@" >>"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=""
+    for _ in $(seq 200); do
+        window="$(timeout 5 xdotool search --classname tomequest 2>/dev/null | head -n1)"
+        [ -n "$window" ] && break
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no game window within 20 s"
+    sleep 1
+    eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
+    win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
+}
 
 # The screens are laid out in 540 x 960 logical units, scaled uniformly and centred.
 to_window() {

@@ -1,11 +1,12 @@
-// The account service's answers to pages of other origins (the browser build): only the
-// origins it was started with may read them, preflight included.
+// The account service's answers to pages of other origins (the browser build), on each store:
+// only the origins it was started with may read them, preflight included.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include "account_rules.h"
 #include "account_server.h"
 #include "loopback_service.h"
+#include "test_postgres.h"
 #include "support/test_platform.h"
 
 namespace tq {
@@ -14,7 +15,13 @@ namespace {
 constexpr const char* kPage = "http://127.0.0.1:8080";
 constexpr const char* kLogin = "/Quellvane/loginmk2.php?username=player1&ID=0123456789abcdef";
 
-class AccountCorsTest : public ::testing::Test {
+account::AccountServer::Options Origins(std::vector<std::string> origins) {
+    account::AccountServer::Options o;
+    o.allowedOrigins = std::move(origins);
+    return o;
+}
+
+class AccountCorsTest : public ::testing::TestWithParam<testing::StoreKind> {
 protected:
     httplib::Result Send(const std::string& method, const std::string& path, httplib::Headers headers) {
         httplib::SSLClient client("127.0.0.1", service.Port());
@@ -24,10 +31,11 @@ protected:
     }
 
     testing::TempDir dir;
-    testing::LoopbackService service{dir.path(), {kPage, "https://game.example:8443"}};
+    testing::LoopbackService service{dir.path(), Origins({kPage, "https://game.example:8443"}),
+                                     testing::NewStore(GetParam(), dir.path())};
 };
 
-TEST_F(AccountCorsTest, AnAllowedPageMayReadTheAnswer) {
+TEST_P(AccountCorsTest, AnAllowedPageMayReadTheAnswer) {
     service.Store().Put("player1", "0123456789abcdef", 4);
     for (const char* origin : {kPage, "https://game.example:8443"}) {
         const auto r = Send("GET", kLogin, {{"Origin", origin}});
@@ -39,7 +47,7 @@ TEST_F(AccountCorsTest, AnAllowedPageMayReadTheAnswer) {
     }
 }
 
-TEST_F(AccountCorsTest, OtherPagesAndPlainClientsGetNoCorsHeader) {
+TEST_P(AccountCorsTest, OtherPagesAndPlainClientsGetNoCorsHeader) {
     struct Case {
         const char* name;
         httplib::Headers headers;
@@ -58,7 +66,7 @@ TEST_F(AccountCorsTest, OtherPagesAndPlainClientsGetNoCorsHeader) {
     }
 }
 
-TEST_F(AccountCorsTest, PreflightIsAnsweredForAllowedPagesOnlyAndOnlyForGet) {
+TEST_P(AccountCorsTest, PreflightIsAnsweredForAllowedPagesOnlyAndOnlyForGet) {
     struct Case {
         const char* name;
         const char* path;
@@ -85,6 +93,10 @@ TEST_F(AccountCorsTest, PreflightIsAnsweredForAllowedPagesOnlyAndOnlyForGet) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, AccountCorsTest,
+                         ::testing::Values(testing::StoreKind::Sqlite, testing::StoreKind::Postgres),
+                         [](const auto& info) { return testing::StoreName(info.param); });
 
 TEST(AccountOriginTest, OnlyPlainPageOriginsAreTaken) {
     for (const char* good : {"http://127.0.0.1:8080", "https://game.example", "https://[::1]:8443", "http://localhost"})

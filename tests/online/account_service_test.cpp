@@ -1,5 +1,6 @@
-// The game's account client against the real account service over HTTPS on loopback: the
-// answers a player sees, and the faults of a service that misbehaves. Each fault ends in its
+// The game's account client against the real account service over HTTPS on loopback, with its
+// accounts in each store: the answers a player sees, and the faults of a service that
+// misbehaves. Each fault ends in its
 // message, never grants a buff unless the count dropped by exactly one, and never stops the
 // frame loop.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "loopback_service.h"
+#include "test_postgres.h"
 #include "online/net_answers.h"
 #include "online/online_texts.h"
 #include "platform/desktop/curl_https_client.h"
@@ -24,17 +26,29 @@ constexpr const char* kDevice = "0123456789abcdef";
 constexpr const char* kNetworkPopup = "网络连接失败，或者土豆服务器崩了";
 constexpr const char* kMismatchPopup = "网络数据与本地数据不匹配，或土豆服务器崩了，可以尝试关闭广告界面后重试";
 
-class AccountServiceTest : public ::testing::Test {
+platform::CurlHttpsClient::Options AccountServiceTestClient(const testing::LoopbackService& service) {
+    platform::CurlHttpsClient::Options o;
+    o.caFile = service.Certificates().caFile;
+    o.connectTimeoutMs = 1000;
+    o.totalTimeoutMs = 3000;
+    return o;
+}
+
+// A new game that reaches the service through the client, as the player's device.
+void StartOnline(testing::TestGame& t, platform::CurlHttpsClient& client, const testing::LoopbackService& service,
+                 platform::FixedDeviceIdentity& device) {
+    auto& online = t.env.platform.online;
+    online.https = &client;
+    online.webHost = service.Host();
+    online.device = &device;
+    t.game->Apply(cmd::CloseAllowMenu{});
+    t.game->Apply(cmd::NewGame{});
+    t.game->Apply(cmd::CloseTeach{});
+}
+
+class AccountServiceTest : public ::testing::TestWithParam<testing::StoreKind> {
 protected:
-    AccountServiceTest() {
-        auto& online = t.env.platform.online;
-        online.https = &client;
-        online.webHost = service.Host();
-        online.device = &device;
-        t.game->Apply(cmd::CloseAllowMenu{});
-        t.game->Apply(cmd::NewGame{});
-        t.game->Apply(cmd::CloseTeach{});
-    }
+    AccountServiceTest() { StartOnline(t, client, service, device); }
 
     static platform::CurlHttpsClient::Options ClientOptions(const std::string& caFile) {
         platform::CurlHttpsClient::Options o;
@@ -79,13 +93,13 @@ protected:
     const HelpScreen::Popup& popup() { return t.game->help.screen.popup; }
 
     testing::TempDir dir;
-    testing::LoopbackService service{dir.path()};
+    testing::LoopbackService service{dir.path(), {}, testing::NewStore(GetParam(), dir.path())};
     platform::CurlHttpsClient client{ClientOptions(service.Certificates().caFile)};
     platform::FixedDeviceIdentity device{kDevice};
     testing::TestGame t;
 };
 
-TEST_F(AccountServiceTest, AnAccountLogsInChecksAndSpendsItsUses) {
+TEST_P(AccountServiceTest, AnAccountLogsInChecksAndSpendsItsUses) {
     service.Store().Put("玩家", kDevice, 3);
     LogIn("玩家");
     RunUntilAnswered();
@@ -107,7 +121,7 @@ TEST_F(AccountServiceTest, AnAccountLogsInChecksAndSpendsItsUses) {
     EXPECT_EQ(service.Store().Uses("玩家", kDevice), 2);
 }
 
-TEST_F(AccountServiceTest, AnotherDevicesLoginIsRefusedWithTheServicesSentence) {
+TEST_P(AccountServiceTest, AnotherDevicesLoginIsRefusedWithTheServicesSentence) {
     service.Store().Put("玩家", "fedcba9876543210", 3);
     LogIn("玩家");
     RunUntilAnswered();
@@ -115,7 +129,7 @@ TEST_F(AccountServiceTest, AnotherDevicesLoginIsRefusedWithTheServicesSentence) 
     EXPECT_EQ(net().screen.LoginMSG, "登录失败：用户名与设备识别号不符");
 }
 
-TEST_F(AccountServiceTest, AUseSpentElsewhereIsNotGrantedHere) {
+TEST_P(AccountServiceTest, AUseSpentElsewhereIsNotGrantedHere) {
     service.Store().Put("玩家", kDevice, 0);
     AsLoggedIn(1);  // the client still believes in one use
     net().Do消耗次数();
@@ -125,7 +139,7 @@ TEST_F(AccountServiceTest, AUseSpentElsewhereIsNotGrantedHere) {
     EXPECT_EQ(net().VIPtimes, 1);
 }
 
-TEST_F(AccountServiceTest, QueryValuesOutsideTheServicesRulesAreRefusedUnread) {
+TEST_P(AccountServiceTest, QueryValuesOutsideTheServicesRulesAreRefusedUnread) {
     service.Store().Put("x' OR '1'='1", kDevice, 9);  // stored as a literal name
     LogIn("x' OR '1'='1");
     RunUntilAnswered();
@@ -143,7 +157,7 @@ struct FaultCase {
     bool slow;             // the fault takes the client's whole timeout
 };
 
-TEST_F(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
+TEST_P(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
     const std::string garbageShown = ValidUtf8(testing::LoopbackService::kGarbage);
     const FaultCase cases[] = {
         {"a timeout", Fault::Timeout, false, kNetworkPopup, "网络连接失败", true},
@@ -192,7 +206,67 @@ TEST_F(AccountServiceTest, EveryFaultEndsInItsMessageWithoutAGrantOrAStall) {
     }
 }
 
-TEST_F(AccountServiceTest, TheBareSuccessStatusLogsInWithTheUsesKnownBefore) {
+TEST_P(AccountServiceTest, ALoginPastTheServicesCapIsAConnectionFailure) {
+    // The service's own 429, not a made-up one: one login of the account a minute.
+    testing::TempDir capDir;
+    account::AccountServer::Options capped;
+    capped.maxLoginsPerMinute = 1;
+    testing::LoopbackService strict(capDir.path(), capped, testing::NewStore(GetParam(), capDir.path()));
+    platform::CurlHttpsClient strictClient(ClientOptions(strict.Certificates().caFile));
+    t.env.platform.online.https = &strictClient;
+    t.env.platform.online.webHost = strict.Host();
+    strict.Store().Put("玩家", kDevice, 3);
+    const auto run = [&] {
+        const auto end = Clock::now() + std::chrono::seconds(10);
+        do {
+            t.game->Frame(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        } while (strictClient.InFlight() > 0 && Clock::now() < end);
+        t.game->Frame(1.0 / 60);
+    };
+    LogIn("玩家");
+    run();
+    ASSERT_TRUE(net().Login);
+    EXPECT_EQ(net().VIPtimes, 3);
+
+    t.game->help.CloseHelp();
+    LogIn("玩家");
+    run();
+    EXPECT_EQ(popup().text, kNetworkPopup);
+    EXPECT_EQ(net().screen.LoginMSG, "网络连接失败");
+    EXPECT_TRUE(t.env.log.Contains(platform::LogLevel::Warning,
+                                   std::string(online_texts::kRequestFailed) + "HTTP status 429"));
+}
+
+TEST(AccountServiceOnPostgres, ADatabaseThatIsGoneIsAConnectionFailureAndGrantsNothing) {
+    testing::TempDir dir;
+    const std::string db = testing::NewPostgresDatabase();
+    testing::LoopbackService service(dir.path(), {}, db);
+    platform::CurlHttpsClient client(AccountServiceTestClient(service));
+    platform::FixedDeviceIdentity device{kDevice};
+    testing::TestGame t;
+    StartOnline(t, client, service, device);
+    service.Store().Put("玩家", kDevice, 3);
+    t.data().UserName = "玩家";
+    t.game->net.Login = true;
+    t.game->net.VIPtimes = 3;
+    testing::ExecSql(testing::PostgresAdminUri(), "DROP DATABASE " + db.substr(db.rfind('/') + 1) + " WITH (FORCE)");
+
+    t.game->net.Do消耗次数();
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    do {
+        t.game->Frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (client.InFlight() > 0 && Clock::now() < end);
+    t.game->Frame(1.0 / 60);
+    EXPECT_EQ(t.data().ADBuff, 0);
+    EXPECT_EQ(t.game->net.VIPtimes, 3);
+    EXPECT_EQ(t.game->help.screen.popup.text, kNetworkPopup);
+    EXPECT_TRUE(t.env.log.Contains(platform::LogLevel::Warning,
+                                   std::string(online_texts::kRequestFailed) + "HTTP status 503"));
+}
+
+TEST_P(AccountServiceTest, TheBareSuccessStatusLogsInWithTheUsesKnownBefore) {
     service.SetFault(Fault::BareStatus);
     net().VIPtimes = 4;
     LogIn("玩家");
@@ -201,7 +275,7 @@ TEST_F(AccountServiceTest, TheBareSuccessStatusLogsInWithTheUsesKnownBefore) {
     EXPECT_EQ(net().VIPtimes, 4);
 }
 
-TEST_F(AccountServiceTest, NoServiceListeningIsAConnectionFailure) {
+TEST_P(AccountServiceTest, NoServiceListeningIsAConnectionFailure) {
     const int port = service.Port();
     t.env.platform.online.webHost = "https://127.0.0.1:" + std::to_string(port == 1 ? 2 : 1);
     LogIn("玩家");
@@ -210,7 +284,7 @@ TEST_F(AccountServiceTest, NoServiceListeningIsAConnectionFailure) {
     EXPECT_EQ(net().screen.LoginMSG, "网络连接失败");
 }
 
-TEST_F(AccountServiceTest, APeerThatFailsVerificationIsAConnectionFailure) {
+TEST_P(AccountServiceTest, APeerThatFailsVerificationIsAConnectionFailure) {
     // The system's CAs do not know the test CA; the certificate names 127.0.0.1, not localhost.
     platform::CurlHttpsClient systemCas(ClientOptions(""));
     struct Case {
@@ -234,7 +308,7 @@ TEST_F(AccountServiceTest, APeerThatFailsVerificationIsAConnectionFailure) {
     }
 }
 
-TEST_F(AccountServiceTest, ARequestInFlightIsCancelledWhenTheSceneReloads) {
+TEST_P(AccountServiceTest, ARequestInFlightIsCancelledWhenTheSceneReloads) {
     service.SetFault(Fault::Timeout);
     LogIn("玩家");
     t.game->Frame(1.0 / 60);
@@ -244,7 +318,7 @@ TEST_F(AccountServiceTest, ARequestInFlightIsCancelledWhenTheSceneReloads) {
     t.game->Frame(1.0 / 60);  // nothing of the old game is called
 }
 
-TEST_F(AccountServiceTest, TheServiceAnswersOnlyItsTwoPaths) {
+TEST_P(AccountServiceTest, TheServiceAnswersOnlyItsTwoPaths) {
     std::optional<platform::HttpsResponse> got;
     for (const char* path : {"/", "/Quellvane/other.php", "/Quellvane/loginmk2.phpx"}) {
         got.reset();
@@ -270,7 +344,7 @@ TEST_F(AccountServiceTest, TheServiceAnswersOnlyItsTwoPaths) {
     EXPECT_EQ(got->body, "请求无效：用户名或设备识别号的格式不正确");
 }
 
-TEST_F(AccountServiceTest, OnlyAnAnswerOfStatus2xxIsRead) {
+TEST_P(AccountServiceTest, OnlyAnAnswerOfStatus2xxIsRead) {
     // Every answer's body would grant 99 uses; only a 2xx one is an answer of the service.
     const struct {
         int status;
@@ -319,6 +393,10 @@ TEST_F(AccountServiceTest, OnlyAnAnswerOfStatus2xxIsRead) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, AccountServiceTest,
+                         ::testing::Values(testing::StoreKind::Sqlite, testing::StoreKind::Postgres),
+                         [](const auto& info) { return testing::StoreName(info.param); });
 
 }  // namespace
 }  // namespace tq

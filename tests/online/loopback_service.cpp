@@ -9,10 +9,11 @@ namespace tq::testing {
 
 const std::string LoopbackService::kGarbage = std::string("\xFF\xFE\x00\x01garbage\r\n\x80", 14);
 
-LoopbackService::LoopbackService(const std::string& dir, std::vector<std::string> allowedOrigins)
+LoopbackService::LoopbackService(const std::string& dir, account::AccountServer::Options options,
+                                 const std::string& db)
     : certs_(MakeTestCertificates(dir)),
-      store_(dir + "/accounts.db"),
-      server_(store_, certs_.certFile, certs_.keyFile, std::move(allowedOrigins)) {
+      store_(account::OpenAccountStore(db.empty() ? dir + "/accounts.db" : db, 4)),
+      server_(*store_, certs_.certFile, certs_.keyFile, std::move(options)) {
     server_.SetIntercept([this](const httplib::Request& req, httplib::Response& res) { return Intercept(req, res); });
     port_ = server_.BindToAnyPort("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("cannot bind the loopback service");

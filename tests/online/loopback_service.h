@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 #include <thread>
@@ -10,8 +11,9 @@
 
 namespace tq::testing {
 
-// The account service on 127.0.0.1 over HTTPS with a test CA, its accounts in SQLite, and the
-// faults a real service can show, switched on by the test.
+// The account service on 127.0.0.1 over HTTPS with a test CA, its accounts in the store `db`
+// names (a SQLite file in `dir` when empty), and the faults a real service can show, switched on
+// by the test.
 class LoopbackService {
 public:
     enum class Fault {
@@ -29,8 +31,8 @@ public:
     static constexpr const char* kGrantingBody = " 登录成功 99";
     static const std::string kGarbage;
 
-    // Pages of `allowedOrigins` may read the answers (CORS).
-    explicit LoopbackService(const std::string& dir, std::vector<std::string> allowedOrigins = {});
+    explicit LoopbackService(const std::string& dir, account::AccountServer::Options options = {},
+                             const std::string& db = "");
     ~LoopbackService();
     LoopbackService(const LoopbackService&) = delete;
     LoopbackService& operator=(const LoopbackService&) = delete;
@@ -38,7 +40,8 @@ public:
     std::string Host() const { return "https://127.0.0.1:" + std::to_string(port_); }
     int Port() const { return port_; }
     const TestCertificates& Certificates() const { return certs_; }
-    account::AccountStore& Store() { return store_; }
+    account::AccountStore& Store() { return *store_; }
+    account::AccountServer& Server() { return server_; }
     void SetFault(Fault fault) { fault_ = fault; }
     // Every request answered with this HTTP status and kGrantingBody (a 204 without it).
     void SetStatus(int status) {
@@ -52,7 +55,7 @@ private:
     void Wait(double seconds);
 
     TestCertificates certs_;
-    account::AccountStore store_;
+    std::unique_ptr<account::AccountStore> store_;
     account::AccountServer server_;
     std::atomic<Fault> fault_{Fault::None};
     std::atomic<int> status_{200};

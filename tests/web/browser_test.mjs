@@ -329,7 +329,7 @@ describe('a player on a phone', { concurrency: false }, () => {
 
   test('a second tab shows that the game already runs', async () => {
     const second = await openGame(context, server.url + '/');
-    assert.deepEqual(await h.hook(second, 'state'), { running: false, refused: true, quit: false });
+    assert.deepEqual(await h.hook(second, 'state'), { running: false, refused: true, quit: false, importBox: 0, textInput: false });
     await shot(second, 'phone-11-second-tab');
     await second.close();
   });
@@ -367,13 +367,16 @@ describe('a player at a desktop browser', () => {
       await press(page, 'settings');
       await press(page, 'saveTextButton');
       await press(page, 'importBox');
+      // The click gives the box the keyboard in a frame of its own; a paste before it is only the clipboard's.
+      await h.waitFor(page, 'state', (s) => s.textInput, 'the import box taking the keyboard');
       const text = fs.readFileSync(path.join(golden, 'later_game.save.txt'), 'utf8');
       await page.evaluate((t) => navigator.clipboard.writeText(t), text);
       // Ctrl+V as the keyboard sends it, with the browser's paste that it sets off.
       await page.keyboard.down('Control');
       await page.keyboard.press('KeyV', { commands: ['paste'] });
       await page.keyboard.up('Control');
-      await h.sleep(300);
+      // The paste reaches the game in a later frame; a busy machine draws those late.
+      await h.waitFor(page, 'state', (s) => s.importBox > 0, 'the pasted text in the import box');
       await shot(page, 'desktop-02-pasted');
       await press(page, 'importButton');
       await h.waitFor(page, 'screens', (s) => s.Main.开始界面Visible, 'the title after the import');
@@ -488,12 +491,81 @@ describe('the battle screen', () => {
   });
 });
 
+describe('the pictures on a phone', () => {
+  // The atlases the page has fetched so far.
+  const fetched = (page) => page.evaluate(() => performance.getEntriesByType('resource')
+    .map((e) => new URL(e.name).pathname).filter((p) => p.includes('/atlas/')).map((p) => p.slice(p.lastIndexOf('/') + 1)));
+  const tab = (page, k) => h.tap(page, 45 + 90 * k, 465);
+
+  test('each page brings its atlas when it is first shown, and no plate stands in for a picture', async () => {
+    if (!fs.existsSync(path.join(dist, 'atlas'))) return;  // a build without the art sets
+    // Eight heroes in the party, the others on the bench, every page open, summons owned.
+    const work = fs.realpathSync(fs.mkdtempSync(path.join(os.tmpdir(), 'tomequest-pictures-')));
+    const state = { BossLv: 131, BossMaxLv: 500, Round: 2, GameStage: 25, HeroLv: [0, ...Array(40).fill(30)], Exp: 1e9,
+      TreasureHave: [3, 0, 0, 0, 0], TreasureAll: [5, 0, 0, 0, 0], YabouLv: [40, ...Array(14).fill(0), 12],
+      SummonLv: [0, ...Array(9).fill(1)] };
+    fs.writeFileSync(path.join(work, 'state.json'), JSON.stringify(state));
+    execFileSync(sim, ['--data-dir', work, '--state', path.join(work, 'state.json'), '--save'], { stdio: 'ignore' });
+    const saveText = fs.readFileSync(path.join(work, 'Save/SaveDataV2.sav'), 'utf8');
+    fs.rmSync(work, { recursive: true, force: true });
+    const context = await browser.browser.createBrowserContext();
+    try {
+      const page = await openGame(context, server.url + '/');
+      assert.deepEqual(await fetched(page), [], 'the title screen needs no atlas');
+      await press(page, 'allowOk');
+      await press(page, 'newGame');
+      await h.waitFor(page, 'screens', (s) => s.Help.teach.visible, 'the opening tutorial');
+      await dismiss(page);
+      await importText(page, saveText);
+      await continueGame(page);
+      await dismiss(page);
+      const arrived = async (name) => {
+        for (let i = 0; i < 50 && !(await fetched(page)).includes(name); i++) await h.sleep(100);
+        assert.ok((await fetched(page)).includes(name), `${name} fetched`);
+      };
+      await arrived('flare-heroes.png');
+      await arrived('flare-bosses.png');
+      assert.ok(!(await fetched(page)).includes('icons-skills.png'), 'the skill icons wait for the skill page');
+      await h.sleep(500);
+      await shot(page, 'pictures-01-battle-and-heroes');
+      await tab(page, 1);
+      await arrived('icons-skills.png');
+      await h.sleep(300);
+      await shot(page, 'pictures-02-skills');
+      await tab(page, 3);
+      await arrived('icons-artifacts.png');
+      await h.sleep(300);
+      await shot(page, 'pictures-03-artifacts');
+      await tab(page, 4);
+      await arrived('icons-summons.png');
+      await h.sleep(300);
+      await shot(page, 'pictures-04-summons');
+      await press(page, 'box0');
+      await arrived('icons-treasures.png');
+      await h.sleep(300);
+      await shot(page, 'pictures-05-treasure-box');
+      figures.atlasesFetched = await fetched(page);
+      const { fallbacks } = await h.hook(page, 'pictures');
+      assert.equal(fallbacks, 0, 'generated plates drawn where the atlas has pictures');
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe('the download', () => {
-  test('the first load stays within 12 MB', async () => {
+  test('the first load stays within 12 MB; the atlases, fetched later, within 8 MB', async () => {
     const size = (f) => fs.statSync(path.join(dist, f)).size;
-    const files = fs.readdirSync(dist);
+    const files = fs.readdirSync(dist).filter((f) => fs.statSync(path.join(dist, f)).isFile());
     const total = files.reduce((a, f) => a + size(f), 0);
-    figures.downloadBytes = { wasm: size('tomequest.wasm'), data: size('tomequest.data'), js: size('tomequest.js'), total };
+    const atlasDir = path.join(dist, 'atlas');
+    const atlases = fs.existsSync(atlasDir) ? fs.readdirSync(atlasDir).filter((f) => f.endsWith('.png')) : [];
+    const atlasBytes = Object.fromEntries(atlases.map((f) => [f, size(path.join('atlas', f))]));
+    const atlasTotal = Object.values(atlasBytes).reduce((a, b) => a + b, 0);
+    figures.downloadBytes = { wasm: size('tomequest.wasm'), data: size('tomequest.data'), js: size('tomequest.js'),
+      other: total - size('tomequest.wasm') - size('tomequest.data') - size('tomequest.js'), total,
+      atlases: atlasBytes, atlasTotal };
     assert.ok(total <= 12 * 1024 * 1024, `${total} bytes`);
+    assert.ok(atlasTotal <= 8 * 1024 * 1024, `atlases ${atlasTotal} bytes`);
   });
 });

@@ -24,5 +24,8 @@ inline constexpr std::string_view kLoginRefused = "登录失败：用户名与�
 inline constexpr std::string_view kBadQuery = "请求无效：用户名或设备识别号的格式不正确";
 inline constexpr std::string_view kNoUsesLeft = "免广告次数已用完";
 inline constexpr std::string_view kNoSuchAccount = "账号无效，请重新登录";
+// Bodies of answers the game does not read (their status is not 2xx), for other clients.
+inline constexpr std::string_view kTooManyRequests = "请求过于频繁，请稍后再试";
+inline constexpr std::string_view kStoreUnavailable = "服务暂时不可用，请稍后再试";
 
 }  // namespace tq::account

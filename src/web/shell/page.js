@@ -70,6 +70,7 @@ window.tomequest = {
   state() { return this.json('state'); },       // running, refused or quit
   frameTimes() { return this.json('frame_times') || []; },  // ms of each App::Frame, latest last
   simResult() { return this.json('sim_result'); },          // a ?sim= run: exit code and output
+  pictures() { return this.json('pictures'); },  // generated plates drawn where the atlas has pictures
   storage() {
     const s = Module.tqStorage;
     return { flushes: s.flushes, failures: s.failures, running: s.running || s.scheduled, persisted: s.persisted };
