@@ -17,6 +17,7 @@
 #include "app/treasure_art.h"
 #include "combat/boss_content.h"
 #include "combat/summon_actives.h"
+#include "core/currency.h"
 #include "core/game_data.h"
 #include "core/registry.h"
 #include "summons/blue_magic_table.h"
@@ -24,7 +25,6 @@
 #include "treasure/treasure.h"
 #include "treasure/treasure_catalogue.h"
 #include "upgrades/artifact_catalogue.h"
-#include "upgrades/currency.h"
 #include "upgrades/skill_table.h"
 
 namespace tq::app {
