@@ -6,9 +6,12 @@
 
 namespace tq::sim {
 
-BalanceReport::BalanceReport(std::ostream& out) : out_(out) {
+BalanceReport::BalanceReport(std::ostream& out, const Policy* policy) : out_(out), policy_(policy) {
     out_ << "sim_seconds,play_time,round,hard,boss_level,boss_max_level,exp,hero_levels,skill_levels,"
-            "damage_per_second\n";
+            "damage_per_second";
+    if (policy_)
+        for (const CurrencyColumn& c : kCurrencies) out_ << ',' << c.name << "_held," << c.name << "_spent";
+    out_ << '\n';
 }
 
 void BalanceReport::AfterStep(session::Session& session) {
@@ -26,8 +29,14 @@ void BalanceReport::AfterStep(session::Session& session) {
         skillLevels = std::accumulate(levels->begin(), levels->end(), skillLevels);
     const auto old = out_.precision(17);
     out_ << nextMinute_ << ',' << d.PlayTime << ',' << d.Round << ',' << d.Hard << ',' << d.BossLv << ','
-         << d.BossMaxLv << ',' << d.Exp << ',' << heroLevels << ',' << skillLevels << ',' << damage / 60
-         << '\n';
+         << d.BossMaxLv << ',' << d.Exp << ',' << heroLevels << ',' << skillLevels << ',' << damage / 60;
+    if (policy_) {
+        const Amounts held = HeldNow(d);
+        const Amounts& spent = policy_->Spent().Total();
+        for (size_t i = 0; i < held.size(); ++i) out_ << ',' << held[i] << ',' << spent[i] - spentAtLastRow_[i];
+        spentAtLastRow_ = spent;
+    }
+    out_ << '\n';
     out_.precision(old);
     nextMinute_ += 60;
 }
