@@ -17,7 +17,10 @@ namespace tq::sim {
 //   hero_levels   the sum of all hero levels; skill_levels the sum of all skill levels
 //   damage_per_second   damage the bosses took over the minute (strikes and taps), per second
 // and, given the policy that plays, for each currency of spending.h in its order:
-//   <currency>_held, <currency>_spent   held at the row, and what the policy paid in it over the minute
+//   <currency>_held, <currency>_spent, <currency>_cheapest   held at the row, what the policy
+//       paid in it over the minute, and the cheapest price in it of anything listed (0: none)
+//   artifact_levels (special ones included), max_artifact_level (ordinary), summon_levels,
+//   hero_skill_levels, blue_magic_levels   the sums of those levels
 class BalanceReport : public session::StepObserver {
 public:
     explicit BalanceReport(std::ostream& out, const Policy* policy = nullptr);

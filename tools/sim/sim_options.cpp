@@ -13,6 +13,7 @@ namespace tq::sim {
 
 const char* const kSimUsage =
     "usage: tomequest-sim (--title | --new | --continue | --state FILE | --script FILE) [options]\n"
+    "       tomequest-sim sweep --out DIR [options]   (runs seeds in parallel; see its usage)\n"
     "  --data-dir DIR   app data directory (default: the current directory)\n"
     "  --title          stay at the title screen (a script presses its buttons)\n"
     "  --new            start a new game as the title's buttons do (none where a save is)\n"
