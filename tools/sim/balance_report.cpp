@@ -15,7 +15,8 @@ BalanceReport::BalanceReport(std::ostream& out, const Policy* policy) : out_(out
     if (policy_) {
         for (const CurrencyColumn& c : kCurrencies)
             out_ << ',' << c.name << "_held," << c.name << "_spent," << c.name << "_cheapest";
-        out_ << ",artifact_levels,max_artifact_level,summon_levels,hero_skill_levels,blue_magic_levels";
+        out_ << ",artifact_levels,max_artifact_level,summon_levels,hero_skill_levels,blue_magic_levels,"
+                "start_item_level,boss_start_level";
     }
     out_ << '\n';
 }
@@ -49,7 +50,8 @@ void BalanceReport::AfterStep(session::Session& session) {
         const int64_t artifacts =
             sum(d.ArtifactsLv) + sum(d.UrsaMajorLv) + sum(d.ZodiacLv) + sum(d.PtolemyLv);
         out_ << ',' << artifacts << ',' << *std::max_element(d.ArtifactsLv.begin(), d.ArtifactsLv.end()) << ','
-             << sum(d.SummonLv) << ',' << heroSkills << ',' << sum(d.BlueMagicLv);
+             << sum(d.SummonLv) << ',' << heroSkills << ',' << sum(d.BlueMagicLv) << ',' << d.YabouLv[0] << ','
+             << d.BossStartLv;
     }
     out_ << '\n';
     out_.precision(old);

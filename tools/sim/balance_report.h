@@ -21,6 +21,8 @@ namespace tq::sim {
 //       paid in it over the minute, and the cheapest price in it of anything listed (0: none)
 //   artifact_levels (special ones included), max_artifact_level (ordinary), summon_levels,
 //   hero_skill_levels, blue_magic_levels   the sums of those levels
+//   start_item_level   the level of Ambition item 0 (11 offers start level 51)
+//   boss_start_level   the level the run started at
 class BalanceReport : public session::StepObserver {
 public:
     explicit BalanceReport(std::ostream& out, const Policy* policy = nullptr);
