@@ -15,6 +15,9 @@ ctest --preset asan -LE window -j"$jobs"
 cmake --preset release -DTOMEQUEST_WERROR=ON >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -L window --no-tests=ignore
+# The balance workbench on the release build: two days of the whole-game policy (about 12 s)
+# and the charts of a small sweep.
+ctest --preset release -R 'BalanceWorkbenchTest|plot_script'
 
 # The browser build: its wasm unit tests, and headless Chromium playing the page.
 bash scripts/web_test.sh
