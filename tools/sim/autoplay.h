@@ -162,7 +162,8 @@ private:
 //      special tab's three sub-lists included), on the summon page the summon list and blue
 //      magic (paid in Exp, at most 10% of it per round), and every party hero's hero skills
 //      (its job panel's hero-skill panel); on each list, the accepted level of the best worth
-//      is bought, again and again (at most 100 a list).
+//      is bought, again and again (at most 100 a list). Then the tome stones of a kind (1 to 4)
+//      that buys nothing listed are exchanged on the stock list, 100 for one of the next kind.
 //  W4. Ambition: the start-level item 0 first whenever it is affordable (its level 11 offers
 //      start level 51, so that a reset no longer starts at boss 1), then the Ambition, Road and
 //      Leadership items by worth, levels the statistics do not show by price.
@@ -207,6 +208,7 @@ private:
     double Worth(const Game& g, const Offer& offer);
     void FireSummonActives(session::Session& session);
     void ArtifactRound(session::Session& session);
+    void ExchangeIdleStones(session::Session& session);
     void SummonRound(session::Session& session);
     void HeroSkillRound(session::Session& session);
 

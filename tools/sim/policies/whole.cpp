@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "autoplay.h"
+#include "cheapest_prices.h"
 #include "session/session.h"
 #include "stats_probe.h"
 #include "upgrades/artifact_catalogue.h"
@@ -142,6 +143,7 @@ void WholeGame::SpendTheRest(session::Session& session) {
     if (!roundThisSecond_) return;
     nextRound_ = session.Seconds() + kRoundSeconds;
     ArtifactRound(session);
+    ExchangeIdleStones(session);
     CloseWhatLiesOver(session);
     SummonRound(session);
     CloseWhatLiesOver(session);
@@ -200,6 +202,25 @@ void WholeGame::ArtifactRound(session::Session& session) {
             });
         }
     }
+}
+
+void WholeGame::ExchangeIdleStones(session::Session& session) {
+    // Stones of a kind that buys nothing listed go up to the next kind, 100 for one.
+    const Game& g = session.game();
+    if (!g.tactics.ArtifactPageOpen()) return;
+    const Amounts cheapest = CheapestPrices(g);
+    const Command stockList = cmd::StoneListMenuOpen{};
+    for (int32_t type = 1; type <= 4; ++type) {
+        if (cheapest[static_cast<size_t>(CurrencyIndex(type))] > 0) continue;
+        if (g.gameData.TomeStone[static_cast<size_t>(type)] < 100) continue;
+        if (!g.tactics.StoneListOnScreen() && !(Accepted(g, stockList) && session.Apply(stockList))) return;
+        for (int32_t times : {100, 10, 1}) {
+            const Command exchange = cmd::TomeStoneChange{type, times};
+            for (int n = 0; n < kPurchasesPerSecond && Accepted(g, exchange); ++n)
+                if (!Buy(session, exchange)) break;
+        }
+    }
+    if (g.tactics.StoneListOnScreen()) session.Apply(stockList);
 }
 
 void WholeGame::SummonRound(session::Session& session) {
