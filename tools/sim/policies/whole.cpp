@@ -51,6 +51,31 @@ void NextLevel(GameData& d, const Purchase& p) {
 
 int KindKey(Purchase::Kind kind) { return kind == Purchase::Kind::Hero ? 0 : 1; }
 
+
+// What a list price says: an amount and its currency's code.
+struct Priced {
+    double amount;
+    int32_t code;
+};
+
+// The levels of ids first..last that Query accepts now: `press` gives an id's button (nullopt:
+// not on this list), `price` its price, `level` the record's level that the press raises.
+template <class Press, class Price, class Level>
+std::vector<WholeGame::Offer> OffersOf(const Game& g, int32_t first, int32_t last, Press press, Price price,
+                                       Level level) {
+    std::vector<WholeGame::Offer> offers;
+    for (int32_t id = first; id <= last; ++id) {
+        const std::optional<Command> p = press(id);
+        if (!p || !Accepted(g, *p)) continue;
+        const Priced c = price(id);
+        offers.push_back({*p, c.amount, c.code, [level, id](GameData& d) { ++level(d, id); }});
+    }
+    return offers;
+}
+
+Priced Of(CurrencyPrice p) { return {static_cast<double>(p.amount), p.code}; }
+
+int32_t& At(Int32Array& levels, int32_t id) { return levels[static_cast<size_t>(id)]; }
 }  // namespace
 
 void WholeGame::BuyWithExp(session::Session& session) {
@@ -159,6 +184,7 @@ void WholeGame::FireSummonActives(session::Session& session) {
     }
 }
 
+
 void WholeGame::ArtifactRound(session::Session& session) {
     if (!OpenPage(session, kArtifactPage)) return;
     const Game& g = session.game();
@@ -171,16 +197,14 @@ void WholeGame::ArtifactRound(session::Session& session) {
         }
         if (tab != kSpecialTab) {
             artifacts_ += BuyFromList(session, [&g, tab] {
-                std::vector<Offer> offers;
-                for (int32_t id = 0; id < kArtifactCount; ++id) {
-                    if (g.tactics.artifactScreen.rows[static_cast<size_t>(id)].tab != tab) continue;
-                    const Command press = cmd::ArtifactsLvUp{id};
-                    if (!Accepted(g, press)) continue;
-                    const CurrencyPrice price = g.tactics.ArtifactsLvUpCost(id);
-                    offers.push_back({press, static_cast<double>(price.amount), price.code,
-                                      [id](GameData& d) { ++d.ArtifactsLv[static_cast<size_t>(id)]; }});
-                }
-                return offers;
+                return OffersOf(
+                    g, 0, kArtifactCount - 1,
+                    [&g, tab](int32_t id) -> std::optional<Command> {
+                        if (g.tactics.artifactScreen.rows[static_cast<size_t>(id)].tab != tab) return std::nullopt;
+                        return cmd::ArtifactsLvUp{id};
+                    },
+                    [&g](int32_t id) { return Of(g.tactics.ArtifactsLvUpCost(id)); },
+                    [](GameData& d, int32_t id) -> int32_t& { return At(d.ArtifactsLv, id); });
             });
             continue;
         }
@@ -188,17 +212,13 @@ void WholeGame::ArtifactRound(session::Session& session) {
             if (!s.subListVisible[static_cast<size_t>(set)]) continue;
             if (s.subList != set && !session.Apply(cmd::ArtifactsSPMenuSelect{set})) continue;
             artifacts_ += BuyFromList(session, [&g, set] {
-                std::vector<Offer> offers;
-                for (int32_t id = 0; SpecialRowExists(id, set); ++id) {
-                    const Command press = cmd::ArtifactsSPLvUp{id, set};
-                    if (!Accepted(g, press)) continue;
-                    const CurrencyPrice price = g.tactics.ArtifactsSPLvUpCost(id, set);
-                    offers.push_back({press, static_cast<double>(price.amount), price.code, [id, set](GameData& d) {
-                                          Int32Array& lv = set == 1 ? d.UrsaMajorLv : set == 2 ? d.ZodiacLv : d.PtolemyLv;
-                                          ++lv[static_cast<size_t>(id)];
-                                      }});
-                }
-                return offers;
+                return OffersOf(
+                    g, 0, kSpecialRows[static_cast<size_t>(set)] - 1,
+                    [set](int32_t id) -> std::optional<Command> { return cmd::ArtifactsSPLvUp{id, set}; },
+                    [&g, set](int32_t id) { return Of(g.tactics.ArtifactsSPLvUpCost(id, set)); },
+                    [set](GameData& d, int32_t id) -> int32_t& {
+                        return At(set == 1 ? d.UrsaMajorLv : set == 2 ? d.ZodiacLv : d.PtolemyLv, id);
+                    });
             });
         }
     }
@@ -229,28 +249,22 @@ void WholeGame::SummonRound(session::Session& session) {
     if (!g.summon.MenuOnScreen(1) && !session.Apply(cmd::SummonMenuSelect{1})) return;
     if (g.summon.screen.翻页层 && g.summon.NowPage != 0) session.Apply(cmd::SummonPage{0});
     summons_ += BuyFromList(session, [&g] {
-        std::vector<Offer> offers;
-        for (int32_t id = 1; id <= 31; ++id) {
-            const Command press = cmd::SummonLvUp{id};
-            if (!Accepted(g, press)) continue;
-            const SummonPrice price = g.summon.SummonLvUpCost(id);
-            offers.push_back({press, static_cast<double>(price.price), price.currency,
-                              [id](GameData& d) { ++d.SummonLv[static_cast<size_t>(id)]; }});
-        }
-        return offers;
+        return OffersOf(
+            g, 1, 31, [](int32_t id) -> std::optional<Command> { return cmd::SummonLvUp{id}; },
+            [&g](int32_t id) {
+                const SummonPrice p = g.summon.SummonLvUpCost(id);
+                return Priced{static_cast<double>(p.price), p.currency};
+            },
+            [](GameData& d, int32_t id) -> int32_t& { return At(d.SummonLv, id); });
     });
     if (!g.main.screen.sysMenu.Menu4_3 || !session.Apply(cmd::SummonMenuSelect{3})) return;
     blueMagic_ += BuyFromList(
         session,
         [&g] {
-            std::vector<Offer> offers;
-            for (int32_t id = 0; id <= Summon::BlueMagicMax; ++id) {
-                const Command press = cmd::BlueMagicLvUp{id};
-                if (!Accepted(g, press)) continue;
-                offers.push_back({press, g.summon.BlueMagicLvUpCost(id), kExpCode,
-                                  [id](GameData& d) { ++d.BlueMagicLv[static_cast<size_t>(id)]; }});
-            }
-            return offers;
+            return OffersOf(
+                g, 0, Summon::BlueMagicMax, [](int32_t id) -> std::optional<Command> { return cmd::BlueMagicLvUp{id}; },
+                [&g](int32_t id) { return Priced{g.summon.BlueMagicLvUpCost(id), kExpCode}; },
+                [](GameData& d, int32_t id) -> int32_t& { return At(d.BlueMagicLv, id); });
         },
         kBlueMagicShare);
 }
@@ -269,16 +283,11 @@ void WholeGame::HeroSkillRound(session::Session& session) {
         }
         if (session.Apply(cmd::ShowAllHeroSkillList{})) {
             heroSkills_ += BuyFromList(session, [&g, hero] {
-                std::vector<Offer> offers;
-                for (int32_t skill = 0; skill <= HeroData::HeroSkillMax; ++skill) {
-                    const Command press = cmd::HeroSkillLvUp{skill};
-                    if (!Accepted(g, press)) continue;
-                    const CurrencyPrice price = g.heroData.HeroSkillLvUpCost(hero, skill);
-                    offers.push_back({press, static_cast<double>(price.amount), price.code, [hero, skill](GameData& d) {
-                                          ++d.HeroSkill[static_cast<size_t>(hero)][static_cast<size_t>(skill)];
-                                      }});
-                }
-                return offers;
+                return OffersOf(
+                    g, 0, HeroData::HeroSkillMax,
+                    [](int32_t skill) -> std::optional<Command> { return cmd::HeroSkillLvUp{skill}; },
+                    [&g, hero](int32_t skill) { return Of(g.heroData.HeroSkillLvUpCost(hero, skill)); },
+                    [hero](GameData& d, int32_t skill) -> int32_t& { return At(d.HeroSkill[static_cast<size_t>(hero)], skill); });
             });
         }
         CloseWhatLiesOver(session);
@@ -303,40 +312,28 @@ void WholeGame::BuyWithAmbition(session::Session& session) {
                         startPrice <= kStartItemReach * g.gameData.Yabou;
     if (!saving) {
         const int n = BuyFromList(session, [&g] {
-            std::vector<Offer> offers;
-            for (int32_t id = 1; id <= Tactics::YabouMax; ++id) {
-                const Command press = cmd::YabouLvUp{id};
-                if (!Accepted(g, press)) continue;
-                offers.push_back({press, g.tactics.YabouLvUpCost(id), 0,
-                                  [id](GameData& d) { ++d.YabouLv[static_cast<size_t>(id)]; }});
-            }
-            return offers;
+            return OffersOf(
+                g, 1, Tactics::YabouMax, [](int32_t id) -> std::optional<Command> { return cmd::YabouLvUp{id}; },
+                [&g](int32_t id) { return Priced{g.tactics.YabouLvUpCost(id), currency::kYabou}; },
+                [](GameData& d, int32_t id) -> int32_t& { return At(d.YabouLv, id); });
         });
         trees_ += n;
         for (int k = 0; k < n; ++k) CountAmbitionPurchase();
     }
     if (session.Apply(cmd::YabouMenuSelect{2})) {
         trees_ += BuyFromList(session, [&g] {
-            std::vector<Offer> offers;
-            for (int32_t id = 0; id <= Tactics::LeaderNumMax; ++id) {
-                const Command press = cmd::LeaderLvUp{id};
-                if (!Accepted(g, press)) continue;
-                offers.push_back({press, g.tactics.LeaderLvUpCost(id), kLeaderCode,
-                                  [id](GameData& d) { ++d.LeaderLv[static_cast<size_t>(id)]; }});
-            }
-            return offers;
+            return OffersOf(
+                g, 0, Tactics::LeaderNumMax, [](int32_t id) -> std::optional<Command> { return cmd::LeaderLvUp{id}; },
+                [&g](int32_t id) { return Priced{g.tactics.LeaderLvUpCost(id), kLeaderCode}; },
+                [](GameData& d, int32_t id) -> int32_t& { return At(d.LeaderLv, id); });
         });
     }
     if (!saving && g.main.screen.sysMenu.Menu5_3 && session.Apply(cmd::YabouMenuSelect{3})) {
         trees_ += BuyFromList(session, [&g] {
-            std::vector<Offer> offers;
-            for (int32_t id = 0; id <= Tactics::RoadNumMax; ++id) {
-                const Command press = cmd::RoadLvUp{id};
-                if (!Accepted(g, press)) continue;
-                offers.push_back({press, g.tactics.RoadLvUpCost(id), 0,
-                                  [id](GameData& d) { ++d.RoadLv[static_cast<size_t>(id)]; }});
-            }
-            return offers;
+            return OffersOf(
+                g, 0, Tactics::RoadNumMax, [](int32_t id) -> std::optional<Command> { return cmd::RoadLvUp{id}; },
+                [&g](int32_t id) { return Priced{g.tactics.RoadLvUpCost(id), currency::kYabou}; },
+                [](GameData& d, int32_t id) -> int32_t& { return At(d.RoadLv, id); });
         });
     }
     CloseWhatLiesOver(session);
