@@ -183,6 +183,10 @@ TEST(BalanceWorkbenchTest, MilestonesAreReadFromTheReport) {
     // Ambition is short in the three rows after it was first held, Exp in two.
     EXPECT_EQ(m->bottleneck, "ambition");
     EXPECT_EQ(m->bottleneckMinutes, 3);
+    EXPECT_EQ(m->minutes, 4);
+    ASSERT_EQ(m->shortMinutes.size(), currencies.size());
+    EXPECT_EQ(m->shortMinutes[0], 2);  // exp
+    EXPECT_EQ(m->shortMinutes[4], 0);  // stone1, never held
 
     std::istringstream bare("sim_seconds,play_time,round\n60,60,1\n");
     EXPECT_FALSE(ReadMilestones(bare, error));

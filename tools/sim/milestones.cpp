@@ -69,6 +69,7 @@ std::optional<RunMilestones> ReadMilestones(std::istream& csv, std::string& erro
     while (std::getline(csv, line)) {
         const auto cells = Cells(line);
         if (cells.size() != header.size()) continue;
+        ++m.minutes;
         auto at = [&](int c) { return Number(cells[static_cast<size_t>(c)]); };
         const double hours = at(playTime) / 3600;
         auto reach = [&](size_t milestone, bool reached) {
@@ -93,6 +94,7 @@ std::optional<RunMilestones> ReadMilestones(std::istream& csv, std::string& erro
             if (everHeld[i] && price > 0 && h < price) ++shortMinutes[i];
         }
     }
+    m.shortMinutes.assign(shortMinutes.begin(), shortMinutes.end());
     for (size_t i = 0; i < kCurrencies.size(); ++i)
         if (shortMinutes[i] > m.bottleneckMinutes) {
             m.bottleneckMinutes = shortMinutes[i];
@@ -104,11 +106,15 @@ std::optional<RunMilestones> ReadMilestones(std::istream& csv, std::string& erro
 void WriteSummary(std::ostream& csv, const std::vector<std::pair<uint32_t, RunMilestones>>& runs) {
     csv << "seed";
     for (auto name : kMilestones) csv << ',' << name << "_hours";
-    csv << ",bottleneck,bottleneck_minutes\n";
+    csv << ",bottleneck,bottleneck_minutes,minutes";
+    for (const CurrencyColumn& c : kCurrencies) csv << ',' << c.name << "_short_minutes";
+    csv << '\n';
     for (const auto& [seed, m] : runs) {
         csv << seed;
         for (const auto& h : m.hours) csv << ',' << Hours(h);
-        csv << ',' << m.bottleneck << ',' << m.bottleneckMinutes << '\n';
+        csv << ',' << m.bottleneck << ',' << m.bottleneckMinutes << ',' << m.minutes;
+        for (int64_t n : m.shortMinutes) csv << ',' << n;
+        csv << '\n';
     }
 }
 
@@ -127,6 +133,17 @@ void PrintSpread(std::ostream& out, const std::vector<std::pair<uint32_t, RunMil
         }
         out << '\n';
     }
+    // How long each currency was short, as a median share of the runs' minutes.
+    out << "held below its cheapest purchase (median share of the minutes):";
+    for (size_t i = 0; i < kCurrencies.size(); ++i) {
+        std::vector<double> shares;
+        for (const auto& [seed, m] : runs)
+            if (m.minutes > 0 && i < m.shortMinutes.size())
+                shares.push_back(static_cast<double>(m.shortMinutes[i]) / static_cast<double>(m.minutes));
+        const double share = shares.empty() ? 0 : Median(shares);
+        if (share > 0) out << ' ' << kCurrencies[i].name << ' ' << std::lround(share * 100) << '%';
+    }
+    out << '\n';
     std::map<std::string, int> named;
     for (const auto& [seed, m] : runs)
         if (!m.bottleneck.empty()) ++named[m.bottleneck];

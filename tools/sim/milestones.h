@@ -23,6 +23,9 @@ struct RunMilestones {
     // minutes (counted once it had been held at all); empty when none ever did.
     std::string bottleneck;
     int64_t bottleneckMinutes = 0;
+    // Per currency of spending.h, those minutes, and the minutes of the report.
+    std::vector<int64_t> shortMinutes;
+    int64_t minutes = 0;
 };
 
 // Reads a report; nullopt (with `error`) when it lacks the columns.
