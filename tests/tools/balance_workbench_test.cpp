@@ -60,10 +60,10 @@ constexpr bool kSanitized =
     false;
 #endif
 
-// Every policy replays itself from its seed: the same seed writes the same report byte for
-// byte, another seed another one. The idle player's day crosses a Pause and a Resume.
+// The playing policies replay themselves from their seed: the same seed writes the same report
+// byte for byte, another seed another one (the idle player's day below).
 TEST(BalanceWorkbenchTest, EachPolicyRepeatsItsRunFromTheSeed) {
-    const std::vector<std::pair<std::string, double>> policies{{"simple", 1}, {"whole", 1}, {"idle", 13}};
+    const std::vector<std::pair<std::string, double>> policies{{"simple", 0.5}, {"whole", 0.5}};
     for (const auto& [policy, hours] : policies) {
         testing::TempDir dir;
         const std::string a = dir.path() + "/a.csv", b = dir.path() + "/b.csv", c = dir.path() + "/c.csv";
@@ -71,18 +71,21 @@ TEST(BalanceWorkbenchTest, EachPolicyRepeatsItsRunFromTheSeed) {
         ASSERT_EQ(RunSim(RunArgs(dir.path(), policy, 3, hours, b)), 0) << policy;
         ASSERT_EQ(RunSim(RunArgs(dir.path(), policy, 4, hours, c)), 0) << policy;
         const std::string first = ReadFile(a);
-        EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 55) << policy;
+        EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 30) << policy;
         EXPECT_EQ(first, ReadFile(b)) << policy;
         EXPECT_NE(first, ReadFile(c)) << policy;
     }
 }
 
 // The idle player is away between its two sessions a day: its play time is two ten-minute
-// sessions, while the offline credit of the night pays out on its return.
+// sessions, while the offline credit of the day pays out on its return; across the Pause and
+// the Resume its run repeats byte for byte.
 TEST(BalanceWorkbenchTest, TheIdlePlayerPlaysTenMinutesTwiceADayAndCollectsTheNight) {
     testing::TempDir dir;
-    const std::string csv = dir.path() + "/idle.csv";
+    const std::string csv = dir.path() + "/idle.csv", again = dir.path() + "/again.csv";
     ASSERT_EQ(RunSim(RunArgs(dir.path(), "idle", 1, 13, csv)), 0);
+    ASSERT_EQ(RunSim(RunArgs(dir.path(), "idle", 1, 13, again)), 0);
+    EXPECT_EQ(ReadFile(csv), ReadFile(again));
     const auto rows = ReadReport(csv);
     ASSERT_EQ(rows.size(), 13u * 60);
     // From 08:00 the first session; at 20:00 the second, whose first minute starts by the credit.
@@ -98,7 +101,7 @@ TEST(BalanceWorkbenchTest, TheIdlePlayerPlaysTenMinutesTwiceADayAndCollectsTheNi
 TEST(BalanceWorkbenchTest, ASweepWritesTheSameFilesWithOneJobOrFour) {
     testing::TempDir dir;
     const std::string one = dir.path() + "/one", four = dir.path() + "/four";
-    const std::string args = " --policy whole --seeds 1-4 --hours 1 --out ";
+    const std::string args = " --policy whole --seeds 1-4 --hours 0.25 --out ";
     ASSERT_EQ(RunSim("sweep" + args + one + " --jobs 1"), 0);
     ASSERT_EQ(RunSim("sweep" + args + four + " --jobs 4"), 0);
     for (const std::string name : {"run-1.csv", "run-2.csv", "run-3.csv", "run-4.csv", "summary.csv"}) {

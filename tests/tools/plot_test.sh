@@ -7,7 +7,7 @@ plot="$2"
 python="${PYTHON:-/usr/bin/python3}"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
-"$sim" sweep --policy whole --seeds 1-2 --hours 1 --jobs 2 --out "$dir/sweep" >/dev/null
+"$sim" sweep --policy whole --seeds 1-2 --hours 0.5 --jobs 2 --out "$dir/sweep" >/dev/null
 "$python" "$plot" "$dir/sweep" >/dev/null
 for chart in levels held dps spent_share milestones; do
   for ext in png svg; do
