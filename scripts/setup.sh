@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git python3
+  build-essential cmake pkg-config git python3 python3-matplotlib
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libdouble-conversion-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   libpq-dev postgresql

@@ -17,10 +17,14 @@ stage "sanitizer build and tests"
 
 # The real-window tests run the release game under Xvfb.
 cmake --preset release -DTOMEQUEST_WERROR=ON >/dev/null
-# Only the programs the window and browser tests run: the sanitizer build ran every unit test.
-cmake --build --preset release -j"$jobs" --target tomequest tomequest-sim tomequest-account-service
+# Only the programs the window, workbench and browser tests run: the sanitizer build ran every
+# unit test.
+cmake --build --preset release -j"$jobs" --target tomequest tomequest-sim tomequest-account-service tests_tools
 ctest --preset release -L window --no-tests=ignore
-stage "release build and window tests"
+# The balance workbench on the release build: two days of the whole-game policy (about 12 s)
+# and the charts of a small sweep.
+ctest --preset release -R 'BalanceWorkbenchTest|plot_script'
+stage "release build, window tests and the balance workbench"
 
 # The browser build: its wasm unit tests, and headless Chromium playing the page.
 bash scripts/web_test.sh

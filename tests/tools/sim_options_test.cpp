@@ -60,6 +60,13 @@ TEST(SimOptionsTest, ReadsTheBalanceRunOptions) {
     EXPECT_FALSE(Parse({"--new"})->autoplay);
     EXPECT_EQ(Parse({"--new"})->resetAfter, 0);  // never resets
     EXPECT_EQ(Parse({"--new", "--autoplay", "--reset-after", "300"})->resetAfter, 300);
+    // A policy by name plays by itself; without one the simple policy plays.
+    EXPECT_EQ(o->policy, "simple");
+    const auto whole = Parse({"--new", "--policy", "whole", "--reset-after", "600"});
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(whole->autoplay);
+    EXPECT_EQ(whole->policy, "whole");
+    EXPECT_EQ(Parse({"--new", "--policy", "idle"})->policy, "idle");
 }
 
 TEST(SimOptionsTest, LeavesUnsetWhatAHeaderOrTheDefaultsFill) {
@@ -102,6 +109,10 @@ TEST(SimOptionsTest, RefusesBadArguments) {
         {"--new", "--autoplay", "--reset-after", "0"},
         {"--new", "--autoplay", "--reset-after", "-5"},
         {"--new", "--autoplay", "--reset-after", "soon"},
+        // Only the policies there are, and a policy plays without a script.
+        {"--new", "--policy", "greedy"},
+        {"--new", "--policy"},
+        {"--policy", "whole", "--script", "run.txt"},
         // More frames than a 64-bit count holds, or a clock run past its 64-bit ticks.
         {"--new", "--seconds", "1e300"},
         {"--new", "--seconds", "1e12", "--dt", "60"},

@@ -1,8 +1,10 @@
 #include "sim_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "autoplay.h"
 #include "core/date_time.h"
 #include "core/double_text.h"
 #include "platform/https_client.h"
@@ -11,6 +13,7 @@ namespace tq::sim {
 
 const char* const kSimUsage =
     "usage: tomequest-sim (--title | --new | --continue | --state FILE | --script FILE) [options]\n"
+    "       tomequest-sim sweep --out DIR [options]   (runs seeds in parallel; see its usage)\n"
     "  --data-dir DIR   app data directory (default: the current directory)\n"
     "  --title          stay at the title screen (a script presses its buttons)\n"
     "  --new            start a new game as the title's buttons do (none where a save is)\n"
@@ -35,11 +38,15 @@ const char* const kSimUsage =
     "  --autoplay       play by the balance policy (tools/sim/autoplay.h): each second close\n"
     "                   what lies over the screen, fire the ready active skills, tap five\n"
     "                   times and buy the cheapest hero or skill level the Exp pays for\n"
+    "  --policy NAME    play by the named policy (implies --autoplay): simple (the above),\n"
+    "                   whole (spends every currency by the worth of each purchase), idle\n"
+    "                   (opens the game at 08:00 and 20:00 for ten minutes, away between)\n"
     "  --reset-after S  with --autoplay: reset a run whose boss level has not risen for S\n"
     "                   seconds of play, at the highest start level offered, and spend the\n"
     "                   Ambition on the cheapest Ambition items (default: never reset)\n"
     "  --report FILE    write one CSV row per simulated minute: play time, boss level, Exp,\n"
-    "                   hero and skill levels, damage per second ('-': standard output)\n"
+    "                   hero and skill levels, damage per second, and with --autoplay each\n"
+    "                   currency held and spent that minute ('-': standard output)\n"
     "without a script the runner closes each tutorial panel as it opens, as a player reading on\n"
     "would (the battle stands still while one is shown)\n"
     "exit status: 0 done, 1 an output or the state file failed, 2 bad arguments or script,\n"
@@ -146,6 +153,13 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         } else if (a == "--ca") {
             if (!value(o.caFile)) return std::nullopt;
         } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--policy") {
+            if (!value(o.policy)) return std::nullopt;
+            if (std::find(kPolicyNames.begin(), kPolicyNames.end(), o.policy) == kPolicyNames.end()) {
+                error = "--policy takes simple, whole or idle";
+                return std::nullopt;
+            }
             o.autoplay = true;
         } else if (a == "--reset-after") {
             if (!value(v)) return std::nullopt;

@@ -27,6 +27,7 @@ struct SimOptions {
     std::optional<std::string> webHost;
     std::string caFile;
     bool autoplay = false;   // the balance policy presses the buttons (no script)
+    std::string policy = "simple";  // with autoplay: the policy by name (tools/sim/autoplay.h)
     double resetAfter = 0;   // with autoplay: reset a run stalled this many seconds (0: never)
     std::string reportFile;  // one CSV row per simulated minute; "-" for standard output
     std::string dumpFile;    // "-" for standard output

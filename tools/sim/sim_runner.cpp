@@ -220,8 +220,11 @@ int RunSim(const SimOptions& options, std::ostream& out) {
     if (const int code = Start(session, plan, files.DataDirectory(), log); code != 0) return code;
 
     std::vector<session::StepObserver*> observers;
-    Autoplay player(options.resetAfter);
-    if (options.autoplay) observers.push_back(&player);
+    std::unique_ptr<Policy> player;
+    if (options.autoplay) {
+        player = MakePolicy(options.policy, options.resetAfter);
+        observers.push_back(player.get());
+    }
     std::ofstream reportFile;
     std::optional<BalanceReport> report;
     if (!options.reportFile.empty()) {
@@ -232,7 +235,7 @@ int RunSim(const SimOptions& options, std::ostream& out) {
                 return 1;
             }
         }
-        report.emplace(options.reportFile == "-" ? out : reportFile);
+        report.emplace(options.reportFile == "-" ? out : reportFile, player.get());
         observers.push_back(&*report);
     }
     session.Run(plan.lines, plan.seconds, observers);

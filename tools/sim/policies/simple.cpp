@@ -35,6 +35,13 @@ std::optional<Purchase> CheapestPurchase(const Game& g, const std::set<int32_t>&
     return best;
 }
 
+Outcome Policy::Buy(session::Session& session, const Command& purchase) {
+    spent_.Before(session.game().gameData);
+    const Outcome outcome = session.Apply(purchase);
+    spent_.After(session.game().gameData);
+    return outcome;
+}
+
 void Autoplay::BeforeStep(session::Session& session) {
     if (session.Seconds() + 1e-9 >= nextSecond_) {
         nextSecond_ += 1;
@@ -56,9 +63,10 @@ void Autoplay::StartSecond(session::Session& session) {
     if (session.game().TopSurface() != InputSurface::Main) return;  // the title screen, say
     FireReadyActives(session);
     OpenBoxes(session);
-    BuyWhatExpPays(session);
+    BuyWithExp(session);
+    SpendTheRest(session);
     if (resetAfterStall_ <= 0) return;
-    BuyWhatAmbitionPays(session);
+    BuyWithAmbition(session);
     ResetWhenStalled(session);
 }
 
@@ -79,11 +87,7 @@ void Autoplay::ResetWhenStalled(session::Session& session) {
     if (g.main.screen.openPage != 1 && !session.Apply(cmd::MainMenuSelect{1})) return;
     if (g.skillData.screen.tab != 1 && !session.Apply(cmd::SkillMenuSelect{1})) return;
     if (!session.Apply(cmd::ShowReStartMenu{})) return;
-    const ReStartScreen& s = g.reStart.screen;
-    if (s.BossStartLvGrid) {
-        const auto last = static_cast<int32_t>(g.reStart.BossStartLvOptions.size()) - 1;
-        if (s.BossStartLvValue != last) session.Apply(cmd::BossStartLvSet{last});
-    }
+    ChooseRestart(session);
     if (!session.Apply(cmd::DoReStart{})) return;
     // A question in the reset's place: answered, then the confirm again.
     if (g.quiz.Showing()) {
@@ -93,6 +97,15 @@ void Autoplay::ResetWhenStalled(session::Session& session) {
     if (!g.reStart.ResetRunning()) return;
     ++resets_;
     bestLevel_ = 0;  // the next run's levels count from its start
+}
+
+void Autoplay::ChooseRestart(session::Session& session) {
+    const Game& g = session.game();
+    const ReStartScreen& s = g.reStart.screen;
+    if (s.BossStartLvGrid) {
+        const auto last = static_cast<int32_t>(g.reStart.BossStartLvOptions.size()) - 1;
+        if (s.BossStartLvValue != last) session.Apply(cmd::BossStartLvSet{last});
+    }
 }
 
 std::optional<int32_t> CheapestAmbitionItem(const Game& g) {
@@ -115,7 +128,7 @@ void Autoplay::BuyWhatAmbitionPays(session::Session& session) {
     for (int bought = 0; bought < kPurchasesPerSecond; ++bought) {
         const auto id = CheapestAmbitionItem(g);
         if (!id || !g.tactics.trees.yabou[static_cast<size_t>(*id)].visible) return;
-        if (!session.Apply(cmd::YabouLvUp{*id})) return;
+        if (!Buy(session, cmd::YabouLvUp{*id})) return;
         ++ambitionPurchases_;
     }
 }
@@ -207,7 +220,7 @@ void Autoplay::BuyWhatExpPays(session::Session& session) {
         }
         const Command buy = p->kind == Purchase::Kind::Hero ? Command{cmd::HeroLvUp{p->id}}
                                                             : Command{cmd::SkillLvUp{p->id}};
-        if (!session.Apply(buy)) return;
+        if (!Buy(session, buy)) return;
         ++purchases_;
         ++bought;
     }
