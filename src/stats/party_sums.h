@@ -94,16 +94,16 @@ constexpr double NoInOrderRows(double start, const StatLevels&) { return start; 
 // Every content table's rows grouped by the sum they feed, as one routine per sum: the scene
 // builds them from the tables (GroupedSums) and hands them to the statistics. Until then every
 // sum is empty.
-struct SumGroups {
-    std::array<WholeSumFn, kSumCount> whole = Filled<WholeSumFn>(&NoWholeRows);
-    std::array<InOrderSumFn, kSumCount> inOrder = Filled<InOrderSumFn>(&NoInOrderRows);
+template <class Fn>
+constexpr std::array<Fn, kSumCount> EverySum(Fn fn) {
+    std::array<Fn, kSumCount> out{};
+    for (Fn& f : out) f = fn;  // a loop: the browser build's library has no constexpr fill
+    return out;
+}
 
-    template <class Fn>
-    static constexpr std::array<Fn, kSumCount> Filled(Fn fn) {
-        std::array<Fn, kSumCount> out{};
-        out.fill(fn);
-        return out;
-    }
+struct SumGroups {
+    std::array<WholeSumFn, kSumCount> whole = EverySum<WholeSumFn>(&NoWholeRows);
+    std::array<InOrderSumFn, kSumCount> inOrder = EverySum<InOrderSumFn>(&NoInOrderRows);
 };
 
 // The sum routines of the given tables. At compile time the rows of all tables are laid out in
@@ -114,7 +114,8 @@ template <const auto&... Tables>
 class GroupedSums {
     static constexpr size_t kRows = (Tables.size() + ... + 0);
     static constexpr bool EveryRowFeedsASum() {
-        return (std::ranges::all_of(Tables, [](const SumRow& r) { return r.to < Sum::Count; }) && ...);
+        // std::all_of, not the ranges form, which the browser build's library lacks.
+        return (std::all_of(Tables.begin(), Tables.end(), [](const SumRow& r) { return r.to < Sum::Count; }) && ...);
     }
     static_assert(EveryRowFeedsASum(), "a row feeds no sum");
 
