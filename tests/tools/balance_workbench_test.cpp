@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,9 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "core/game_data.h"
 #include "milestones.h"
 #include "support/test_platform.h"
 
@@ -141,6 +145,39 @@ TEST(BalanceWorkbenchTest, TwoDaysOfTheWholeGamePolicyBuyEverythingAndResetAbove
         }
     }
     EXPECT_GT(higherStarts, 0);
+}
+
+// Heroes unlocked during the game start on the bench; the whole-game policy puts them into the
+// party through the formation editor once the look-ahead finds them stronger there, and a run
+// with those rearrangements still repeats from its seed. Seed 1 unlocks heroes 9 to 12 in its
+// second run, about five hours in. Release only: a few seconds there.
+TEST(BalanceWorkbenchTest, TheWholeGamePolicyPutsHeroesUnlockedLaterIntoTheParty) {
+    if (kSanitized) GTEST_SKIP() << "six simulated hours take minutes under the sanitizers";
+    testing::TempDir dir;
+    const std::string args = RunArgs(dir.path(), "whole", 1, 6, dir.path() + "/a.csv");
+    const std::string record = dir.path() + "/a.record", dump = dir.path() + "/a.json";
+    ASSERT_EQ(RunSim(args + " --record " + record + " --dump " + dump), 0);
+    const std::string againArgs = RunArgs(dir.path(), "whole", 1, 6, dir.path() + "/b.csv");
+    ASSERT_EQ(RunSim(againArgs + " --dump " + dir.path() + "/b.json"), 0);
+    EXPECT_EQ(ReadFile(dir.path() + "/a.csv"), ReadFile(dir.path() + "/b.csv"));
+    EXPECT_EQ(ReadFile(dump), ReadFile(dir.path() + "/b.json"));
+
+    const auto recordText = ReadFile(record);
+    EXPECT_NE(recordText.find(" SetFormationHero "), std::string::npos);
+    EXPECT_NE(recordText.find(" DoFormationSet"), std::string::npos);
+
+    const auto state = nlohmann::json::parse(ReadFile(dump));
+    const std::vector<int32_t> party = state.at("HeroSet").get<std::vector<int32_t>>();
+    const std::vector<int64_t> levels = state.at("HeroLv").get<std::vector<int64_t>>();
+    const GameData start;
+    std::vector<int32_t> joinedLater;
+    for (size_t area = 1; area <= 8; ++area) {
+        const int32_t hero = party.at(area);
+        if (hero <= 0) continue;
+        EXPECT_GE(levels.at(static_cast<size_t>(hero)), 1) << "area " << area;
+        if (std::find(start.HeroSet.begin(), start.HeroSet.end(), hero) == start.HeroSet.end()) joinedLater.push_back(hero);
+    }
+    EXPECT_FALSE(joinedLater.empty()) << "the party is still the starting one";
 }
 
 // The milestones of a report: the hours of play when each first came, and the currency held

@@ -168,7 +168,11 @@ private:
 //      start level 51, so that a reset no longer starts at boss 1), then the Ambition, Road and
 //      Leadership items by worth, levels the statistics do not show by price.
 //  W5. At a reset: the highest start level offered, and Hard once the screen offers it.
-// It does not rearrange the party (the formation editor has no automatic arrangement command).
+//  W6. At the start of a round, once per run and per number of unlocked heroes: the party is
+//      arranged anew (BetterParty: bench heroes tried in each area their class fits, the best
+//      of the look-ahead kept, up to four changes) and, when that differs from the party, put
+//      in through the formation editor (the hero page's third tab, each area's picker, the
+//      apply button), with only the picks Query accepts. The formation kind stays.
 class WholeGame : public Autoplay {
 public:
     static constexpr double kDefaultStall = 600;
@@ -184,6 +188,7 @@ public:
     int64_t BlueMagicLevels() const { return blueMagic_; }
     int64_t SummonActivesFired() const { return summonActives_; }
     int64_t TreeLevels() const { return trees_; }
+    int64_t Arrangements() const { return arrangements_; }
 
     // One level a list offers: the press that buys it, its price and currency, and the change
     // it makes to the record (for the look-ahead).
@@ -207,6 +212,7 @@ private:
     int BuyFromList(session::Session& session, const std::function<std::vector<Offer>()>& list, double share = 1);
     double Worth(const Game& g, const Offer& offer);
     void FireSummonActives(session::Session& session);
+    void ArrangeParty(session::Session& session);
     void ArtifactRound(session::Session& session);
     void ExchangeIdleStones(session::Session& session);
     void SummonRound(session::Session& session);
@@ -222,6 +228,8 @@ private:
     int64_t blueMagic_ = 0;
     int64_t summonActives_ = 0;
     int64_t trees_ = 0;
+    int64_t arrangements_ = 0;
+    std::pair<int64_t, int64_t> arrangedFor_{-1, -1};  // (run, unlocked heroes) last arranged for
 };
 
 // The policy `idle`, a player who opens the game twice a day: at 08:00 and 20:00 of the device

@@ -3,6 +3,7 @@
 
 #include "autoplay.h"
 #include "cheapest_prices.h"
+#include "party_search.h"
 #include "session/session.h"
 #include "stats_probe.h"
 #include "upgrades/artifact_catalogue.h"
@@ -167,6 +168,7 @@ void WholeGame::SpendTheRest(session::Session& session) {
     roundThisSecond_ = session.Seconds() >= nextRound_;
     if (!roundThisSecond_) return;
     nextRound_ = session.Seconds() + kRoundSeconds;
+    ArrangeParty(session);
     ArtifactRound(session);
     ExchangeIdleStones(session);
     CloseWhatLiesOver(session);
@@ -174,6 +176,40 @@ void WholeGame::SpendTheRest(session::Session& session) {
     CloseWhatLiesOver(session);
     HeroSkillRound(session);
     CloseWhatLiesOver(session);
+}
+
+void WholeGame::ArrangeParty(session::Session& session) {
+    const Game& g = session.game();
+    const GameData& d = g.gameData;
+    const int64_t unlocked = std::count_if(d.HeroLv.begin() + 1, d.HeroLv.end(), [](int64_t lv) { return lv >= 1; });
+    const std::pair<int64_t, int64_t> moment{d.Round, unlocked};
+    if (moment == arrangedFor_) return;
+    const Party better = BetterParty(g);
+    bool same = true;
+    for (size_t a = 1; a <= 8; ++a) same = same && better[a] == d.HeroSet[a];
+    if (same) {
+        arrangedFor_ = moment;
+        return;
+    }
+    // The editor is the hero page's third tab; each changed area is picked as a player picks it.
+    if (!OpenPage(session, kHeroPage) || !g.main.screen.sysMenu.Menu1_0) return;
+    if (!g.heroData.formation.visible && !session.Apply(cmd::HeroMenuSelect{2})) return;
+    for (int32_t area = 1; area <= 8; ++area) {
+        const int32_t hero = better[static_cast<size_t>(area)];
+        if (g.heroData.HeroEdit[static_cast<size_t>(area)] == hero) continue;
+        if (!session.Apply(cmd::ShowHeroFormationMenu{area})) break;
+        const Command pick = cmd::SetFormationHero{hero};
+        if (!Accepted(g, pick) || !session.Apply(pick)) {
+            session.Apply(cmd::FormationOnChange{});
+            break;
+        }
+    }
+    const Command apply = cmd::DoFormationSet{};
+    if (Accepted(g, apply) && session.Apply(apply)) {
+        ++arrangements_;
+        arrangedFor_ = moment;
+    }
+    session.Apply(cmd::HeroMenuSelect{0});
 }
 
 void WholeGame::FireSummonActives(session::Session& session) {
