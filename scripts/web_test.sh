@@ -22,4 +22,4 @@ TOMEQUEST_WEB_DIST="$PWD/build/web/dist" \
 TOMEQUEST_ACCOUNT_SERVICE="${TOMEQUEST_ACCOUNT_SERVICE:-$PWD/build/release/tomequest-account-service}" \
 TOMEQUEST_SIM="${TOMEQUEST_SIM:-$PWD/build/release/tomequest-sim}" \
 TOMEQUEST_WEB_TEST_OUT="$PWD/build/web/browser-test" \
-  node --test --test-reporter=spec tests/web/browser_test.mjs
+  node --test tests/web/browser_test.mjs

@@ -79,7 +79,7 @@ TEST(PictureTables, EveryContentIdHasExactlyItsRow) {
         {"bosses", bosses},
         {"skills", Range(0, kSkillCount - 1)},
         {"artifacts", Range(0, kArtifactCount - 1)},
-        {"special_artifacts", special},
+        {"artifacts_sp", special},
         {"treasures", treasures},
         {"summons", Range(1, kSummonCount)},
         {"summon_actives", Range(0, kSummonActiveCount - 1)},

@@ -45,7 +45,7 @@ TINTS = {
 ICON_LISTS = (
     ("skills", "skill", "icons-skills"),
     ("artifacts", "artifact", "icons-artifacts"),
-    ("special_artifacts", "", "icons-artifacts"),
+    ("artifacts_sp", "", "icons-artifacts"),
     ("treasures", "treasure", "icons-treasures"),
     ("summons", "summon", "icons-summons"),
     ("summon_actives", "summonactive", "icons-summons"),
